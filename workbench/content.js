@@ -1,0 +1,79 @@
+// The content area: the tool grid of one category and the opening and closing of tool views.
+import {findTool, getFilteredCategories} from './catalogue.js';
+import {byId, setDetailShown, setGridShown, setHeader} from './dom.js';
+import {icon} from './icons.js';
+import {state} from './state.js';
+import {runToolSetup, toolRenderers} from './toolviews.js';
+import {escapeAttribute, escapeHtml} from './viewkit.js';
+
+const TOOL_SETUP_DELAY_MS = 50;
+const CARD_STAGGER_MS = 40;
+
+let pendingToolSetup = null;
+
+// A view's set-up belongs to that view only: once the container shows something else, a
+// set-up still waiting must not attach handlers to the new content.
+export function cancelPendingToolSetup() {
+  clearTimeout(pendingToolSetup);
+  pendingToolSetup = null;
+}
+
+function toolCard(tool, index) {
+  return `<div class="tool-card" title="${
+      escapeAttribute(
+          `点击使用 ${tool.name}`)}" style="animation-delay: ${index * CARD_STAGGER_MS}ms">
+  <div class="tool-card-icon">${icon(tool.icon, 22)}</div>
+  <div class="tool-card-info">
+    <div class="tool-card-name">${escapeHtml(tool.name)}</div>
+    <div class="tool-card-desc">${escapeHtml(tool.desc)}</div>
+  </div>
+</div>`;
+}
+
+export function renderTools(categoryId) {
+  const category = getFilteredCategories().find((candidate) => candidate.id === categoryId);
+  if (!category) return;
+  cancelPendingToolSetup();
+  setDetailShown(false);
+  setGridShown(true);
+  setHeader(category.name, category.desc);
+  byId('tool-grid').innerHTML = category.tools.map(toolCard).join('');
+}
+
+export function showToolDetail(name) {
+  const tool = findTool(name);
+  if (!tool) return;
+  cancelPendingToolSetup();
+  state.currentToolName = name;
+  setGridShown(false);
+  setDetailShown(true);
+  const detail = byId('tool-detail');
+  detail.innerHTML = toolRenderers[name](tool);
+  detail.scrollTop = 0;
+  pendingToolSetup = setTimeout(() => {
+    pendingToolSetup = null;
+    initToolEvents(name);
+  }, TOOL_SETUP_DELAY_MS);
+}
+
+export const openToolDetail = showToolDetail;
+
+export function unmarkToolItems() {
+  for (const item of document.querySelectorAll('#category-list .sub-item.active')) {
+    item.classList.remove('active');
+  }
+}
+
+export function goBackToGrid() {
+  cancelPendingToolSetup();
+  setDetailShown(false);
+  setGridShown(true);
+  state.currentToolName = null;
+  unmarkToolItems();
+}
+
+export function initToolEvents(name) {
+  if (!findTool(name)) return;
+  byId('tool-back-btn')?.addEventListener('click', goBackToGrid);
+  runToolSetup(name);
+}

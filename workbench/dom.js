@@ -1,0 +1,26 @@
+// Lookups of the page skeleton's fixed elements.
+export const byId = (id) => document.getElementById(id);
+
+export function setGridShown(shown) {
+  byId('tool-grid').style.display = shown ? '' : 'none';
+}
+
+export function setDetailShown(shown) {
+  byId('tool-detail').classList.toggle('hidden', !shown);
+}
+
+export function setHeader(title, description) {
+  byId('category-title').textContent = title;
+  byId('category-desc').textContent = description;
+}
+
+export function settingsRow() {
+  return document.querySelector('#settings-item .settings-item');
+}
+
+// Draws the icons that the static page skeleton names with data-icon.
+export function fillSkeletonIcons(icon) {
+  for (const element of document.querySelectorAll('[data-icon]')) {
+    element.innerHTML = icon(element.dataset.icon, Number(element.dataset.iconSize) || 24);
+  }
+}

@@ -1,0 +1,37 @@
+// Entry of the page script: wires the workbench up and exposes its API as `quillbarn`.
+import {getFilteredCategories} from './catalogue.js';
+import {renderTools} from './content.js';
+import {fillSkeletonIcons} from './dom.js';
+import {icon} from './icons.js';
+import {attachKeyboardHandlers} from './keyboard.js';
+import {attachSearchHandlers} from './search.js';
+import {attachSettingsEntry, restorePreferences} from './settings.js';
+import {attachNavigationHandlers, renderCategories} from './sidebar.js';
+
+export {categories, findTool, getAllTools, getFilteredCategories, getFilteredTools} from './catalogue.js';
+export {goBackToGrid, initToolEvents, openToolDetail, renderTools, showToolDetail} from './content.js';
+export {focusSearch} from './keyboard.js';
+export {escapeRegex, highlight, performSearch} from './search.js';
+export {goBackFromSettings, openSettings, renderSettings, setDarkTheme, setDeveloperEnabled} from './settings.js';
+export {renderCategories, selectCategory, syncSidebarTool, toggleSidebar} from './sidebar.js';
+export {state} from './state.js';
+export {toolRenderers} from './toolviews.js';
+export {copyToClipboard, createDefaultToolView, escapeHtml, hideError, showCopyResult, showError, toolViewHeader} from './viewkit.js';
+export {icon};
+
+function start() {
+  restorePreferences();
+  fillSkeletonIcons(icon);
+  renderCategories();
+  renderTools(getFilteredCategories()[0]?.id ?? 'converters');
+  attachNavigationHandlers();
+  attachSearchHandlers();
+  attachSettingsEntry();
+  attachKeyboardHandlers();
+}
+
+if (document.readyState === 'loading') {
+  document.addEventListener('DOMContentLoaded', start);
+} else {
+  start();
+}

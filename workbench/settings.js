@@ -1,0 +1,162 @@
+// The settings view, the two stored preferences (theme, developer mode) and the About card.
+import {cancelPendingToolSetup, unmarkToolItems} from './content.js';
+import {byId, setDetailShown, setGridShown, setHeader, settingsRow} from './dom.js';
+import {renderCategories, unmarkCategoryRows} from './sidebar.js';
+import {state} from './state.js';
+import {escapeAttribute, escapeHtml, toolViewHeader} from './viewkit.js';
+
+export const THEME_KEY = 'quillbarn-theme';
+export const DEVELOPER_KEY = 'quillbarn-developer';
+
+const APP_VERSION = 'v0.1.0';
+const MAKER = {
+  name: '匠匣工作室',
+  email: 'hello@quillbarn.example',
+  handle: '@quillbarn',
+  caption: '扫一扫，关注抖音号 @quillbarn',
+};
+
+// Only the exact values the switches write change a default; anything else is ignored.
+export function restorePreferences() {
+  if (localStorage.getItem(THEME_KEY) === 'dark') {
+    state.isDarkTheme = true;
+    document.documentElement.dataset.theme = 'dark';
+  }
+  if (localStorage.getItem(DEVELOPER_KEY) === '0') state.isDeveloperEnabled = false;
+}
+
+export function setDarkTheme(dark) {
+  state.isDarkTheme = dark;
+  document.documentElement.dataset.theme = dark ? 'dark' : 'light';
+  localStorage.setItem(THEME_KEY, dark ? 'dark' : 'light');
+}
+
+export function setDeveloperEnabled(enabled) {
+  state.isDeveloperEnabled = enabled;
+  localStorage.setItem(DEVELOPER_KEY, enabled ? '1' : '0');
+  renderCategories();
+}
+
+function switchRow(id, title, description, on) {
+  return `<div class="toggle-row">
+      <div class="toggle-label">
+        <span class="toggle-label-title">${title}</span>
+        <span class="toggle-label-desc">${description}</span>
+      </div>
+      <label class="toggle-switch">
+        <input type="checkbox" id="${id}"${on ? ' checked' : ''}>
+        <span class="toggle-slider"></span>
+      </label>
+    </div>`;
+}
+
+function aboutLine(label, valueMarkup) {
+  return `<div class="about-line"><strong>${label}</strong>${valueMarkup}</div>`;
+}
+
+function aboutCard() {
+  const link = 'color: var(--primary); text-decoration: none';
+  const handle = 'color: var(--primary); border-bottom: 1px dashed var(--primary); cursor: pointer';
+  const popup = 'display: none; position: fixed; z-index: 100; background: var(--card-bg); ' +
+      'padding: 6px; border-radius: 8px; box-shadow: 0 4px 20px rgba(0, 0, 0, 0.15)';
+  return `<div class="tool-form-group about-group" style="border-top: 1px solid var(--card-border); padding-top: 12px">
+    <label class="tool-form-label">关于匠匣</label>
+    <div class="about-info" style="font-size: 14px; color: var(--text-secondary); line-height: 1.8">
+      ${aboutLine('版本：', APP_VERSION)}
+      ${aboutLine('描述：', '一款面向开发者和普通用户的跨平台多功能工具箱')}
+      ${aboutLine('作者：', escapeHtml(MAKER.name))}
+      ${
+      aboutLine(
+          '邮箱：',
+          `<a href="mailto:${escapeAttribute(MAKER.email)}" style="${link}">${
+              escapeHtml(MAKER.email)}</a>`)}
+      ${
+      aboutLine(
+          '抖音：',
+          `<span class="contact-handle" id="contact-handle" style="${handle}">${
+              escapeHtml(MAKER.handle)}</span>`)}
+    </div>
+    <div class="contact-popup" id="contact-popup" style="${popup}">
+      <img src="assets/douyin.jpg" alt="" style="display: block; max-width: 200px; max-height: 300px; border-radius: 4px">
+      <div style="text-align: center; font-size: 11px; color: var(--text-muted); margin-top: 4px">${
+      escapeHtml(MAKER.caption)}</div>
+    </div>
+  </div>`;
+}
+
+function settingsView() {
+  return `${toolViewHeader({
+    name: '设置',
+    icon: 'gear'
+  })}
+<div class="tool-detail-body">
+  <div class="tool-card settings-card" style="padding: 20px; cursor: default">
+    <div class="tool-form-group">
+      <label class="tool-form-label">偏好设置</label>
+      ${switchRow('theme-toggle', '深色主题', '切换浅色/深色显示主题', state.isDarkTheme)}
+      ${
+      switchRow(
+          'developer-toggle', '开发者模式', '关闭后仅显示非开发者工具', state.isDeveloperEnabled)}
+    </div>
+    ${aboutCard()}
+  </div>
+</div>`;
+}
+
+// The contact box floats above and to the right of the handle; it is fixed to the window so
+// the scrolling view cannot clip it, and kept inside the window when the handle sits high.
+function showContactPopup() {
+  const handle = byId('contact-handle');
+  const popup = byId('contact-popup');
+  const anchor = handle.getBoundingClientRect();
+  popup.style.display = 'block';
+  popup.style.left = `${anchor.right + 8}px`;
+  popup.style.top = `${Math.max(8, anchor.top - 8 - popup.offsetHeight)}px`;
+}
+
+function hideContactPopup() {
+  byId('contact-popup').style.display = 'none';
+}
+
+function attachSettingsHandlers() {
+  byId('tool-back-btn').addEventListener('click', goBackFromSettings);
+  byId('theme-toggle').addEventListener('change', (event) => setDarkTheme(event.target.checked));
+  byId('developer-toggle')
+      .addEventListener('change', (event) => setDeveloperEnabled(event.target.checked));
+  const handle = byId('contact-handle');
+  handle.addEventListener('mouseenter', showContactPopup);
+  handle.addEventListener('mouseleave', hideContactPopup);
+}
+
+export function renderSettings() {
+  cancelPendingToolSetup();
+  setHeader('设置', '自定义应用偏好与选项');
+  setGridShown(false);
+  setDetailShown(true);
+  const detail = byId('tool-detail');
+  detail.innerHTML = settingsView();
+  detail.scrollTop = 0;
+  attachSettingsHandlers();
+}
+
+export function openSettings() {
+  state.currentToolName = null;
+  unmarkCategoryRows();
+  settingsRow().classList.add('active');
+  renderSettings();
+}
+
+export function goBackFromSettings() {
+  setDetailShown(false);
+  setGridShown(true);
+  state.currentToolName = null;
+  unmarkToolItems();
+  unmarkCategoryRows();
+  document
+      .querySelector(`#category-list .category-item[data-category="${state.currentCategoryId}"]`)
+      ?.classList.add('active');
+}
+
+export function attachSettingsEntry() {
+  byId('settings-item').addEventListener('click', openSettings);
+}
