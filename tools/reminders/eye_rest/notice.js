@@ -1,0 +1,56 @@
+// The reminder's notice: a backdrop over the whole window with its card, and a best-effort
+// desktop notification beside it.
+import {icon} from '../../../workbench/icons.js';
+
+const TITLE = '眼睛该休息啦！';
+const OVERLAY_ID = 'eye-rest-overlay';
+
+function describeWork(minutes) {
+  return `您已连续工作 ${minutes} 分钟，请休息一下眼睛`;
+}
+
+function noticeMarkup(minutes) {
+  return `
+    <div class="eye-rest-notification">
+      <div class="eye-rest-notification-icon">${icon('eye', 34)}</div>
+      <div class="eye-rest-notification-title">${TITLE}</div>
+      <div class="eye-rest-notification-desc">${describeWork(minutes)}</div>
+      <div class="eye-rest-notification-tips">
+        <div>👁 眺望远方 20 秒</div>
+        <div>💆 轻轻按摩眼周</div>
+        <div>🚶 起身活动片刻</div>
+      </div>
+      <button class="tool-btn" id="eye-rest-dismiss-btn">${icon('check', 16)} 知道了</button>
+    </div>`;
+}
+
+// Replaces a notice still on screen, so at most one is ever shown.
+export function showEyeRestNotice(minutes) {
+  document.getElementById(OVERLAY_ID)?.remove();
+  const overlay = document.createElement('div');
+  overlay.id = OVERLAY_ID;
+  overlay.className = 'eye-rest-overlay';
+  overlay.innerHTML = noticeMarkup(minutes);
+  // Only the backdrop itself closes it: a click inside the card keeps the notice.
+  overlay.addEventListener('click', (event) => {
+    if (event.target === overlay) overlay.remove();
+  });
+  overlay.querySelector('#eye-rest-dismiss-btn').addEventListener('click', () => overlay.remove());
+  document.body.appendChild(overlay);
+}
+
+// Posts when allowed, asks while undecided (this reminder then posts nothing), and stays silent
+// when refused. The in-window notice is the reminder; this is only an extra, so failures are
+// swallowed.
+export function postDesktopNotification(minutes) {
+  try {
+    if (typeof Notification === 'undefined') return;
+    if (Notification.permission === 'granted') {
+      new Notification(TITLE, {body: describeWork(minutes)});
+    } else if (Notification.permission === 'default') {
+      Promise.resolve(Notification.requestPermission()).catch(() => {});
+    }
+  } catch {
+    // best effort
+  }
+}
