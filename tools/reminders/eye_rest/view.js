@@ -8,17 +8,20 @@ import {isValidMinutes} from './store.js';
 
 const PRESET_MINUTES = [20, 30, 45, 60];
 
-function presetButtonsMarkup() {
-  return PRESET_MINUTES
-      .map(
-          (minutes) =>
-              `<button class="interval-btn" data-minutes="${minutes}">${minutes}分钟</button>`)
-      .join('');
+function presetButton(minutes, interval) {
+  const mark = minutes === interval ? ' active' : '';
+  return `<button type="button" class="interval-btn${mark}" data-minutes="${minutes}">${
+      minutes}分钟</button>`;
+}
+
+function customFieldText(interval) {
+  return PRESET_MINUTES.includes(interval) ? '' : String(interval);
 }
 
 // Built from the reminder's current state, so the view never flashes stale marks or texts
 // before its set-up runs.
 function render(tool) {
+  const interval = getEyeRestInterval();
   const status = eyeRestStatusTexts();
   return `
     ${toolViewHeader(tool)}
@@ -42,10 +45,10 @@ function render(tool) {
               <span class="toggle-label-desc">设置两次提醒之间的时间间隔</span>
             </div>
             <div class="eye-rest-interval-group">
-              ${presetButtonsMarkup()}
+              ${PRESET_MINUTES.map((minutes) => presetButton(minutes, interval)).join('')}
               <div class="interval-custom">
                 <input type="number" id="eye-rest-custom-interval" class="interval-custom-input"
-                    min="1" max="120" placeholder="自定义">
+                    min="1" max="120" placeholder="自定义" value="${customFieldText(interval)}">
                 <span class="interval-custom-unit">分钟</span>
               </div>
             </div>
@@ -90,7 +93,7 @@ function initEyeRestUI() {
   reloadEyeRestInterval();
   const interval = getEyeRestInterval();
   markPresets(interval);
-  if (customField) customField.value = PRESET_MINUTES.includes(interval) ? '' : String(interval);
+  if (customField) customField.value = customFieldText(interval);
 
   for (const button of document.querySelectorAll('.interval-btn')) {
     button.addEventListener('click', () => {
