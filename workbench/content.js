@@ -19,7 +19,7 @@ export function cancelPendingToolSetup() {
 }
 
 function toolCard(tool, index) {
-  return `<div class="tool-card" title="${
+  return `<div class="tool-card" role="button" tabindex="0" title="${
       escapeAttribute(
           `点击使用 ${tool.name}`)}" style="animation-delay: ${index * CARD_STAGGER_MS}ms">
   <div class="tool-card-icon">${icon(tool.icon, 22)}</div>

@@ -28,7 +28,7 @@ export function highlight(name, query) {
 }
 
 function resultEntry(tool, query) {
-  return `<div class="search-result-item" data-tool="${
+  return `<div class="search-result-item" role="button" tabindex="0" data-tool="${
       escapeAttribute(tool.name)}" data-category="${tool.categoryId}">
   <div class="search-result-icon">${icon(tool.icon, 16)}</div>
   <div class="search-result-info">

@@ -6,26 +6,30 @@ import {icon} from './icons.js';
 import {state} from './state.js';
 import {escapeAttribute, escapeHtml} from './viewkit.js';
 
-function toolItem(tool) {
+// Items of a folded list are out of reach of the Tab key, like they are out of sight.
+function toolItem(tool, reachable) {
   const active = tool.name === state.currentToolName ? ' active' : '';
-  return `<div class="sub-item${active}" data-tool="${escapeAttribute(tool.name)}">
+  return `<div class="sub-item${active}" data-tool="${
+      escapeAttribute(tool.name)}" role="button" tabindex="${reachable ? 0 : -1}">
       <span class="sub-item-icon">${icon(tool.icon, 15)}</span>
       <span class="sub-item-name">${escapeHtml(tool.name)}</span>
     </div>`;
 }
 
 function categoryEntry(category) {
-  const expanded = state.expandedCategories.has(category.id) ? ' expanded' : '';
+  const unfolded = state.expandedCategories.has(category.id);
+  const expanded = unfolded ? ' expanded' : '';
   const active = category.id === state.currentCategoryId ? ' active' : '';
   return `<div class="category-wrapper${expanded}" data-category="${category.id}">
-  <div class="category-item${active}" data-category="${category.id}">
+  <div class="category-item${active}" data-category="${category.id}" role="button" tabindex="0">
     <span class="category-icon">${icon(category.icon, 18)}</span>
     <span class="category-name">${escapeHtml(category.name)}</span>
     <span class="category-count">${category.tools.length}</span>
-    <span class="category-arrow">${icon('chevron-down', 16)}</span>
+    <span class="category-arrow" role="button" tabindex="0" aria-label="展开或收起">${
+      icon('chevron-down', 16)}</span>
   </div>
   <div class="category-sub-list">
-    ${category.tools.map(toolItem).join('')}
+    ${category.tools.map((tool) => toolItem(tool, unfolded)).join('')}
   </div>
 </div>`;
 }
@@ -70,7 +74,7 @@ export function toggleSidebar() {
   if (state.isSidebarCollapsed) {
     button.title = '展开侧边栏';
     for (const wrapper of document.querySelectorAll('.category-wrapper.expanded')) {
-      wrapper.classList.remove('expanded');
+      setFolded(wrapper, true);
     }
     state.expandedCategories.clear();
   } else {
@@ -78,10 +82,17 @@ export function toggleSidebar() {
   }
 }
 
+function setFolded(wrapper, folded) {
+  wrapper.classList.toggle('expanded', !folded);
+  for (const item of wrapper.querySelectorAll('.sub-item')) item.tabIndex = folded ? -1 : 0;
+}
+
 function toggleFold(wrapper) {
   if (state.isSidebarCollapsed) return;
   const categoryId = wrapper.dataset.category;
-  if (wrapper.classList.toggle('expanded')) {
+  const unfold = !wrapper.classList.contains('expanded');
+  setFolded(wrapper, !unfold);
+  if (unfold) {
     state.expandedCategories.add(categoryId);
   } else {
     state.expandedCategories.delete(categoryId);
