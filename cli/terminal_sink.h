@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "core/text/text_sink.h"
+
+namespace quillbarn {
+
+// Writes text to a stream as UTF-8: a lone surrogate (WTF-8 bytes ED A0..BF xx) becomes U+FFFD.
+class TerminalSink final : public TextSink {
+ public:
+  explicit TerminalSink(std::FILE* stream) : stream_(stream) {}
+  void write(std::string_view chunk) override;
+  // Writes what an earlier chunk left unfinished and flushes the stream.
+  void finish();
+
+ private:
+  void emit(std::string_view bytes);
+
+  std::FILE* stream_;
+  std::string pending_;  // the start of a sequence cut by the end of a chunk
+};
+
+}  // namespace quillbarn

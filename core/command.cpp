@@ -1,0 +1,57 @@
+#include "core/command.h"
+
+#include <new>
+
+namespace quillbarn {
+
+std::optional<json::Value> CommandArgs::find(std::string_view name) const {
+  std::string scratch;
+  // Keys are distinct after parsing: a repeated key has already taken its last value.
+  for (const json::Member member : object_.members()) {
+    if (member.key.string(scratch) == name) return member.value;
+  }
+  return std::nullopt;
+}
+
+std::string CommandArgs::string(std::string_view name) const {
+  const std::optional<json::Value> value = find(name);
+  if (!value) {
+    throw CommandError("命令 " + std::string(command_) + " 缺少参数 " + std::string(name));
+  }
+  if (value->kind() != json::Kind::kString) {
+    throw CommandError("命令 " + std::string(command_) + " 的参数 " + std::string(name) +
+                       " 必须是字符串");
+  }
+  return value->string();
+}
+
+CommandReply textReply(std::string_view wtf8) { return {true, json::quote(wtf8)}; }
+
+CommandReply runCommand(std::string_view name, std::string_view argsJson,
+                        const std::function<CommandReply(const CommandArgs&)>& handler) {
+  try {
+    const json::ParseResult parsed = json::parse(argsJson);
+    if (!parsed.ok()) {
+      return {false, "命令 " + std::string(name) +
+                         " 的参数不是有效的 JSON: " + parsed.error->describe(argsJson)};
+    }
+    const json::Value args = parsed.document.root();
+    if (args.kind() != json::Kind::kObject) {
+      return {false, "命令 " + std::string(name) + " 的参数必须是 JSON 对象"};
+    }
+    return handler(CommandArgs(name, args));
+  } catch (const CommandError& error) {
+    return {false, error.what()};
+  } catch (const std::bad_alloc&) {
+    return {false, "内存不足，无法完成操作"};
+  }
+}
+
+CommandReply runTextOperation(const CommandArgs& args, TextOperation operation) {
+  const std::string text = args.string("text");
+  StringSink result;
+  if (std::optional<std::string> message = operation(text, result)) return {false, *message};
+  return textReply(result.text);
+}
+
+}  // namespace quillbarn

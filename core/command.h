@@ -1,0 +1,73 @@
+#pragma once
+
+// The command table: named operations that the page (through the host's bridge) and
+// quillbarn-cli call with a JSON object of arguments.
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/json/json.h"
+#include "core/text/text_sink.h"
+
+namespace quillbarn {
+
+struct CommandReply {
+  bool ok;
+  std::string text;  // ok: the result as JSON text; else the user-facing message
+};
+
+// Runs the command `name` with `argsJson`, a JSON object. Never throws: an unknown command, bad
+// arguments and every failure come back as a message.
+CommandReply invokeCommand(std::string_view name, std::string_view argsJson);
+
+// Every command name, in table order.
+std::vector<std::string_view> commandNames();
+
+// --- For the commands themselves ---
+
+// Thrown inside a command to reject the call with a user-facing message.
+class CommandError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The arguments of one call. Valid while the call runs.
+class CommandArgs {
+ public:
+  CommandArgs(std::string_view command, json::Value object) : command_(command), object_(object) {}
+
+  // The string argument `name` as WTF-8; throws CommandError naming the argument and the
+  // command when it is missing or not a string.
+  std::string string(std::string_view name) const;
+
+ private:
+  std::optional<json::Value> find(std::string_view name) const;
+
+  std::string_view command_;
+  json::Value object_;
+};
+
+using CommandHandler = CommandReply (*)(const CommandArgs& args);
+
+// A successful reply whose result is the JSON string `wtf8`.
+CommandReply textReply(std::string_view wtf8);
+
+// Parses `argsJson`, checks that it is an object and runs `handler`, turning CommandError and
+// exhaustion of memory into messages.
+CommandReply runCommand(std::string_view name, std::string_view argsJson,
+                        const std::function<CommandReply(const CommandArgs&)>& handler);
+
+// A text operation: reads `input` and writes its result to `out`, or returns the message its
+// tool shows (having written nothing). Tools that turn one text into another provide one; the
+// table makes each a command taking {text} and a quillbarn-cli subcommand.
+using TextOperation = std::optional<std::string> (*)(std::string_view input, TextSink& out);
+
+// Runs a text operation as a command: reads the argument `text`, replies with the result as a
+// JSON string or with the operation's message.
+CommandReply runTextOperation(const CommandArgs& args, TextOperation operation);
+
+}  // namespace quillbarn

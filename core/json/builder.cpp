@@ -1,0 +1,90 @@
+#include "core/json/json.h"
+#include "core/json/string_codec.h"
+#include "core/json/tape_builder.h"
+
+namespace quillbarn::json {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isJsonNumber(std::string_view text) {
+  std::size_t i = 0;
+  const auto digits = [&] {
+    const std::size_t start = i;
+    while (i < text.size() && isDigit(text[i])) ++i;
+    return i > start;
+  };
+  if (i < text.size() && text[i] == '-') ++i;
+  if (i < text.size() && text[i] == '0') {
+    ++i;
+  } else if (!digits()) {
+    return false;
+  }
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    if (!digits()) return false;
+  }
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digits()) return false;
+  }
+  return i == text.size();
+}
+
+}  // namespace
+
+// The builder writes every value into its own source text as JSON (strings already in the
+// writer's escaped form), so a built document is read and written exactly like a parsed one.
+Builder::Builder() : tapeBuilder_(std::make_unique<TapeBuilder>(tape_)) {}
+Builder::~Builder() = default;
+
+std::uint32_t Builder::append(std::string_view text) {
+  const auto offset = static_cast<std::uint32_t>(source_.size());
+  source_.append(text);
+  return offset;
+}
+
+void Builder::beginArray() { tapeBuilder_->open(append("["), false); }
+
+void Builder::beginObject() { tapeBuilder_->open(append("{"), true); }
+
+void Builder::end() { tapeBuilder_->close(source_); }
+
+void Builder::key(std::string_view wtf8) {
+  KeyRecord key{};
+  key.tapeIndex = tapeBuilder_->nextIndex();
+  key.rawBegin = static_cast<std::uint32_t>(source_.size());
+  appendQuoted(wtf8, source_);
+  key.rawEnd = static_cast<std::uint32_t>(source_.size());
+  // Equal strings get equal escaped text here, so raw comparison is enough.
+  key.hasEscape = false;
+  key.isArrayIndex = parseArrayIndex(wtf8, key.arrayIndex);
+  tapeBuilder_->key(key);
+}
+
+void Builder::string(std::string_view wtf8) {
+  const auto offset = static_cast<std::uint32_t>(source_.size());
+  appendQuoted(wtf8, source_);
+  tapeBuilder_->scalar(offset);
+}
+
+bool Builder::number(std::string_view jsonNumberText) {
+  if (!isJsonNumber(jsonNumberText)) return false;
+  tapeBuilder_->scalar(append(jsonNumberText));
+  // Keeps the number's text apart from whatever the source holds next.
+  source_.push_back(' ');
+  return true;
+}
+
+void Builder::boolean(bool value) { tapeBuilder_->scalar(append(value ? "true" : "false")); }
+
+void Builder::null() { tapeBuilder_->scalar(append("null")); }
+
+Document Builder::finish() && {
+  auto source = std::make_unique<std::string>(std::move(source_));
+  const std::string_view view = *source;
+  return Document(std::move(tape_), view, std::move(source));
+}
+
+}  // namespace quillbarn::json

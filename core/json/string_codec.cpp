@@ -1,0 +1,160 @@
+#include "core/json/string_codec.h"
+
+namespace quillbarn::json {
+namespace {
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+bool isHighSurrogate(std::int32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isLowSurrogate(std::int32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+void appendUnicodeEscape(std::uint32_t unit, std::string& out) {
+  const char escape[6] = {'\\',
+                          'u',
+                          kHexDigits[(unit >> 12) & 0xF],
+                          kHexDigits[(unit >> 8) & 0xF],
+                          kHexDigits[(unit >> 4) & 0xF],
+                          kHexDigits[unit & 0xF]};
+  out.append(escape, sizeof escape);
+}
+
+}  // namespace
+
+int hexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::int32_t readHex4(const char* digits) {
+  std::int32_t value = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int digit = hexDigitValue(digits[i]);
+    if (digit < 0) return -1;
+    value = value * 16 + digit;
+  }
+  return value;
+}
+
+void appendUtf8(std::uint32_t codePoint, std::string& out) {
+  if (codePoint < 0x80) {
+    out.push_back(static_cast<char>(codePoint));
+  } else if (codePoint < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
+    out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+  } else if (codePoint < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (codePoint >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+  }
+}
+
+const char* stringLiteralEnd(const char* quote, bool& hasEscape) {
+  hasEscape = false;
+  const char* p = quote + 1;
+  for (;;) {
+    while (*p != '"' && *p != '\\') ++p;
+    if (*p == '"') return p + 1;
+    hasEscape = true;
+    p += 2;  // the escaped character; \u's hex digits need no skipping of their own
+  }
+}
+
+void decodeStringLiteral(const char* quote, std::string& out) {
+  const char* p = quote + 1;
+  for (;;) {
+    const char* run = p;
+    while (*p != '"' && *p != '\\') ++p;
+    out.append(run, p - run);
+    if (*p == '"') return;
+    const char kind = p[1];
+    p += 2;
+    switch (kind) {
+      case 'b':
+        out.push_back('\b');
+        break;
+      case 'f':
+        out.push_back('\f');
+        break;
+      case 'n':
+        out.push_back('\n');
+        break;
+      case 'r':
+        out.push_back('\r');
+        break;
+      case 't':
+        out.push_back('\t');
+        break;
+      case 'u': {
+        std::int32_t unit = readHex4(p);
+        p += 4;
+        if (isHighSurrogate(unit) && p[0] == '\\' && p[1] == 'u') {
+          const std::int32_t low = readHex4(p + 2);
+          if (isLowSurrogate(low)) {
+            unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+            p += 6;
+          }
+        }
+        appendUtf8(static_cast<std::uint32_t>(unit), out);
+        break;
+      }
+      default:
+        out.push_back(kind);
+        break;  // '"', '\\' and '/' stand for themselves
+    }
+  }
+}
+
+void appendQuoted(std::string_view wtf8, std::string& out) {
+  out.push_back('"');
+  const auto* bytes = reinterpret_cast<const unsigned char*>(wtf8.data());
+  const std::size_t size = wtf8.size();
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    const unsigned char byte = bytes[i];
+    const bool surrogate = byte == 0xED && i + 2 < size && isSurrogateSequence(bytes + i);
+    if (byte >= 0x20 && byte != '"' && byte != '\\' && !surrogate) continue;
+    out.append(wtf8.data() + run, i - run);
+    switch (byte) {
+      case '"':
+        out.append("\\\"");
+        break;
+      case '\\':
+        out.append("\\\\");
+        break;
+      case '\b':
+        out.append("\\b");
+        break;
+      case '\f':
+        out.append("\\f");
+        break;
+      case '\n':
+        out.append("\\n");
+        break;
+      case '\r':
+        out.append("\\r");
+        break;
+      case '\t':
+        out.append("\\t");
+        break;
+      default:
+        if (surrogate) {
+          appendUnicodeEscape(surrogateValue(bytes + i), out);
+          i += 2;
+        } else {
+          appendUnicodeEscape(byte, out);
+        }
+    }
+    run = i + 1;
+  }
+  out.append(wtf8.data() + run, size - run);
+  out.push_back('"');
+}
+
+}  // namespace quillbarn::json

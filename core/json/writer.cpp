@@ -1,0 +1,251 @@
+#include <cstring>
+#include <vector>
+
+#include "core/json/json.h"
+#include "core/json/string_codec.h"
+
+namespace quillbarn::json {
+namespace {
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+constexpr std::size_t kBufferSize = 1 << 16;
+// Room for the longest piece written without a check of its own (an escape, a separator).
+constexpr std::size_t kSlack = 16;
+
+// Bytes at which copying a string literal must stop: '"', '\\' and 0xED (a possible surrogate).
+inline unsigned firstCopyStop(const unsigned char* p) {
+  std::uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHigh = 0x8080808080808080u;
+  const auto hasZeroByte = [](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
+  const std::uint64_t stop = hasZeroByte(word ^ (kOnes * '"')) |
+                             hasZeroByte(word ^ (kOnes * '\\')) |
+                             hasZeroByte(word ^ (kOnes * 0xED));
+  if (stop == 0) return 8;
+  return static_cast<unsigned>(__builtin_ctzll(stop)) / 8;
+}
+
+class Output {
+ public:
+  explicit Output(TextSink& sink) : sink_(sink), buffer_(kBufferSize) {}
+
+  void flush() {
+    if (used_ > 0) sink_.write(std::string_view(buffer_.data(), used_));
+    used_ = 0;
+  }
+  void ensure(std::size_t bytes) {
+    if (used_ + bytes > buffer_.size()) flush();
+  }
+  void put(char c) { buffer_[used_++] = c; }
+  void put(const char* data, std::size_t size) {
+    if (used_ + size > buffer_.size()) {
+      flush();
+      if (size > buffer_.size() / 2) {
+        sink_.write(std::string_view(data, size));
+        return;
+      }
+    }
+    std::memcpy(buffer_.data() + used_, data, size);
+    used_ += size;
+  }
+  void spaces(std::size_t count) {
+    while (count > 0) {
+      ensure(kSlack);
+      const std::size_t chunk = std::min(count, buffer_.size() - used_);
+      std::memset(buffer_.data() + used_, ' ', chunk);
+      used_ += chunk;
+      count -= chunk;
+    }
+  }
+  void unicodeEscape(std::uint32_t unit) {
+    ensure(kSlack);
+    const char escape[6] = {'\\',
+                            'u',
+                            kHexDigits[(unit >> 12) & 0xF],
+                            kHexDigits[(unit >> 8) & 0xF],
+                            kHexDigits[(unit >> 4) & 0xF],
+                            kHexDigits[unit & 0xF]};
+    put(escape, sizeof escape);
+  }
+
+ private:
+  TextSink& sink_;
+  std::vector<char> buffer_;
+  std::size_t used_ = 0;
+};
+
+// Writes a stored string literal in the normal form: escapes that are not needed are dropped,
+// needed ones are written in their short form, lone surrogates as lower-case \u escapes.
+void writeString(const char* quote, const char* sourceEnd, Output& out) {
+  const auto* p = reinterpret_cast<const unsigned char*>(quote) + 1;
+  const auto* end = reinterpret_cast<const unsigned char*>(sourceEnd);
+  out.ensure(kSlack);
+  out.put('"');
+  for (;;) {
+    const unsigned char* run = p;
+    for (;;) {
+      if (end - p < 8) {
+        while (*p != '"' && *p != '\\' && *p != 0xED) ++p;
+        break;
+      }
+      const unsigned skip = firstCopyStop(p);
+      p += skip;
+      if (skip < 8) break;
+    }
+    out.put(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
+    out.ensure(kSlack);
+    if (*p == '"') break;
+    if (*p == 0xED) {
+      if (p[1] >= 0xA0) {
+        out.unicodeEscape(surrogateValue(p));
+        p += 3;
+      } else {
+        out.put(static_cast<char>(*p++));
+      }
+      continue;
+    }
+    const char kind = static_cast<char>(p[1]);
+    if (kind != 'u') {
+      if (kind == '/') {
+        out.put('/');
+      } else {
+        out.put(reinterpret_cast<const char*>(p), 2);
+      }
+      p += 2;
+      continue;
+    }
+    std::string decoded;
+    std::int32_t unit = readHex4(reinterpret_cast<const char*>(p + 2));
+    p += 6;
+    if (unit >= 0xD800 && unit <= 0xDBFF && p[0] == '\\' && p[1] == 'u') {
+      const std::int32_t low = readHex4(reinterpret_cast<const char*>(p + 2));
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        appendUtf8(static_cast<std::uint32_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00)),
+                   decoded);
+        out.put(decoded.data(), decoded.size());
+        p += 6;
+        continue;
+      }
+    }
+    if (unit >= 0xD800 && unit <= 0xDFFF) {
+      out.unicodeEscape(static_cast<std::uint32_t>(unit));
+    } else if (unit < 0x20 || unit == '"' || unit == '\\') {
+      decoded.push_back(static_cast<char>(unit));
+      std::string escaped;
+      appendQuoted(decoded, escaped);
+      out.put(escaped.data() + 1, escaped.size() - 2);
+    } else {
+      appendUtf8(static_cast<std::uint32_t>(unit), decoded);
+      out.put(decoded.data(), decoded.size());
+    }
+  }
+  out.put('"');
+}
+
+void writeScalar(Value value, Output& out) {
+  const std::string_view source = value.source();
+  const char* text = source.data() + value.tape()[value.tapeIndex()];
+  switch (*text) {
+    case '"':
+      writeString(text, source.data() + source.size(), out);
+      return;
+    case 't':
+      out.put("true", 4);
+      return;
+    case 'f':
+      out.put("false", 5);
+      return;
+    case 'n':
+      out.put("null", 4);
+      return;
+    default: {
+      const std::string_view number = value.numberText();
+      out.put(number.data(), number.size());
+    }
+  }
+}
+
+// Writes without recursion: nesting is limited only by memory.
+void writeValue(Value root, Layout layout, Output& out) {
+  const bool pretty = layout == Layout::kPretty;
+  const std::uint32_t* tape = root.tape();
+  const std::string_view source = root.source();
+  const char* sourceEnd = source.data() + source.size();
+  struct Open {
+    std::uint32_t end;
+    bool isObject;
+  };
+  std::vector<Open> open;
+  std::uint32_t index = root.tapeIndex();
+  const auto newline = [&] {
+    out.ensure(kSlack);
+    out.put('\n');
+    out.spaces(open.size() * 2);
+  };
+  for (;;) {
+    // Write the value at `index` (a member's key first when inside an object).
+    if (!open.empty() && open.back().isObject) {
+      writeString(source.data() + tape[index], sourceEnd, out);
+      out.ensure(kSlack);
+      if (pretty) {
+        out.put(": ", 2);
+      } else {
+        out.put(':');
+      }
+      ++index;
+    }
+    const Value value(tape, source, index);
+    const Kind kind = value.kind();
+    if (kind == Kind::kArray || kind == Kind::kObject) {
+      out.ensure(kSlack);
+      if (value.empty()) {
+        out.put(kind == Kind::kArray ? "[]" : "{}", 2);
+        index += 2;
+      } else {
+        out.put(kind == Kind::kArray ? '[' : '{');
+        open.push_back({index + value.width(), kind == Kind::kObject});
+        index += 2;
+        if (pretty) newline();
+        continue;
+      }
+    } else {
+      writeScalar(value, out);
+      ++index;
+    }
+    // Close every container that ends here, then separate the next item.
+    while (!open.empty() && index == open.back().end) {
+      const bool isObject = open.back().isObject;
+      open.pop_back();
+      if (pretty) newline();
+      out.ensure(kSlack);
+      out.put(isObject ? '}' : ']');
+    }
+    if (open.empty()) break;
+    out.ensure(kSlack);
+    out.put(',');
+    if (pretty) newline();
+  }
+}
+
+}  // namespace
+
+void write(Value value, Layout layout, TextSink& sink) {
+  Output out(sink);
+  writeValue(value, layout, out);
+  out.flush();
+}
+
+std::string toText(Value value, Layout layout) {
+  StringSink sink;
+  write(value, layout, sink);
+  return std::move(sink.text);
+}
+
+std::string quote(std::string_view wtf8) {
+  std::string text;
+  appendQuoted(wtf8, text);
+  return text;
+}
+
+}  // namespace quillbarn::json

@@ -1,0 +1,50 @@
+#include "tools/command_table.h"
+
+#include <array>
+
+#include "core/greet.h"
+#include "tools/formatters/json_format/json_format.h"
+
+namespace quillbarn {
+namespace {
+
+struct Command {
+  std::string_view name;
+  CommandHandler handler;
+};
+
+constexpr std::array kCommands = {
+    Command{"greet", greet},
+};
+
+// The quillbarn-cli names sit beside the commands so the two cannot drift apart.
+constexpr std::array kTextCommands = {
+    TextCommand{"json_format", "json", "format", formatJson},
+    TextCommand{"json_minify", "json", "minify", minifyJson},
+};
+
+}  // namespace
+
+std::span<const TextCommand> textCommands() { return kTextCommands; }
+
+std::vector<std::string_view> commandNames() {
+  std::vector<std::string_view> names;
+  for (const Command& command : kCommands) names.push_back(command.name);
+  for (const TextCommand& command : kTextCommands) names.push_back(command.name);
+  return names;
+}
+
+CommandReply invokeCommand(std::string_view name, std::string_view argsJson) {
+  for (const Command& command : kCommands) {
+    if (command.name == name) return runCommand(name, argsJson, command.handler);
+  }
+  for (const TextCommand& command : kTextCommands) {
+    if (command.name != name) continue;
+    return runCommand(name, argsJson, [&command](const CommandArgs& args) {
+      return runTextOperation(args, command.operation);
+    });
+  }
+  return {false, "未知命令: " + std::string(name)};
+}
+
+}  // namespace quillbarn
