@@ -7,10 +7,8 @@ const STATUS_REFRESH_MS = 1000;
 
 let eyeRestEnabled = false;
 let eyeRestInterval = readStoredMinutes();
+// A one-shot timer until the first reminder, a repeating one afterwards.
 let eyeRestTimerId = null;
-// The reminder timer is a one-shot until the first reminder and repeats afterwards; each kind
-// is cancelled by its own function.
-let cancelEyeRestTimer = clearTimeout;
 let eyeRestStatusIntervalId = null;
 
 export function isEyeRestEnabled() {
@@ -58,16 +56,15 @@ export function startEyeRestTimer() {
   eyeRestTimerId = setTimeout(() => {
     remind();
     eyeRestTimerId = setInterval(remind, intervalMs);
-    cancelEyeRestTimer = clearInterval;
   }, intervalMs);
-  cancelEyeRestTimer = clearTimeout;
   updateEyeRestStatus();
   eyeRestStatusIntervalId = setInterval(updateEyeRestStatus, STATUS_REFRESH_MS);
 }
 
 export function stopEyeRestTimer() {
-  if (eyeRestTimerId !== null) cancelEyeRestTimer(eyeRestTimerId);
-  if (eyeRestStatusIntervalId !== null) clearInterval(eyeRestStatusIntervalId);
+  // Timeouts and intervals share one list of timers, so clearTimeout cancels either kind.
+  clearTimeout(eyeRestTimerId);
+  clearInterval(eyeRestStatusIntervalId);
   eyeRestTimerId = null;
   eyeRestStatusIntervalId = null;
   setEyeRestNextTime(null);
