@@ -141,6 +141,33 @@ function sidebarLook() {
   };
 }
 
+// Shows the About card's contact box and reports whether its picture is where the box was put
+// and actually on top there, not clipped by the card around it.
+function contactBoxPlacement(done) {
+  window.quillbarn.openSettings();
+  const handle = document.getElementById('contact-handle');
+  const image = document.querySelector('#contact-popup img');
+  const measure = () => {
+    handle.dispatchEvent(new MouseEvent('mouseenter'));
+    const popup = document.getElementById('contact-popup').getBoundingClientRect();
+    const anchor = handle.getBoundingClientRect();
+    const picture = image.getBoundingClientRect();
+    const hit = document.elementFromPoint(
+        picture.left + picture.width / 2, picture.top + picture.height / 2);
+    done({
+      rightOfHandle: Math.round(popup.left - anchor.right),
+      aboveHandle: popup.bottom <= anchor.top,
+      pictureOnTop: hit === image,
+      picture: [picture.width, picture.height],
+    });
+  };
+  // The pointer reaches the handle after the card's entrance, so measure after it too.
+  const loaded = image.complete ? Promise.resolve() :
+                                  new Promise((resolve) => image.addEventListener('load', resolve));
+  Promise.all([loaded, ...document.getAnimations().map((animation) => animation.finished)])
+      .then(measure);
+}
+
 function iconSurvey() {
   const holders = [
     ...document.querySelectorAll(
@@ -259,6 +286,12 @@ describe('style', () => {
     await app.waitFor(
         () => document.getElementById('sidebar').getBoundingClientRect().width === 240);
     assert.deepEqual(await app.execute(sidebarLook), open);
+  });
+
+  test('the contact box floats above the About card, right of the handle, unclipped', async () => {
+    const placement = await app.executeAsync(contactBoxPlacement);
+    assert.deepEqual(
+        placement, {rightOfHandle: 8, aboveHandle: true, pictureOnTop: true, picture: [199, 199]});
   });
 
   test('icons on the page are inline line drawings in the colour of their holder', async () => {
