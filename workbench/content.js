@@ -37,7 +37,9 @@ export function renderTools(categoryId) {
   setDetailShown(false);
   setGridShown(true);
   setHeader(category.name, category.desc);
-  byId('tool-grid').innerHTML = category.tools.map(toolCard).join('');
+  const grid = byId('tool-grid');
+  grid.innerHTML = category.tools.map(toolCard).join('');
+  grid.scrollTop = 0;
 }
 
 export function showToolDetail(name) {

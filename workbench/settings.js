@@ -55,63 +55,76 @@ function aboutLine(label, valueMarkup) {
 }
 
 function aboutCard() {
-  const link = 'color: var(--primary); text-decoration: none';
-  const handle = 'color: var(--primary); border-bottom: 1px dashed var(--primary); cursor: pointer';
-  const popup = 'display: none; position: fixed; z-index: 100; background: var(--card-bg); ' +
-      'padding: 6px; border-radius: 8px; box-shadow: 0 4px 20px rgba(0, 0, 0, 0.15)';
+  const linkStyle = 'color: var(--primary); text-decoration: none';
+  const handleStyle =
+      'color: var(--primary); border-bottom: 1px dashed var(--primary); cursor: pointer';
+  const mail = `<a href="mailto:${escapeAttribute(MAKER.email)}" style="${linkStyle}">${
+      escapeHtml(MAKER.email)}</a>`;
+  const handle = `<span class="contact-handle" id="contact-handle" style="${handleStyle}">${
+      escapeHtml(MAKER.handle)}</span>`;
+  const lines = [
+    aboutLine('版本：', APP_VERSION),
+    aboutLine('描述：', '一款面向开发者和普通用户的跨平台多功能工具箱'),
+    aboutLine('作者：', escapeHtml(MAKER.name)),
+    aboutLine('邮箱：', mail),
+    aboutLine('抖音：', handle),
+  ];
   return `<div class="tool-form-group about-group" style="border-top: 1px solid var(--card-border); padding-top: 12px">
     <label class="tool-form-label">关于匠匣</label>
     <div class="about-info" style="font-size: 14px; color: var(--text-secondary); line-height: 1.8">
-      ${aboutLine('版本：', APP_VERSION)}
-      ${aboutLine('描述：', '一款面向开发者和普通用户的跨平台多功能工具箱')}
-      ${aboutLine('作者：', escapeHtml(MAKER.name))}
-      ${
-      aboutLine(
-          '邮箱：',
-          `<a href="mailto:${escapeAttribute(MAKER.email)}" style="${link}">${
-              escapeHtml(MAKER.email)}</a>`)}
-      ${
-      aboutLine(
-          '抖音：',
-          `<span class="contact-handle" id="contact-handle" style="${handle}">${
-              escapeHtml(MAKER.handle)}</span>`)}
-    </div>
-    <div class="contact-popup" id="contact-popup" style="${popup}">
-      <img src="assets/douyin.jpg" alt="" style="display: block; max-width: 200px; max-height: 300px; border-radius: 4px">
-      <div style="text-align: center; font-size: 11px; color: var(--text-muted); margin-top: 4px">${
-      escapeHtml(MAKER.caption)}</div>
+      ${lines.join('\n')}
     </div>
   </div>`;
 }
 
+// Kept outside the card: the card's entrance animation leaves a transform on it, which would
+// pin a fixed box to the card and clip it there.
+function contactPopup() {
+  const boxStyle = 'display: none; position: fixed; z-index: 100; background: var(--card-bg); ' +
+      'padding: 6px; border-radius: 8px; box-shadow: 0 4px 20px rgba(0, 0, 0, 0.15)';
+  const pictureStyle = 'display: block; max-width: 200px; max-height: 300px; border-radius: 4px';
+  const captionStyle =
+      'text-align: center; font-size: 11px; color: var(--text-muted); margin-top: 4px';
+  return `<div class="contact-popup" id="contact-popup" style="${boxStyle}">
+    <img src="assets/douyin.jpg" alt="" style="${pictureStyle}">
+    <div style="${captionStyle}">${escapeHtml(MAKER.caption)}</div>
+  </div>`;
+}
+
 function settingsView() {
-  return `${toolViewHeader({
-    name: '设置',
-    icon: 'gear'
-  })}
+  const header = toolViewHeader({name: '设置', icon: 'gear'});
+  const themeSwitch =
+      switchRow('theme-toggle', '深色主题', '切换浅色/深色显示主题', state.isDarkTheme);
+  const developerSwitch = switchRow(
+      'developer-toggle', '开发者模式', '关闭后仅显示非开发者工具', state.isDeveloperEnabled);
+  return `${header}
 <div class="tool-detail-body">
   <div class="tool-card settings-card" style="padding: 20px; cursor: default">
     <div class="tool-form-group">
       <label class="tool-form-label">偏好设置</label>
-      ${switchRow('theme-toggle', '深色主题', '切换浅色/深色显示主题', state.isDarkTheme)}
-      ${
-      switchRow(
-          'developer-toggle', '开发者模式', '关闭后仅显示非开发者工具', state.isDeveloperEnabled)}
+      ${themeSwitch}
+      ${developerSwitch}
     </div>
     ${aboutCard()}
   </div>
+  ${contactPopup()}
 </div>`;
 }
 
-// The contact box floats above and to the right of the handle; it is fixed to the window so
-// the scrolling view cannot clip it, and kept inside the window when the handle sits high.
-function showContactPopup() {
-  const handle = byId('contact-handle');
+// The contact box floats above and to the right of the handle, fixed to the window so the
+// scrolling view cannot clip it, and kept inside the window when the handle sits high. It is
+// placed again once the picture has loaded and the box has its full height.
+function placeContactPopup() {
   const popup = byId('contact-popup');
-  const anchor = handle.getBoundingClientRect();
-  popup.style.display = 'block';
+  const anchor = byId('contact-handle')?.getBoundingClientRect();
+  if (!popup || !anchor || popup.style.display === 'none') return;
   popup.style.left = `${anchor.right + 8}px`;
   popup.style.top = `${Math.max(8, anchor.top - 8 - popup.offsetHeight)}px`;
+}
+
+function showContactPopup() {
+  byId('contact-popup').style.display = 'block';
+  placeContactPopup();
 }
 
 function hideContactPopup() {
@@ -126,6 +139,7 @@ function attachSettingsHandlers() {
   const handle = byId('contact-handle');
   handle.addEventListener('mouseenter', showContactPopup);
   handle.addEventListener('mouseleave', hideContactPopup);
+  byId('contact-popup').querySelector('img').addEventListener('load', placeContactPopup);
 }
 
 export function renderSettings() {

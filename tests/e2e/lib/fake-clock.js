@@ -10,11 +10,18 @@
 //
 // The clock starts at the real time of injection, or at window.__fakeClockStart when a script
 // injected before this one sets it (a number of milliseconds since 1970).
+//
+// WebKit's WebDriver runs each test script in the page and arms that script's own time limit
+// with the page's setTimeout. Those timers, and only those, keep running on real time: a tick
+// inside a script must not fire the limit of the script that is ticking.
 (() => {
   const RealDate = Date;
+  const realSetTimeout = window.setTimeout.bind(window);
+  const realClearTimeout = window.clearTimeout.bind(window);
   let currentTime =
       typeof window.__fakeClockStart === 'number' ? window.__fakeClockStart : RealDate.now();
-  let lastId = 0;
+  // Far above the ids of real timers, so each clear call knows which kind it was given.
+  let lastId = 1e9;
   let order = 0;
   const timers = new Map();
 
@@ -65,8 +72,19 @@
     currentTime = end;
   }
 
-  const clear = (id) => void timers.delete(id);
-  window.setTimeout = (callback, delay, ...args) => schedule(callback, delay, args, false);
+  // Frames: this check, the setTimeout below, its caller, then WebDriver's frames when the
+  // caller is the promise WebDriver builds for a script's time limit.
+  function armedByWebDriver() {
+    const frames = new Error().stack.split('\n');
+    return frames[3] === 'Promise@[native code]' && Boolean(frames[4]?.startsWith('_execute@'));
+  }
+
+  const clear = (id) => {
+    if (!timers.delete(id)) realClearTimeout(id);
+  };
+  window.setTimeout = (callback, delay, ...args) => armedByWebDriver() ?
+      realSetTimeout(callback, delay, ...args) :
+      schedule(callback, delay, args, false);
   window.setInterval = (callback, delay, ...args) => schedule(callback, delay, args, true);
   window.clearTimeout = clear;
   window.clearInterval = clear;
