@@ -1,1 +1,102 @@
+#include "tools/command_table.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "core/json/json.h"
+
+namespace quillbarn {
+namespace {
+
+// Every command named by a tool of the catalogue, as the page declares them.
+std::set<std::string> catalogueCommands() {
+  std::ifstream in(std::string(QUILLBARN_SOURCE_DIR) + "/workbench/catalogue.json",
+                   std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const json::ParseResult parsed = json::parse(text);
+  EXPECT_TRUE(parsed.ok()) << (parsed.ok() ? "" : parsed.error->describe(text));
+  std::set<std::string> commands;
+  if (!parsed.ok()) return commands;
+  for (const json::Member top : parsed.document.root().members()) {
+    if (top.key.string() != "categories") continue;
+    for (const json::Value category : top.value.elements()) {
+      for (const json::Member field : category.members()) {
+        if (field.key.string() != "tools") continue;
+        for (const json::Value tool : field.value.elements()) {
+          for (const json::Member property : tool.members()) {
+            if (property.key.string() != "commands") continue;
+            for (const json::Value name : property.value.elements()) commands.insert(name.string());
+          }
+        }
+      }
+    }
+  }
+  return commands;
+}
+
+TEST(CommandTable, MatchesTheCatalogueBothWays) {
+  const std::set<std::string> declared = catalogueCommands();
+  ASSERT_FALSE(declared.empty());
+  const std::vector<std::string_view> names = commandNames();
+  for (const std::string& name : declared) {
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end())
+        << "the catalogue names " << name << ", which the command table lacks";
+  }
+  for (const std::string_view name : names) {
+    if (name == "greet") continue;  // the host's own command, used by no tool
+    EXPECT_TRUE(declared.contains(std::string(name)))
+        << "command " << name << " belongs to no tool of the catalogue";
+  }
+}
+
+TEST(CommandTable, NamesAreUniqueAndSoAreTheCliNames) {
+  std::vector<std::string_view> names = commandNames();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+  std::set<std::pair<std::string_view, std::string_view>> cliNames;
+  for (const TextCommand& command : textCommands()) {
+    EXPECT_TRUE(cliNames.insert({command.cliGroup, command.cliVerb}).second) << command.name;
+  }
+}
+
+struct Call {
+  std::string command;
+  std::string args;
+  bool ok;
+  std::string text;
+};
+
+void PrintTo(const Call& call, std::ostream* out) { *out << call.command << " " << call.args; }
+
+class Invoke : public testing::TestWithParam<Call> {};
+
+TEST_P(Invoke, RepliesWithTheResultOrTheMessage) {
+  const CommandReply reply = invokeCommand(GetParam().command, GetParam().args);
+  EXPECT_EQ(reply.ok, GetParam().ok);
+  EXPECT_EQ(reply.text, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, Invoke,
+    testing::ValuesIn(std::vector<Call>{
+        {"greet", R"({"name":"匠匣"})", true, R"("你好，匠匣！这是来自匠匣宿主程序的问候。")"},
+        {"json_format", R"({"text":"{\"a\":[1,\"\\ud800\"]}"})", true,
+         R"("{\n  \"a\": [\n    1,\n    \"\\ud800\"\n  ]\n}")"},
+        {"json_minify", R"({"text":" [ 1 ] "})", true, R"("[1]")"},
+        {"json_minify", R"({"text":"  "})", false, "请输入 JSON"},
+        {"json_format", R"({"text":"[1,]"})", false,
+         "无效的 JSON 格式: 第 1 行第 3 列：多余的 ','"},
+        {"json_format", "{}", false, "命令 json_format 缺少参数 text"},
+        {"json_minify", R"({"text":1})", false, "命令 json_minify 的参数 text 必须是字符串"},
+        {"json_minify", "[]", false, "命令 json_minify 的参数必须是 JSON 对象"},
+        {"nope", "{}", false, "未知命令: nope"},
+        {"", "{}", false, "未知命令: "},
+    }));
+
+}  // namespace
+}  // namespace quillbarn
