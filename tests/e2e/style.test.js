@@ -73,7 +73,7 @@ function openViewWithError() {
 // Lays the page out again in a frame of the given width, so the narrow-page rules can be read
 // without resizing the window below its minimum. The grid is then narrowed to each of
 // gridWidths (its content width) to count the columns that fit.
-function framePage(width, sidebarClasses, gridWidths, done) {
+function framePage(width, sidebarClasses, gridWidths) {
   document.getElementById('style-probe-frame')?.remove();
   const frame = document.createElement('iframe');
   frame.id = 'style-probe-frame';
@@ -85,7 +85,9 @@ function framePage(width, sidebarClasses, gridWidths, done) {
   app.querySelector('.category-wrapper').classList.add('expanded');
   frame.srcdoc = `<!DOCTYPE html><html lang="zh-CN"><head><meta charset="UTF-8">
     <link rel="stylesheet" href="styles.css"></head><body>${app.outerHTML}</body></html>`;
-  frame.addEventListener('load', () => {
+  const laidOut = new Promise((resolve) => frame.addEventListener('load', resolve));
+  document.body.appendChild(frame);
+  return laidOut.then(() => {
     const doc = frame.contentDocument;
     const grid = doc.getElementById('tool-grid');
     const gridStyle = getComputedStyle(grid);
@@ -102,7 +104,7 @@ function framePage(width, sidebarClasses, gridWidths, done) {
           contentWidth + sidePadding}px`;
       return getComputedStyle(grid).gridTemplateColumns.split(' ').length;
     };
-    done({
+    return {
       gridPadding,
       gridGap,
       columnsAt: gridWidths.map(columnsAt),
@@ -111,9 +113,8 @@ function framePage(width, sidebarClasses, gridWidths, done) {
       sidebarOverflow: sidebarStyle.overflow,
       categoryNameShown: getComputedStyle(doc.querySelector('.category-name')).display !== 'none',
       flyoutMinWidth: getComputedStyle(doc.querySelector('.category-sub-list')).minWidth,
-    });
+    };
   });
-  document.body.appendChild(frame);
 }
 
 function clampedDescription(text) {
@@ -143,7 +144,7 @@ function sidebarLook() {
 
 // Shows the About card's contact box and reports whether its picture is where the box was put
 // and actually on top there, not clipped by the card around it.
-function contactBoxPlacement(done) {
+function contactBoxPlacement() {
   window.quillbarn.openSettings();
   const handle = document.getElementById('contact-handle');
   const image = document.querySelector('#contact-popup img');
@@ -154,17 +155,17 @@ function contactBoxPlacement(done) {
     const picture = image.getBoundingClientRect();
     const hit = document.elementFromPoint(
         picture.left + picture.width / 2, picture.top + picture.height / 2);
-    done({
+    return {
       rightOfHandle: Math.round(popup.left - anchor.right),
       aboveHandle: popup.bottom <= anchor.top,
       pictureOnTop: hit === image,
       picture: [picture.width, picture.height],
-    });
+    };
   };
   // The pointer reaches the handle after the card's entrance, so measure after it too.
   const loaded = image.complete ? Promise.resolve() :
                                   new Promise((resolve) => image.addEventListener('load', resolve));
-  Promise.all([loaded, ...document.getAnimations().map((animation) => animation.finished)])
+  return Promise.all([loaded, ...document.getAnimations().map((animation) => animation.finished)])
       .then(measure);
 }
 
