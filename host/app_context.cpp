@@ -1,0 +1,17 @@
+#include "app_context.h"
+
+#include <stdexcept>
+
+namespace quillbarn {
+
+AppContext buildAppContext(std::span<const CompressedAsset> assets) {
+  AppContext context;
+  context.assets = assets;
+  const auto page = serveAsset(assets, "/index.html");
+  if (!page || page->contentType != "text/html") {
+    throw std::runtime_error("the asset table holds no usable /index.html");
+  }
+  return context;
+}
+
+}  // namespace quillbarn

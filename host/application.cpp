@@ -1,0 +1,135 @@
+#include "application.h"
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <cstdlib>
+
+#include "asset_scheme.h"
+#include "bridge.h"
+#include "downloads.h"
+#include "link_click_script.h"
+#include "notifications.h"
+#include "opener.h"
+
+namespace quillbarn {
+
+namespace {
+
+std::string userFolder(const char* base) {
+  g_autofree char* folder = g_build_filename(base, "quillbarn", nullptr);
+  return folder;
+}
+
+void addUserScript(WebKitUserContentManager* manager, const char* source,
+                   WebKitUserContentInjectedFrames frames) {
+  g_autoptr(WebKitUserScript) script = webkit_user_script_new(
+      source, frames, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  webkit_user_content_manager_add_script(manager, script);
+}
+
+WebKitWebView* answerAutomation(WebKitAutomationSession*, gpointer view) {
+  return WEBKIT_WEB_VIEW(view);
+}
+
+// WebDriver drives the one view there is; it never gets a second window.
+void onAutomationStarted(WebKitWebContext*, WebKitAutomationSession* session, gpointer view) {
+  WebKitApplicationInfo* info = webkit_application_info_new();
+  webkit_application_info_set_name(info, "quillbarn");
+  webkit_automation_session_set_application_info(session, info);
+  webkit_application_info_unref(info);
+  g_signal_connect(session, "create-web-view", G_CALLBACK(answerAutomation), view);
+}
+
+void setWindowIcon(GtkWindow* window, const AppContext& context) {
+  gtk_window_set_default_icon_name(std::string(context.identifier).c_str());
+  const auto logo = serveAsset(context.assets, "/assets/logo.png");
+  if (!logo || logo->contentType != "image/png") return;
+  g_autoptr(GdkPixbufLoader) loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
+  if (!loader) return;
+  const bool loaded =
+      gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(logo->body.data()),
+                              logo->body.size(), nullptr) &&
+      gdk_pixbuf_loader_close(loader, nullptr);
+  if (loaded) gtk_window_set_icon(window, gdk_pixbuf_loader_get_pixbuf(loader));
+}
+
+GtkWindow* createMainWindow(const WindowDefinition& definition) {
+  auto* window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
+  const std::string label(definition.label);
+  gtk_widget_set_name(GTK_WIDGET(window), label.c_str());
+  gtk_window_set_role(window, label.c_str());
+  gtk_window_set_title(window, std::string(definition.title).c_str());
+  gtk_window_set_default_size(window, definition.width, definition.height);
+  GdkGeometry limits{};
+  limits.min_width = definition.minWidth;
+  limits.min_height = definition.minHeight;
+  gtk_window_set_geometry_hints(window, nullptr, &limits, GDK_HINT_MIN_SIZE);
+  return window;
+}
+
+WebKitSettings* createSettings() {
+  return webkit_settings_new_with_settings("javascript-can-access-clipboard", TRUE,
+                                           "enable-write-console-messages-to-stdout", FALSE,
+                                           "enable-developer-extras", FALSE, nullptr);
+}
+
+}  // namespace
+
+bool runApplication(const AppContext& context, const HostOptions& options, std::string& error) {
+  g_set_prgname(std::string(context.productName).c_str());
+  g_set_application_name(std::string(context.window.title).c_str());
+  if (!gtk_init_check(nullptr, nullptr)) {
+    error = "cannot open a display";
+    return false;
+  }
+  g_autofree char* injectedSource = nullptr;
+  if (options.injectScriptPath &&
+      !g_file_get_contents(options.injectScriptPath->c_str(), &injectedSource, nullptr, nullptr)) {
+    error = "cannot read the script to inject";
+    return false;
+  }
+
+  const std::string dataDirectory = userFolder(g_get_user_data_dir());
+  const std::string cacheDirectory = userFolder(g_get_user_cache_dir());
+  g_autoptr(WebKitWebsiteDataManager) dataManager =
+      webkit_website_data_manager_new("base-data-directory", dataDirectory.c_str(),
+                                      "base-cache-directory", cacheDirectory.c_str(), nullptr);
+  g_autoptr(WebKitWebContext) webContext =
+      webkit_web_context_new_with_website_data_manager(dataManager);
+  registerAssetScheme(webContext, context);
+  installDownloadHandling(webContext);
+
+  g_autoptr(WebKitUserContentManager) contentManager = webkit_user_content_manager_new();
+  if (injectedSource)
+    addUserScript(contentManager, injectedSource, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME);
+  addUserScript(contentManager, linkClickScript, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES);
+  installBridge(contentManager);
+
+  g_autoptr(WebKitSettings) settings = createSettings();
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(
+      WEBKIT_TYPE_WEB_VIEW, "web-context", webContext, "user-content-manager", contentManager,
+      "settings", settings, "is-controlled-by-automation", options.automation, nullptr));
+  installNavigationPolicy(view, context);
+  if (options.automation) {
+    webkit_web_context_set_automation_allowed(webContext, TRUE);
+    g_signal_connect(webContext, "automation-started", G_CALLBACK(onAutomationStarted), view);
+  }
+
+  GtkWindow* window = createMainWindow(context.window);
+  setWindowIcon(window, context);
+  installNotificationPermission(webContext, view, window, context, dataDirectory);
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+  g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  // WebDriver ends its session by closing the view; closing the window ends the process cleanly.
+  g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_widget_destroy), window);
+  webkit_web_view_load_uri(view, context.pageUrl().c_str());
+  gtk_widget_show_all(GTK_WIDGET(window));
+  gtk_main();
+
+  // A command still running on a worker must not race the library teardown of a normal exit.
+  if (bridgeCommandsRunning()) std::quick_exit(EXIT_SUCCESS);
+  return true;
+}
+
+}  // namespace quillbarn

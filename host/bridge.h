@@ -1,0 +1,15 @@
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+namespace quillbarn {
+
+// Registers the `quillbarn` script message handler: the page posts {command, args: JSON text}
+// and gets a Promise of the result as JSON text or a rejection with the error text. Commands of
+// the command table run on a worker thread; the reply is sent from the main thread.
+void installBridge(WebKitUserContentManager* manager);
+
+// True while a command started from the page has not finished.
+bool bridgeCommandsRunning();
+
+}  // namespace quillbarn

@@ -1,0 +1,114 @@
+#include "opener.h"
+
+#include "core/command.h"
+#include "external_url.h"
+
+namespace quillbarn {
+
+namespace {
+
+struct LaunchReply {
+  WebKitScriptMessageReply* reply;
+  JSCContext* jsContext;
+};
+
+void replyWhenLaunched(GObject*, GAsyncResult* result, gpointer data) {
+  auto* launch = static_cast<LaunchReply*>(data);
+  g_autoptr(GError) error = nullptr;
+  if (g_app_info_launch_default_for_uri_finish(result, &error)) {
+    g_autoptr(JSCValue) nothing = jsc_value_new_string(launch->jsContext, "null");
+    webkit_script_message_reply_return_value(launch->reply, nothing);
+  } else {
+    webkit_script_message_reply_return_error_message(launch->reply,
+                                                     "系统中没有能打开此链接的应用程序");
+  }
+  webkit_script_message_reply_unref(launch->reply);
+  g_object_unref(launch->jsContext);
+  delete launch;
+}
+
+void openWithSystemHandler(const char* url) {
+  g_app_info_launch_default_for_uri_async(url, nullptr, nullptr, nullptr, nullptr);
+}
+
+bool isAlwaysInView(std::string_view url) {
+  return url.starts_with("about:") || url.starts_with("blob:") || url.starts_with("data:");
+}
+
+// A link the user followed (or a navigation a click handler started) may go to the system's
+// handler; form submissions, reloads and unprompted script navigations are only cancelled.
+bool userAskedFor(WebKitNavigationAction* action) {
+  switch (webkit_navigation_action_get_navigation_type(action)) {
+    case WEBKIT_NAVIGATION_TYPE_LINK_CLICKED:
+      return true;
+    case WEBKIT_NAVIGATION_TYPE_OTHER:
+      return webkit_navigation_action_is_user_gesture(action);
+    default:
+      return false;
+  }
+}
+
+gboolean decideNavigation(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                          const AppContext& context) {
+  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+      WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  const std::string_view url = uri ? uri : "";
+  const bool staysHere = isOnOrigin(url, context.origin) || isAlwaysInView(url);
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && staysHere) {
+    webkit_policy_decision_use(decision);
+    return TRUE;
+  }
+  webkit_policy_decision_ignore(decision);
+  if (isOpenableExternalUrl(url) && userAskedFor(action)) openWithSystemHandler(uri);
+  return TRUE;
+}
+
+// blob: and data: documents may fill frames, but never replace the workbench: the top level
+// saves them as a download instead.
+gboolean decideResponse(WebKitPolicyDecision* decision, const AppContext& context) {
+  auto* responseDecision = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+  if (!webkit_response_policy_decision_is_main_frame_main_resource(responseDecision)) return FALSE;
+  const char* uri =
+      webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(responseDecision));
+  const std::string_view url = uri ? uri : "";
+  if (isOnOrigin(url, context.origin) || url.starts_with("about:")) return FALSE;
+  webkit_policy_decision_download(decision);
+  return TRUE;
+}
+
+gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
+                        WebKitPolicyDecisionType type, gpointer data) {
+  const auto& context = *static_cast<const AppContext*>(data);
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return decideResponse(decision, context);
+  return decideNavigation(decision, type, context);
+}
+
+}  // namespace
+
+void openUrlFromArgs(JSCContext* jsContext, std::string_view argsJson,
+                     WebKitScriptMessageReply* reply) {
+  std::string url;
+  const CommandReply checked =
+      runCommand(openUrlCommand, argsJson, [&url](const CommandArgs& args) {
+        url = args.string("url");
+        if (!isOpenableExternalUrl(url)) {
+          throw CommandError("命令 open_url 只能打开 http、https、mailto 和 tel 链接");
+        }
+        return CommandReply{true, "null"};
+      });
+  if (!checked.ok) {
+    webkit_script_message_reply_return_error_message(reply, checked.text.c_str());
+    return;
+  }
+  auto* launch =
+      new LaunchReply{webkit_script_message_reply_ref(reply), JSC_CONTEXT(g_object_ref(jsContext))};
+  g_app_info_launch_default_for_uri_async(url.c_str(), nullptr, nullptr, replyWhenLaunched, launch);
+}
+
+void installNavigationPolicy(WebKitWebView* view, const AppContext& context) {
+  g_signal_connect(view, "decide-policy", G_CALLBACK(onDecidePolicy),
+                   const_cast<AppContext*>(&context));
+}
+
+}  // namespace quillbarn

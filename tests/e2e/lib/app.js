@@ -1,0 +1,411 @@
+// Starts the real quillbarn window through WebKitWebDriver and drives it over plain WebDriver
+// HTTP calls. Every launch gets its own throwaway home, XDG directories and download folder, and
+// a recorder stands in for the system's handler of http, https, mailto and tel links.
+//
+//   const app = await launchApp({injectScript: '/path/to/script.js'});
+//   await app.execute((a, b) => a + b, 1, 2);            // runs in the page, returns 3
+//   await app.executeAsync(async () => fetch('/').then((r) => r.status));  // awaits the promise
+//   await app.click('#json-to-yaml-btn');                 // a real pointer click
+//   await app.type('#json-yaml-input', '{"a": 1}');       // clears, then types key by key
+//   await app.fill('#json-yaml-input', longText);         // sets the value at once, fires input
+//   await app.text('#json-yaml-result');                  // the element's rendered text
+//   await app.waitFor(() => document.querySelector('.x')); // polls until truthy, returns it
+//   await app.restart();                                  // a new process on the same data
+//   await app.quit();
+import {spawn} from 'node:child_process';
+import fs from 'node:fs';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+
+const repoRoot = fileURLToPath(new URL('../../..', import.meta.url));
+const buildDir = process.env.QUILLBARN_BUILD_DIR ?? path.join(repoRoot, 'build');
+
+export const appBinary = path.join(buildDir, 'host', 'quillbarn');
+export const appOrigin = 'quillbarn://app';
+
+const elementKey = 'element-6066-11e4-a52e-4f735466cecf';
+const defaultTimeoutMs = 10000;
+const linkSchemes = ['http', 'https', 'mailto', 'tel'];
+const recorderDesktopFile = 'quillbarn-test-link-recorder.desktop';
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = net.createServer();
+    server.unref();
+    server.on('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const {port} = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+// A private set of user directories, so tests never read or write a user's files.
+function makeUserDirectories() {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'quillbarn-e2e-'));
+  const dirs = {
+    root,
+    home: path.join(root, 'home'),
+    data: path.join(root, 'data'),
+    config: path.join(root, 'config'),
+    cache: path.join(root, 'cache'),
+    runtime: path.join(root, 'runtime'),
+    downloads: path.join(root, 'downloads'),
+    openedLinks: path.join(root, 'opened-links.txt'),
+  };
+  for (const dir of [dirs.home, dirs.data, dirs.config, dirs.cache, dirs.downloads]) {
+    fs.mkdirSync(dir, {recursive: true});
+  }
+  fs.mkdirSync(dirs.runtime, {mode: 0o700});
+  fs.writeFileSync(
+      path.join(dirs.config, 'user-dirs.dirs'), `XDG_DOWNLOAD_DIR="${dirs.downloads}"\n`);
+  installLinkRecorder(dirs);
+  return dirs;
+}
+
+// Registers a .desktop entry as the default handler of web, mail and telephone links; it appends
+// each URL it is started with to dirs.openedLinks.
+function installLinkRecorder(dirs) {
+  const recorder = path.join(dirs.root, 'record-link');
+  fs.writeFileSync(recorder, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${dirs.openedLinks}'\n`, {
+    mode: 0o755,
+  });
+  const applications = path.join(dirs.data, 'applications');
+  fs.mkdirSync(applications, {recursive: true});
+  const mimeTypes = linkSchemes.map((scheme) => `x-scheme-handler/${scheme};`).join('');
+  fs.writeFileSync(path.join(applications, recorderDesktopFile), [
+    '[Desktop Entry]', 'Type=Application', 'Name=Link recorder', `Exec=${recorder} %u`,
+    `MimeType=${mimeTypes}`, 'NoDisplay=true', ''
+  ].join('\n'));
+  const defaults = linkSchemes.map((scheme) => `x-scheme-handler/${scheme}=${recorderDesktopFile}`);
+  fs.writeFileSync(
+      path.join(dirs.config, 'mimeapps.list'),
+      ['[Default Applications]', ...defaults, ''].join('\n'));
+}
+
+function userEnvironment(dirs) {
+  return {
+    ...process.env,
+    HOME: dirs.home,
+    XDG_DATA_HOME: dirs.data,
+    XDG_CONFIG_HOME: dirs.config,
+    XDG_CACHE_HOME: dirs.cache,
+    XDG_RUNTIME_DIR: dirs.runtime,
+    XDG_DOWNLOAD_DIR: dirs.downloads,
+  };
+}
+
+class WebDriverError extends Error {
+  constructor(command, value) {
+    super(`${command}: ${value.error}${value.message ? `: ${value.message}` : ''}`);
+    this.error = value.error;
+  }
+}
+
+async function startDriver(env) {
+  const port = await freePort();
+  const logFile = path.join(env.XDG_CACHE_HOME, 'webdriver.log');
+  const log = fs.openSync(logFile, 'a');
+  const driver = spawn('WebKitWebDriver', [`--port=${port}`], {env, stdio: ['ignore', log, log]});
+  fs.closeSync(log);
+  const exited = new Promise((resolve) => driver.once('exit', resolve));
+  const base = `http://127.0.0.1:${port}`;
+  for (let attempt = 0; attempt < 200; attempt++) {
+    if (driver.exitCode !== null) break;
+    try {
+      const status = await (await fetch(`${base}/status`)).json();
+      if (status.value?.ready) return {driver, base, exited};
+    } catch {
+      // not listening yet
+    }
+    await sleep(50);
+  }
+  driver.kill();
+  throw new Error(`WebKitWebDriver did not start; see ${logFile}`);
+}
+
+// A page function and its arguments as a WebDriver script.
+function scriptCalling(fn) {
+  const source = typeof fn === 'function' ? fn.toString() : `function() { ${fn} }`;
+  return `return (${source}).apply(null, arguments);`;
+}
+
+class App {
+  #driver;
+  #base;
+  #driverExited;
+  #session = null;
+  #arguments;
+
+  constructor(driver, base, driverExited, dirs, args) {
+    this.#driver = driver;
+    this.#base = base;
+    this.#driverExited = driverExited;
+    this.#arguments = args;
+    this.dirs = dirs;
+  }
+
+  async #call(method, route, body) {
+    const response = await fetch(`${this.#base}${route}`, {
+      method,
+      headers: {'content-type': 'application/json; charset=utf-8'},
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const payload = await response.json();
+    if (!response.ok) throw new WebDriverError(`${method} ${route}`, payload.value ?? {});
+    return payload.value;
+  }
+
+  #sessionCall(method, route, body) {
+    return this.#call(method, `/session/${this.#session}${route}`, body);
+  }
+
+  async start() {
+    const created = await this.#call('POST', '/session', {
+      capabilities: {
+        alwaysMatch: {
+          'webkitgtk:browserOptions': {binary: appBinary, args: this.#arguments},
+        },
+      },
+    });
+    this.#session = created.sessionId;
+    await this.waitFor(() => document.readyState === 'complete');
+  }
+
+  // Runs fn(...args) in the page and returns its (JSON-serialisable) result.
+  execute(fn, ...args) {
+    return this.#sessionCall('POST', '/execute/sync', {script: scriptCalling(fn), args});
+  }
+
+  // Runs fn(...args) in the page, waits for the promise it returns and gives its value; a
+  // rejection becomes an Error here with the page's message.
+  async executeAsync(fn, ...args) {
+    const source = typeof fn === 'function' ? fn.toString() : `async function() { ${fn} }`;
+    const script = `const done = arguments[arguments.length - 1];
+      const args = Array.prototype.slice.call(arguments, 0, -1);
+      Promise.resolve().then(() => (${source}).apply(null, args)).then(
+          (value) => done({value: value === undefined ? null : value}),
+          (error) => done({error: String(error && error.message !== undefined ? error.message : error)}));`;
+    const outcome = await this.#sessionCall('POST', '/execute/async', {script, args});
+    if ('error' in outcome) throw new Error(outcome.error);
+    return outcome.value;
+  }
+
+  async find(css) {
+    const found = await this.#sessionCall('POST', '/element', {using: 'css selector', value: css});
+    return found[elementKey];
+  }
+
+  async click(css) {
+    await this.#sessionCall('POST', `/element/${await this.find(css)}/click`, {});
+  }
+
+  // A real pointer click with modifier keys held: {ctrl, shift, alt, meta, button (0 left,
+  // 1 middle, 2 right)}.
+  async clickWith(css, {ctrl = false, shift = false, alt = false, meta = false, button = 0} = {}) {
+    const element = await this.find(css);
+    const modifiers =
+        [
+          [ctrl, '\uE009'],
+          [shift, '\uE008'],
+          [alt, '\uE00A'],
+          [meta, '\uE03D'],
+        ].filter(([held]) => held)
+            .map(([, key]) => key);
+    const pause = {type: 'pause', duration: 0};
+    const keyDowns = modifiers.map((value) => ({type: 'keyDown', value}));
+    const keyUps = modifiers.map((value) => ({type: 'keyUp', value}));
+    const pointer = [
+      {type: 'pointerMove', origin: {[elementKey]: element}, x: 0, y: 0},
+      {type: 'pointerDown', button},
+      {type: 'pointerUp', button},
+    ];
+    await this.#sessionCall('POST', '/actions', {
+      actions: [
+        {type: 'key', id: 'keyboard', actions: [...keyDowns, pause, pause, pause, ...keyUps]},
+        {
+          type: 'pointer',
+          id: 'mouse',
+          parameters: {pointerType: 'mouse'},
+          actions: [...keyDowns.map(() => pause), ...pointer, ...keyUps.map(() => pause)],
+        },
+      ],
+    });
+    await this.#sessionCall('DELETE', '/actions');
+  }
+
+  // Clears the field, then types the text key by key.
+  async type(css, text) {
+    const element = await this.find(css);
+    await this.#sessionCall('POST', `/element/${element}/clear`, {});
+    await this.#sessionCall('POST', `/element/${element}/value`, {text});
+  }
+
+  // Sets a field's value at once (for long texts) and fires the input event a user's typing would.
+  async fill(css, text) {
+    const found = await this.execute((selector, value) => {
+      const field = document.querySelector(selector);
+      if (!field) return false;
+      field.focus();
+      field.value = value;
+      field.dispatchEvent(new Event('input', {bubbles: true}));
+      return true;
+    }, css, text);
+    if (!found) throw new Error(`fill: no element matches ${css}`);
+  }
+
+  async text(css) {
+    return this.#sessionCall('GET', `/element/${await this.find(css)}/text`);
+  }
+
+  // Polls until the page function returns something truthy (or the CSS selector matches) and
+  // returns that value; throws after `timeout` ms.
+  async waitFor(condition, {timeout = defaultTimeoutMs, interval = 50} = {}) {
+    const probe =
+        typeof condition === 'string' ? (css) => document.querySelector(css) !== null : condition;
+    const args = typeof condition === 'string' ? [condition] : [];
+    const deadline = Date.now() + timeout;
+    let lastError;
+    for (;;) {
+      try {
+        const value = await this.execute(probe, ...args);
+        if (value) return value;
+        lastError = undefined;
+      } catch (error) {
+        lastError = error;  // e.g. the page is between documents
+      }
+      if (Date.now() > deadline) {
+        throw new Error(`waitFor timed out: ${condition}${
+            lastError ? ` (last error: ${lastError.message})` : ''}`);
+      }
+      await sleep(interval);
+    }
+  }
+
+  title() {
+    return this.#sessionCall('GET', '/title');
+  }
+
+  url() {
+    return this.#sessionCall('GET', '/url');
+  }
+
+  // Loads a path of the app's origin ("/", "/index.html") in the window.
+  async load(pathOnOrigin) {
+    await this.#sessionCall('POST', '/url', {url: `${appOrigin}${pathOnOrigin}`});
+    await this.waitFor(() => document.readyState === 'complete');
+  }
+
+  async screenshot(file) {
+    const png = await this.#sessionCall('GET', '/screenshot');
+    fs.writeFileSync(file, Buffer.from(png, 'base64'));
+  }
+
+  getWindowRect() {
+    return this.#sessionCall('GET', '/window/rect');
+  }
+
+  setWindowSize(width, height) {
+    return this.#sessionCall('POST', '/window/rect', {width, height});
+  }
+
+  // The URLs handed to the system's link handler so far, oldest first.
+  openedLinks() {
+    if (!fs.existsSync(this.dirs.openedLinks)) return [];
+    return fs.readFileSync(this.dirs.openedLinks, 'utf8').split('\n').filter(Boolean);
+  }
+
+  // Waits until at least `count` links were handed to the system's handler; returns them all.
+  async waitForOpenedLinks(count, {timeout = defaultTimeoutMs} = {}) {
+    const deadline = Date.now() + timeout;
+    while (this.openedLinks().length < count) {
+      if (Date.now() > deadline) {
+        throw new Error(
+            `expected ${count} opened links, got ${JSON.stringify(this.openedLinks())}`);
+      }
+      await sleep(50);
+    }
+    return this.openedLinks();
+  }
+
+  async #endSession() {
+    if (this.#session === null) return;
+    const session = this.#session;
+    this.#session = null;
+    try {
+      await this.#call('DELETE', `/session/${session}`);
+    } catch {
+      // The driver reports the closed window as an error; the app has ended all the same.
+    }
+  }
+
+  // Pids of the app's processes (UI, web, network): everything but the driver that runs with
+  // this launch's data directory.
+  appProcesses() {
+    const marker = Buffer.from(`XDG_DATA_HOME=${this.dirs.data}\0`);
+    return fs.readdirSync('/proc')
+        .filter((entry) => /^\d+$/.test(entry))
+        .filter((pid) => {
+          if (Number(pid) === this.#driver.pid) return false;
+          try {
+            return fs.readFileSync(`/proc/${pid}/environ`).includes(marker);
+          } catch {
+            return false;  // gone, or not ours to read
+          }
+        })
+        .map(Number);
+  }
+
+  // Waits for the UI process and the network process (which writes the stored data) to end; a
+  // web process may linger a moment after its UI process and ends by itself.
+  async #waitForAppExit() {
+    const isWebProcess = (pid) => {
+      try {
+        return fs.readFileSync(`/proc/${pid}/comm`, 'utf8').startsWith('WebKitWebProces');
+      } catch {
+        return true;
+      }
+    };
+    const deadline = Date.now() + defaultTimeoutMs;
+    while (this.appProcesses().some((pid) => !isWebProcess(pid)) && Date.now() < deadline) {
+      await sleep(50);
+    }
+  }
+
+  // Ends the app and starts it again on the same data, downloads and settings.
+  async restart() {
+    await this.#endSession();
+    await this.#waitForAppExit();
+    await this.start();
+  }
+
+  async quit() {
+    await this.#endSession();
+    await this.#waitForAppExit();
+    this.#driver.kill();
+    await this.#driverExited;
+    fs.rmSync(this.dirs.root, {recursive: true, force: true});
+  }
+}
+
+export async function launchApp({injectScript} = {}) {
+  if (!fs.existsSync(appBinary)) {
+    throw new Error(`${appBinary} is missing: build first (QUILLBARN_BUILD_DIR selects the build)`);
+  }
+  const dirs = makeUserDirectories();
+  const args = ['--automation'];
+  if (injectScript) args.push(`--inject-script=${path.resolve(injectScript)}`);
+  const {driver, base, exited} = await startDriver(userEnvironment(dirs));
+  const app = new App(driver, base, exited, dirs, args);
+  try {
+    await app.start();
+  } catch (error) {
+    await app.quit();
+    throw error;
+  }
+  return app;
+}
