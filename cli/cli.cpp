@@ -1,9 +1,8 @@
 #include "cli/cli.h"
 
-#include <cerrno>
-#include <cstring>
 #include <string>
 
+#include "cli/input_text.h"
 #include "cli/terminal_sink.h"
 #include "core/command.h"
 #include "tools/command_table.h"
@@ -27,37 +26,6 @@ void printUsage(std::FILE* stream) {
   std::fputs(usage.c_str(), stream);
 }
 
-bool readAll(std::FILE* stream, std::string& text) {
-  char buffer[1 << 16];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0) text.append(buffer, got);
-  return !std::ferror(stream);
-}
-
-// Reads the whole file (or `input` for "-"); on failure returns false with the message.
-bool readInput(std::string_view path, std::FILE* input, std::string& text, std::string& message) {
-  if (path == "-") {
-    if (readAll(input, text)) return true;
-    message = "无法读取标准输入";
-    return false;
-  }
-  const std::string name(path);
-  std::FILE* file = std::fopen(name.c_str(), "rb");
-  if (file == nullptr) {
-    message = "无法打开文件 " + name + ": " + std::strerror(errno);
-    return false;
-  }
-  if (std::fseek(file, 0, SEEK_END) == 0) {
-    const long size = std::ftell(file);
-    if (size > 0) text.reserve(static_cast<std::size_t>(size));
-    std::rewind(file);
-  }
-  const bool ok = readAll(file, text);
-  std::fclose(file);
-  if (!ok) message = "无法读取文件 " + name;
-  return ok;
-}
-
 int fail(std::FILE* errors, std::string_view message) {
   TerminalSink sink(errors);
   sink.write(message);
@@ -68,11 +36,13 @@ int fail(std::FILE* errors, std::string_view message) {
 
 int runTextCommand(const TextCommand& command, std::string_view path, std::FILE* input,
                    std::FILE* output, std::FILE* errors) {
-  std::string text;
+  InputText text;
   std::string message;
-  if (!readInput(path, input, text, message)) return fail(errors, message);
+  const bool read =
+      path == "-" ? text.readStream(input, message) : text.readFile(std::string(path), message);
+  if (!read) return fail(errors, message);
   TerminalSink sink(output);
-  if (std::optional<std::string> failure = command.operation(text, sink)) {
+  if (std::optional<std::string> failure = command.operation(text.text(), sink)) {
     return fail(errors, *failure);
   }
   sink.finish();
