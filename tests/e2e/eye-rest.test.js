@@ -202,11 +202,11 @@ describe('eye-rest reminder', () => {
     for (const [typed, committedBy, minutes, field] of cases) {
       await reloadWith({'eye-rest-minutes': '20'});
       await openView();
-      await app.click('#eye-rest-custom-interval');
-      await app.type('#eye-rest-custom-interval', typed);
+      // Typing clears the field first, so Enter goes with the text.
       if (committedBy === 'Enter') {
-        await app.type('#eye-rest-custom-interval', '\uE007');
+        await app.type('#eye-rest-custom-interval', `${typed}\uE007`);
       } else {
+        await app.type('#eye-rest-custom-interval', typed);
         await app.click('#eye-rest-status');
       }
       const what = `${typed} committed by ${committedBy}`;
