@@ -273,6 +273,18 @@ describe('eye-rest reminder', () => {
         assert.equal((await app.execute(noticeState)).count, 0);
       });
 
+  test('the notice takes the keyboard and gives it back where it was', async () => {
+    await reloadWith({'eye-rest-enabled': 'true', 'eye-rest-minutes': '1'});
+    await app.click('.tool-card');
+    await tick(50);
+    await app.click('#json-yaml-input');
+    await tick(MINUTE);
+    await tick(MINUTE);  // a replacing notice keeps the place to return to
+    assert.equal(await app.execute(() => document.activeElement.id), 'eye-rest-dismiss-btn');
+    await dismiss();
+    assert.equal(await app.execute(() => document.activeElement.id), 'json-yaml-input');
+  });
+
   test('the desktop notification follows the permission, and its failure is harmless', async () => {
     const cases = [
       // [permission, constructor fails, posted, permission requests]

@@ -11,7 +11,7 @@ function describeWork(minutes) {
 
 function noticeMarkup(minutes) {
   return `
-    <div class="eye-rest-notification">
+    <div class="eye-rest-notification" role="alertdialog" aria-modal="true" aria-label="${TITLE}">
       <div class="eye-rest-notification-icon">${icon('eye', 34)}</div>
       <div class="eye-rest-notification-title">${TITLE}</div>
       <div class="eye-rest-notification-desc">${describeWork(minutes)}</div>
@@ -20,23 +20,39 @@ function noticeMarkup(minutes) {
         <div>💆 轻轻按摩眼周</div>
         <div>🚶 起身活动片刻</div>
       </div>
-      <button class="tool-btn" id="eye-rest-dismiss-btn">${icon('check', 16)} 知道了</button>
+      <button type="button" class="tool-btn" id="eye-rest-dismiss-btn">${
+      icon('check', 16)}<span>知道了</span></button>
     </div>`;
 }
 
+// Where the keyboard was before the notice took it; given back when the notice closes.
+let focusBeforeNotice = null;
+
 // Replaces a notice still on screen, so at most one is ever shown.
 export function showEyeRestNotice(minutes) {
-  document.getElementById(OVERLAY_ID)?.remove();
+  const shown = document.getElementById(OVERLAY_ID);
+  if (shown) {
+    shown.remove();
+  } else {
+    focusBeforeNotice = document.activeElement;
+  }
   const overlay = document.createElement('div');
   overlay.id = OVERLAY_ID;
   overlay.className = 'eye-rest-overlay';
   overlay.innerHTML = noticeMarkup(minutes);
+  const close = () => {
+    overlay.remove();
+    focusBeforeNotice?.focus?.({preventScroll: true});
+    focusBeforeNotice = null;
+  };
   // Only the backdrop itself closes it: a click inside the card keeps the notice.
   overlay.addEventListener('click', (event) => {
-    if (event.target === overlay) overlay.remove();
+    if (event.target === overlay) close();
   });
-  overlay.querySelector('#eye-rest-dismiss-btn').addEventListener('click', () => overlay.remove());
+  const dismiss = overlay.querySelector('#eye-rest-dismiss-btn');
+  dismiss.addEventListener('click', close);
   document.body.appendChild(overlay);
+  dismiss.focus({preventScroll: true});
 }
 
 // Posts when allowed, asks while undecided (this reminder then posts nothing), and stays silent
