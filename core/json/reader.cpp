@@ -105,6 +105,11 @@ bool Reader::scanString() {
   const unsigned char* quote = p_;
   const unsigned char* p = p_ + 1;
   bool hasEscape = false;
+  // A surrogate pair must be one four-byte character or two \u escapes: raw surrogate bytes
+  // next to their partner are not WTF-8, and reading them as a pair or as two lone surrogates
+  // would both change the text when it is written and read again.
+  const unsigned char* highSurrogateEnd = nullptr;
+  bool highSurrogateWasRaw = false;
   for (;;) {
     while (end_ - p >= 8) {
       const unsigned skip = firstStringSpecial(p);
@@ -129,12 +134,20 @@ bool Reader::scanString() {
         case 't':
           p += 2;
           break;
-        case 'u':
-          if (end_ - p < 6 || readHex4(reinterpret_cast<const char*>(p + 2)) < 0) {
-            fail(SyntaxFault::kInvalidUnicodeEscape, p);
+        case 'u': {
+          const std::int32_t unit =
+              end_ - p < 6 ? -1 : readHex4(reinterpret_cast<const char*>(p + 2));
+          if (unit < 0) fail(SyntaxFault::kInvalidUnicodeEscape, p);
+          if (unit >= 0xDC00 && unit <= 0xDFFF && p == highSurrogateEnd && highSurrogateWasRaw) {
+            fail(SyntaxFault::kInvalidUtf8, p - 3);
+          }
+          if (unit >= 0xD800 && unit <= 0xDBFF) {
+            highSurrogateEnd = p + 6;
+            highSurrogateWasRaw = false;
           }
           p += 6;
           break;
+        }
         default:
           fail(SyntaxFault::kInvalidEscape, p);
       }
@@ -143,6 +156,13 @@ bool Reader::scanString() {
     } else {
       const std::size_t length = wtf8SequenceLength(p, end_);
       if (length == 0) fail(SyntaxFault::kInvalidUtf8, p);
+      if (c == 0xED && p[1] >= 0xA0) {
+        if (p[1] >= 0xB0 && p == highSurrogateEnd) fail(SyntaxFault::kInvalidUtf8, p);
+        if (p[1] < 0xB0) {
+          highSurrogateEnd = p + 3;
+          highSurrogateWasRaw = true;
+        }
+      }
       p += length;
     }
   }

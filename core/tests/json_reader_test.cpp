@@ -57,7 +57,11 @@ INSTANTIATE_TEST_SUITE_P(SyntaxErrors, Rejects,
                              {"\"\xE0\x80\x80\"", "第 1 行第 2 列：无效的 UTF-8 编码"},  // overlong
                              {"\"\xF4\x90\x80\x80\"",
                               "第 1 行第 2 列：无效的 UTF-8 编码"},  // beyond U+10FFFF
-                             {"{} {}", "第 1 行第 4 列：JSON 值之后还有多余的内容"},
+                             // Surrogate halves next to their partner, raw or mixed with an escape, are no WTF-8.
+        {"\"\xED\xA0\x80\xED\xB0\x80\"", "第 1 行第 3 列：无效的 UTF-8 编码"},
+        {"\"\xED\xA0\x80\\udc00\"", "第 1 行第 2 列：无效的 UTF-8 编码"},
+        {"\"\\ud800\xED\xB0\x80\"", "第 1 行第 8 列：无效的 UTF-8 编码"},
+        {"{} {}", "第 1 行第 4 列：JSON 值之后还有多余的内容"},
                              {"\xEF\xBB\xBF{}", "第 1 行第 1 列：应为 JSON 值"},
                              // Columns count UTF-16 code units, as the page shows text.
                              {"[\"匣\" 1]", "第 1 行第 6 列：缺少 ',' 或 ']'"},
