@@ -1,0 +1,199 @@
+// The view kit in the real window: escaping, the error line, the result panel with its copy
+// button and the copy feedback, and the placeholder view of tools without their own view.
+import assert from 'node:assert/strict';
+import {after, before, beforeEach, describe, test} from 'node:test';
+import {fileURLToPath} from 'node:url';
+
+import {launchApp} from './lib/app.js';
+
+const fakeClock = fileURLToPath(new URL('./lib/fake-clock.js', import.meta.url));
+
+// Replaces the clipboard with a recorder that accepts, or refuses, every write.
+function stubClipboard(refuse) {
+  window.__copied = [];
+  navigator.clipboard.writeText = (text) => {
+    if (refuse) return Promise.reject(new DOMException('denied', 'NotAllowedError'));
+    window.__copied.push(text);
+    return Promise.resolve();
+  };
+}
+
+function copyButton() {
+  const button = document.getElementById('result-copy-btn');
+  return {
+    caption: button.textContent.trim(),
+    copied: button.classList.contains('copied'),
+    icon: button.querySelector('svg') !== null,
+  };
+}
+
+describe('view kit', () => {
+  let app;
+  before(async () => {
+    app = await launchApp({injectScript: fakeClock});
+  });
+  after(async () => {
+    await app?.quit();
+  });
+
+  // Each test works in a fresh page with a placeholder area in the content pane.
+  beforeEach(async () => {
+    await app.load('/index.html');
+    await app.execute(() => {
+      window.__failures = [];
+      addEventListener('error', (event) => window.__failures.push(String(event.message)));
+      addEventListener(
+          'unhandledrejection', (event) => window.__failures.push(String(event.reason)));
+      const area = document.createElement('div');
+      area.innerHTML =
+          '<div id="probe-result"></div><div class="tool-error" id="probe-error"></div>';
+      document.getElementById('tool-grid').before(area);
+    });
+  });
+
+  const failures = () => app.execute(() => window.__failures);
+
+  test('escapeHtml writes text exactly as the page serialises a text node', async () => {
+    const cases = [
+      ['a & b', 'a &amp; b'],
+      ['<b>"bold"</b>', '&lt;b&gt;"bold"&lt;/b&gt;'],
+      ['it\'s', 'it\'s'],
+      ['1\u00a0000', '1&nbsp;000'],
+      ['&amp;', '&amp;amp;'],
+      ['', ''],
+      ['line\nbreak\ttab', 'line\nbreak\ttab'],
+      ['lone \ud800 half', 'lone \ud800 half'],
+    ];
+    for (const [text, expected] of cases) {
+      const [escaped, serialised] = await app.execute((value) => {
+        const node = document.createElement('div');
+        node.textContent = value;
+        return [quillbarn.escapeHtml(value), node.innerHTML];
+      }, text);
+      assert.equal(escaped, expected, JSON.stringify(text));
+      assert.equal(escaped, serialised, JSON.stringify(text));
+    }
+  });
+
+  test('showError shows the message as text; hideError empties and hides it', async () => {
+    const line = () => app.execute(() => {
+      const element = document.getElementById('probe-error');
+      return {
+        text: element.textContent,
+        markup: element.children.length,
+        shown:
+            element.classList.contains('visible') && getComputedStyle(element).display !== 'none',
+      };
+    });
+    assert.deepEqual(await line(), {text: '', markup: 0, shown: false});
+    await app.execute(() => quillbarn.showError('probe-error', '<b>无效</b> & 错误'));
+    assert.deepEqual(await line(), {text: '<b>无效</b> & 错误', markup: 0, shown: true});
+    await app.execute(() => quillbarn.showError('probe-error', '第二条'));
+    assert.deepEqual(await line(), {text: '第二条', markup: 0, shown: true});
+    await app.execute(() => quillbarn.hideError('probe-error'));
+    assert.deepEqual(await line(), {text: '', markup: 0, shown: false});
+    await app.execute(() => {
+      quillbarn.showError('no-such-error', 'x');
+      quillbarn.hideError('no-such-error');
+    });
+    assert.deepEqual(await failures(), []);
+  });
+
+  test('showCopyResult shows the content literally and copies it unchanged', async () => {
+    await app.execute(stubClipboard, false);
+    const contents = ['<b>粗体</b>\n  two  spaces\u00a0& more', '', 'lone \ud800 half'];
+    for (const content of contents) {
+      const panel = await app.execute((value) => {
+        const container = document.getElementById('probe-result');
+        quillbarn.showCopyResult(container, 'an earlier result');
+        quillbarn.showCopyResult(container, value);
+        return {
+          panels: container.querySelectorAll('.tool-result').length,
+          title: container.querySelector('.tool-result-header').firstElementChild.textContent,
+          text: container.querySelector('.tool-result-content').textContent,
+          markup: container.querySelector('.tool-result-content').children.length,
+        };
+      }, content);
+      assert.deepEqual(panel, {panels: 1, title: '输出结果', text: content, markup: 0});
+      assert.deepEqual(await app.execute(copyButton), {caption: '复制', copied: false, icon: true});
+      await app.click('#result-copy-btn');
+      await app.waitFor(() => window.__copied.length > 0);
+      assert.deepEqual(await app.execute(() => window.__copied.splice(0)), [content]);
+    }
+  });
+
+  test('the copy button reads 已复制 for 2000 ms after the first of two presses', async () => {
+    await app.execute(stubClipboard, false);
+    await app.execute(() => quillbarn.showCopyResult('probe-result', 'text'));
+    await app.click('#result-copy-btn');
+    await app.waitFor(
+        () => document.getElementById('result-copy-btn').classList.contains('copied'));
+    assert.deepEqual(await app.execute(copyButton), {caption: '已复制', copied: true, icon: true});
+    await app.execute(() => window.__clock.tick(1500));
+    await app.click('#result-copy-btn');
+    await app.waitFor(() => window.__copied.length === 2);
+    await app.execute(() => window.__clock.tick(499));
+    assert.deepEqual(await app.execute(copyButton), {caption: '已复制', copied: true, icon: true});
+    await app.execute(() => window.__clock.tick(1));
+    assert.deepEqual(await app.execute(copyButton), {caption: '复制', copied: false, icon: true});
+    await app.execute(() => window.__clock.tick(1500));
+    assert.deepEqual(await app.execute(copyButton), {caption: '复制', copied: false, icon: true});
+  });
+
+  test('a refused clipboard write changes nothing and raises nothing', async () => {
+    await app.execute(stubClipboard, true);
+    await app.execute(() => quillbarn.showCopyResult('probe-result', 'text'));
+    await app.click('#result-copy-btn');
+    await app.execute(() => window.__clock.tick(2000));
+    assert.deepEqual(await app.execute(copyButton), {caption: '复制', copied: false, icon: true});
+    assert.deepEqual(await failures(), []);
+  });
+
+  test('the system clipboard takes the text', async () => {
+    await app.execute(() => quillbarn.showCopyResult('probe-result', '复制到剪贴板 <ok>'));
+    await app.click('#result-copy-btn');
+    await app.waitFor(
+        () => document.getElementById('result-copy-btn').classList.contains('copied'));
+    const pasted = await app.executeAsync(() => navigator.clipboard.readText().catch(() => null));
+    if (pasted === null) {
+      console.log('# notice: the page may not read the clipboard back; checked the feedback only');
+    } else {
+      assert.equal(pasted, '复制到剪贴板 <ok>');
+    }
+  });
+
+  test('a tool without a view of its own shows the placeholder view', async () => {
+    const name = await app.execute(() => {
+      const own = new Set(quillbarn.toolViews.map((view) => view.name));
+      return quillbarn.getAllTools().find((tool) => !own.has(tool.name))?.name;
+    });
+    if (name === undefined) {
+      console.log('# notice: every tool has a view of its own; the placeholder view is unused');
+      return;
+    }
+    await app.execute((tool) => quillbarn.showToolDetail(tool), name);
+    const view = await app.execute(() => {
+      const detail = document.getElementById('tool-detail');
+      return {
+        header: [...detail.querySelector('.tool-detail-header').children].map(
+            (child) =>
+                [child.className, child.textContent.trim(), child.querySelector('svg') !== null]),
+        body: detail.querySelector('.tool-detail-body').textContent.trim(),
+      };
+    });
+    assert.deepEqual(view, {
+      header: [
+        ['tool-detail-back', '返回', true],
+        ['tool-detail-icon', '', true],
+        ['tool-detail-title', name, false],
+      ],
+      body: '功能开发中，敬请期待...',
+    });
+    await app.execute(() => window.__clock.tick(50));
+    await app.click('#tool-back-btn');
+    assert.equal(
+        await app.execute(
+            () => document.getElementById('tool-detail').classList.contains('hidden')),
+        true);
+  });
+});
