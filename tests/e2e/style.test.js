@@ -268,11 +268,12 @@ describe('style', () => {
     assert.equal(long.overflowing, true);
   });
 
+  // Collapsed by the half-hidden button on the sidebar's edge, expanded again by the logo.
   test('the collapsed sidebar is a 60px rail of icons and expands back to 240px', async () => {
     const open = await app.execute(sidebarLook);
     assert.deepEqual(
         open, {...open, width: 240, names: true, counts: true, logoText: true, searchField: true});
-    await app.click('#sidebar-toggle');
+    await app.click('#sidebar-toggle-btn');
     await app.waitFor(
         () => document.getElementById('sidebar').getBoundingClientRect().width === 60);
     assert.deepEqual(await app.execute(sidebarLook), {
