@@ -31,8 +31,10 @@ void openWithSystemHandler(const char* url) {
   g_app_info_launch_default_for_uri_async(url, nullptr, nullptr, nullptr, nullptr);
 }
 
-bool isAlwaysInView(std::string_view url) {
-  return url.starts_with("about:") || url.starts_with("blob:") || url.starts_with("data:");
+// Frames may hold documents of their own; about:blank is left out because a frame keeps its
+// initial blank document anyway, while the top level must never be replaced by one.
+bool isFrameDocument(std::string_view url) {
+  return url == "about:srcdoc" || url.starts_with("blob:") || url.starts_with("data:");
 }
 
 // A link the user followed (or a navigation a click handler started) may go to the system's
@@ -54,7 +56,7 @@ gboolean decideNavigation(WebKitPolicyDecision* decision, WebKitPolicyDecisionTy
       WEBKIT_NAVIGATION_POLICY_DECISION(decision));
   const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
   const std::string_view url = uri ? uri : "";
-  const bool staysHere = isOnOrigin(url, context.origin) || isAlwaysInView(url);
+  const bool staysHere = isOnOrigin(url, context.origin) || isFrameDocument(url);
   if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && staysHere) {
     webkit_policy_decision_use(decision);
     return TRUE;
@@ -72,7 +74,7 @@ gboolean decideResponse(WebKitPolicyDecision* decision, const AppContext& contex
   const char* uri =
       webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(responseDecision));
   const std::string_view url = uri ? uri : "";
-  if (isOnOrigin(url, context.origin) || url.starts_with("about:")) return FALSE;
+  if (isOnOrigin(url, context.origin)) return FALSE;
   webkit_policy_decision_download(decision);
   return TRUE;
 }

@@ -96,6 +96,9 @@ function userEnvironment(dirs) {
     XDG_CACHE_HOME: dirs.cache,
     XDG_RUNTIME_DIR: dirs.runtime,
     XDG_DOWNLOAD_DIR: dirs.downloads,
+    // A web process may outlive its window for a moment; it must not write into a folder that
+    // is being removed.
+    MESA_SHADER_CACHE_DISABLE: 'true',
   };
 }
 
@@ -388,7 +391,7 @@ class App {
     await this.#waitForAppExit();
     this.#driver.kill();
     await this.#driverExited;
-    fs.rmSync(this.dirs.root, {recursive: true, force: true});
+    fs.rmSync(this.dirs.root, {recursive: true, force: true, maxRetries: 10});
   }
 }
 
