@@ -5,7 +5,7 @@ import {getEyeRestNextTime, readStoredEnabled, readStoredMinutes, setEyeRestNext
 
 const STATUS_REFRESH_MS = 1000;
 
-let eyeRestEnabled = false;
+let eyeRestEnabled = readStoredEnabled();
 let eyeRestInterval = readStoredMinutes();
 // A one-shot timer until the first reminder, a repeating one afterwards.
 let eyeRestTimerId = null;
@@ -102,5 +102,4 @@ export function showEyeRestNotification() {
 
 // Runs once, when the page's script is first evaluated: a reminder left on is switched on again,
 // always with a fresh countdown (a next time stored by an earlier run is discarded).
-eyeRestEnabled = readStoredEnabled();
 if (eyeRestEnabled) startEyeRestTimer();

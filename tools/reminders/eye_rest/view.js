@@ -75,6 +75,7 @@ function render(tool) {
     </div>`;
 }
 
+// Marks the preset of these minutes only; null unmarks them all.
 function markPresets(minutes) {
   for (const button of document.querySelectorAll('.interval-btn')) {
     button.classList.toggle('active', Number(button.dataset.minutes) === minutes);
