@@ -3,6 +3,7 @@
 #include "core/json/json.h"
 #include "core/json/string_codec.h"
 #include "core/json/tape_builder.h"
+#include "core/platform/huge_pages.h"
 
 namespace quillbarn::json {
 namespace {
@@ -34,7 +35,7 @@ inline unsigned firstStringSpecial(const unsigned char* p) {
 
 // Length of the WTF-8 sequence at `p` (lead byte >= 0x80), or 0 when it is not well formed.
 // Surrogates (ED A0..BF xx) are allowed: text from the page carries lone surrogates that way.
-std::size_t wtf8SequenceLength(const unsigned char* p, const unsigned char* end) {
+inline std::size_t wtf8SequenceLength(const unsigned char* p, const unsigned char* end) {
   const unsigned char lead = p[0];
   const auto continuation = [&](std::size_t i, unsigned char low = 0x80,
                                 unsigned char high = 0xBF) {
@@ -154,16 +155,19 @@ bool Reader::scanString() {
     } else if (c < 0x20) {
       fail(SyntaxFault::kControlCharacter, p);
     } else {
-      const std::size_t length = wtf8SequenceLength(p, end_);
-      if (length == 0) fail(SyntaxFault::kInvalidUtf8, p);
-      if (c == 0xED && p[1] >= 0xA0) {
-        if (p[1] >= 0xB0 && p == highSurrogateEnd) fail(SyntaxFault::kInvalidUtf8, p);
-        if (p[1] < 0xB0) {
-          highSurrogateEnd = p + 3;
-          highSurrogateWasRaw = true;
+      // A run of non-ASCII characters (such as Chinese text) is checked in one loop.
+      do {
+        const std::size_t length = wtf8SequenceLength(p, end_);
+        if (length == 0) fail(SyntaxFault::kInvalidUtf8, p);
+        if (*p == 0xED && p[1] >= 0xA0) {
+          if (p[1] >= 0xB0 && p == highSurrogateEnd) fail(SyntaxFault::kInvalidUtf8, p);
+          if (p[1] < 0xB0) {
+            highSurrogateEnd = p + 3;
+            highSurrogateWasRaw = true;
+          }
         }
-      }
-      p += length;
+        p += length;
+      } while (p < end_ && *p >= 0x80);
     }
   }
   p_ = p + 1;
@@ -337,6 +341,7 @@ ParseResult parse(std::string_view text, const ParseOptions& options) {
   // Every tape word stands for at least one byte of text, so this never grows; untouched pages
   // of the reservation cost no memory.
   tape.reserve(text.size() + 1);
+  adviseHugePages(tape.data(), tape.capacity() * sizeof(std::uint32_t));
   Reader reader(text, options, tape);
   try {
     reader.run();

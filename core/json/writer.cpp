@@ -195,22 +195,22 @@ void writeValue(Value root, Layout layout, Output& out) {
       }
       ++index;
     }
-    const Value value(tape, source, index);
-    const Kind kind = value.kind();
-    if (kind == Kind::kArray || kind == Kind::kObject) {
+    const char first = source[tape[index]];
+    if (first == '[' || first == '{') {
+      const std::uint32_t length = tape[index + 1];
       out.ensure(kSlack);
-      if (value.empty()) {
-        out.put(kind == Kind::kArray ? "[]" : "{}", 2);
+      if (length == 0) {
+        out.put(first == '[' ? "[]" : "{}", 2);
         index += 2;
       } else {
-        out.put(kind == Kind::kArray ? '[' : '{');
-        open.push_back({index + value.width(), kind == Kind::kObject});
+        out.put(first);
+        open.push_back({index + 2 + length, first == '{'});
         index += 2;
         if (pretty) newline();
         continue;
       }
     } else {
-      writeScalar(value, out);
+      writeScalar(Value(tape, source, index), out);
       ++index;
     }
     // Close every container that ends here, then separate the next item.
