@@ -248,6 +248,10 @@ enum class Layout : std::uint8_t { kPretty, kCompact };
 void write(Value value, Layout layout, TextSink& sink);
 // The same, as one string.
 std::string toText(Value value, Layout layout);
+// Bytes of line breaks, indentation and spaces that the pretty layout adds to the compact one,
+// counted without writing: deep nesting multiplies indentation, and a caller can refuse a result
+// too large to show before writing any of it.
+std::uint64_t prettyWhitespaceBytes(Value value);
 // A string as a JSON string literal (quoted and escaped as the writer does it).
 std::string quote(std::string_view wtf8);
 

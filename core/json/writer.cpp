@@ -230,6 +230,40 @@ void writeValue(Value root, Layout layout, Output& out) {
 
 }  // namespace
 
+std::uint64_t prettyWhitespaceBytes(Value value) {
+  const std::uint32_t* tape = value.tape();
+  const std::string_view source = value.source();
+  std::vector<std::uint32_t> openEnds;
+  std::vector<bool> openIsObject;
+  std::uint64_t bytes = 0;
+  std::uint32_t index = value.tapeIndex();
+  const std::uint32_t end = index + value.width();
+  while (index < end) {
+    if (!openEnds.empty()) {
+      bytes += 1 + 2 * openEnds.size();  // the line break and indentation before an item
+      if (openIsObject.back()) {
+        bytes += 1;  // the space after the member's ':'
+        ++index;
+      }
+    }
+    const char first = source[tape[index]];
+    const bool isContainer = first == '[' || first == '{';
+    if (isContainer && tape[index + 1] > 0) {
+      openEnds.push_back(index + 2 + tape[index + 1]);
+      openIsObject.push_back(first == '{');
+      index += 2;
+      continue;
+    }
+    index += isContainer ? 2 : 1;
+    while (!openEnds.empty() && index == openEnds.back()) {
+      openEnds.pop_back();
+      openIsObject.pop_back();
+      bytes += 1 + 2 * openEnds.size();  // the line break and indentation before the bracket
+    }
+  }
+  return bytes;
+}
+
 void write(Value value, Layout layout, TextSink& sink) {
   Output out(sink);
   writeValue(value, layout, out);

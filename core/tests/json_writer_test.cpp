@@ -23,6 +23,8 @@ TEST_P(Writes, PrettyAndCompact) {
   ASSERT_TRUE(parsed.ok()) << parsed.error->describe(GetParam().input);
   EXPECT_EQ(toText(parsed.document.root(), Layout::kPretty), GetParam().pretty);
   EXPECT_EQ(toText(parsed.document.root(), Layout::kCompact), GetParam().compact);
+  EXPECT_EQ(prettyWhitespaceBytes(parsed.document.root()),
+            GetParam().pretty.size() - GetParam().compact.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,10 +1,14 @@
 #include "tools/formatters/json_format/json_format.h"
 
+#include <cstdint>
+
 #include "core/json/json.h"
 #include "core/text/whitespace.h"
 
 namespace quillbarn {
 namespace {
+
+constexpr std::uint64_t kMaxFormattedBytes = std::uint64_t{1} << 30;
 
 std::optional<std::string> rewrite(std::string_view input, json::Layout layout, TextSink& out) {
   const std::string_view text = trimWhitespace(input);
@@ -14,6 +18,11 @@ std::optional<std::string> rewrite(std::string_view input, json::Layout layout, 
     // Positions count from the start of what the user typed, not of the trimmed text.
     const std::size_t base = static_cast<std::size_t>(text.data() - input.data());
     return "无效的 JSON 格式: " + parsed.error->describe(input, base);
+  }
+  // Indentation grows with depth: 20 KB of nested brackets would indent to gigabytes.
+  if (layout == json::Layout::kPretty &&
+      text.size() + json::prettyWhitespaceBytes(parsed.document.root()) > kMaxFormattedBytes) {
+    return "格式化结果过大（超过 1 GiB）";
   }
   json::write(parsed.document.root(), layout, out);
   return std::nullopt;

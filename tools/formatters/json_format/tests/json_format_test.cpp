@@ -87,5 +87,17 @@ TEST(JsonFormatLimits, DeepNestingFormatsOrGivesTheMessage) {
   EXPECT_EQ(*message, "无效的 JSON 格式: 第 1 行第 100001 列：嵌套超过 100000 层");
 }
 
+TEST(JsonFormatLimits, RefusesAnIndentationBombBeforeWritingAnything) {
+  // 60,000 levels are readable, and minify fine, but indented they would take 7 GB.
+  const std::string deep = std::string(60000, '[') + std::string(60000, ']');
+  StringSink formatted;
+  const std::optional<std::string> message = formatJson(deep, formatted);
+  ASSERT_TRUE(message);
+  EXPECT_EQ(*message, "格式化结果过大（超过 1 GiB）");
+  EXPECT_EQ(formatted.text, "");
+  StringSink minified;
+  EXPECT_FALSE(minifyJson(deep, minified));
+}
+
 }  // namespace
 }  // namespace quillbarn
