@@ -77,8 +77,8 @@ function aboutCard() {
   </div>`;
 }
 
-// Kept outside the card: the card's entrance animation leaves a transform on it, which would
-// pin a fixed box to the card and clip it there.
+// Kept outside the card: cards clip their content, and while a card's entrance animation runs
+// its transform would pin a fixed box to the card.
 function contactPopup() {
   const boxStyle = 'display: none; position: fixed; z-index: 100; background: var(--card-bg); ' +
       'padding: 6px; border-radius: 8px; box-shadow: 0 4px 20px rgba(0, 0, 0, 0.15)';
