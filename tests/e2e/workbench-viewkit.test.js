@@ -154,12 +154,9 @@ describe('view kit', () => {
     await app.click('#result-copy-btn');
     await app.waitFor(
         () => document.getElementById('result-copy-btn').classList.contains('copied'));
-    const pasted = await app.executeAsync(() => navigator.clipboard.readText().catch(() => null));
-    if (pasted === null) {
-      console.log('# notice: the page may not read the clipboard back; checked the feedback only');
-    } else {
-      assert.equal(pasted, '复制到剪贴板 <ok>');
-    }
+    // The host lets its own page read the clipboard back.
+    const pasted = await app.executeAsync(() => navigator.clipboard.readText());
+    assert.equal(pasted, '复制到剪贴板 <ok>');
   });
 
   test('a tool without a view of its own shows the placeholder view', async () => {
