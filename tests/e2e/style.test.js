@@ -142,6 +142,18 @@ function sidebarLook() {
   };
 }
 
+// Tries to scroll the page frame's clipping boxes sideways, as moving the keyboard focus onto a
+// partly hidden element would; returns how far each one moved.
+function sidewaysShift() {
+  return ['#app', '#sidebar', '#main-content'].map((css) => {
+    const box = document.querySelector(css);
+    box.scrollLeft = 40;
+    const moved = box.scrollLeft;
+    box.scrollLeft = 0;
+    return [css, moved];
+  });
+}
+
 // Shows the About card's contact box and reports whether its picture is where the box was put
 // and actually on top there, not clipped by the card around it.
 function contactBoxPlacement() {
@@ -288,6 +300,10 @@ describe('style', () => {
     await app.waitFor(
         () => document.getElementById('sidebar').getBoundingClientRect().width === 240);
     assert.deepEqual(await app.execute(sidebarLook), open);
+  });
+
+  test('the page frame never shifts sideways, though the collapse button sticks out', async () => {
+    for (const [css, moved] of await app.execute(sidewaysShift)) assert.equal(moved, 0, css);
   });
 
   test('the contact box floats above the About card, right of the handle, unclipped', async () => {
