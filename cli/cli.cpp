@@ -1,5 +1,7 @@
 #include "cli/cli.h"
 
+#include <unistd.h>
+
 #include <string>
 
 #include "cli/input_text.h"
@@ -45,6 +47,9 @@ int runTextCommand(const TextCommand& command, std::string_view path, std::FILE*
   if (std::optional<std::string> failure = command.operation(text.text(), sink)) {
     return fail(errors, *failure);
   }
+  // The result is written exactly, with no final line feed, except that a terminal gets one so
+  // that the prompt starts on a line of its own.
+  if (isatty(fileno(output))) sink.write("\n");
   sink.finish();
   return 0;
 }
