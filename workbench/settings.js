@@ -5,8 +5,8 @@ import {renderCategories, unmarkCategoryRows} from './sidebar.js';
 import {state} from './state.js';
 import {escapeAttribute, escapeHtml, toolViewHeader} from './viewkit.js';
 
-export const THEME_KEY = 'quillbarn-theme';
-export const DEVELOPER_KEY = 'quillbarn-developer';
+const THEME_KEY = 'quillbarn-theme';
+const DEVELOPER_KEY = 'quillbarn-developer';
 
 const APP_VERSION = 'v0.1.0';
 const MAKER = {
