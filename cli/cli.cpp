@@ -44,7 +44,8 @@ int runTextCommand(const TextCommand& command, std::string_view path, std::FILE*
       path == "-" ? text.readStream(input, message) : text.readFile(std::string(path), message);
   if (!read) return fail(errors, message);
   TerminalSink sink(output);
-  if (std::optional<std::string> failure = command.operation(text.text(), sink)) {
+  if (std::optional<std::string> failure =
+          applyTextOperation(command.operation, text.text(), sink)) {
     return fail(errors, *failure);
   }
   // The result is written exactly, with no final line feed, except that a terminal gets one so

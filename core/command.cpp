@@ -3,6 +3,11 @@
 #include <new>
 
 namespace quillbarn {
+namespace {
+
+constexpr const char* kOutOfMemory = "内存不足，无法完成操作";
+
+}  // namespace
 
 std::optional<json::Value> CommandArgs::find(std::string_view name) const {
   std::string scratch;
@@ -43,15 +48,26 @@ CommandReply runCommand(std::string_view name, std::string_view argsJson,
   } catch (const CommandError& error) {
     return {false, error.what()};
   } catch (const std::bad_alloc&) {
-    return {false, "内存不足，无法完成操作"};
+    return {false, kOutOfMemory};
   }
 }
 
 CommandReply runTextOperation(const CommandArgs& args, TextOperation operation) {
   const std::string text = args.string("text");
   StringSink result;
-  if (std::optional<std::string> message = operation(text, result)) return {false, *message};
+  if (std::optional<std::string> message = applyTextOperation(operation, text, result)) {
+    return {false, *message};
+  }
   return textReply(result.text);
+}
+
+std::optional<std::string> applyTextOperation(TextOperation operation, std::string_view input,
+                                              TextSink& out) {
+  try {
+    return operation(input, out);
+  } catch (const std::bad_alloc&) {
+    return kOutOfMemory;
+  }
 }
 
 }  // namespace quillbarn

@@ -66,6 +66,10 @@ CommandReply runCommand(std::string_view name, std::string_view argsJson,
 // table makes each a command taking {text} and a quillbarn-cli subcommand.
 using TextOperation = std::optional<std::string> (*)(std::string_view input, TextSink& out);
 
+// Runs a text operation, turning exhaustion of memory into the message the window shows for it.
+std::optional<std::string> applyTextOperation(TextOperation operation, std::string_view input,
+                                              TextSink& out);
+
 // Runs a text operation as a command: reads the argument `text`, replies with the result as a
 // JSON string or with the operation's message.
 CommandReply runTextOperation(const CommandArgs& args, TextOperation operation);
