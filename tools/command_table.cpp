@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/greet.h"
+#include "tools/converters/json_yaml/json_yaml.h"
 #include "tools/formatters/json_format/json_format.h"
 
 namespace quillbarn {
@@ -21,6 +22,8 @@ constexpr std::array kCommands = {
 constexpr std::array kTextCommands = {
     TextCommand{"json_format", "json", "format", formatJson},
     TextCommand{"json_minify", "json", "minify", minifyJson},
+    TextCommand{"json_to_yaml", "json", "to-yaml", jsonToYaml},
+    TextCommand{"yaml_to_json", "yaml", "to-json", yamlToJson},
 };
 
 }  // namespace

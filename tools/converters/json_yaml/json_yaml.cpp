@@ -1,0 +1,65 @@
+#include "tools/converters/json_yaml/json_yaml.h"
+
+#include <cstdint>
+
+#include "core/json/json.h"
+#include "core/text/whitespace.h"
+#include "tools/converters/json_yaml/yaml_reader.h"
+#include "tools/converters/json_yaml/yaml_writer.h"
+
+namespace quillbarn {
+namespace {
+
+constexpr std::string_view kEmptyInput = "请输入要转换的数据";
+constexpr std::string_view kInvalidJson = "输入不是有效的 JSON 格式";
+constexpr std::string_view kInvalidYaml = "输入不是有效的 YAML 格式: ";
+
+// Largest JSON text written: its indentation grows with depth, so a small but deeply nested
+// document can need a text far larger than itself.
+constexpr std::size_t kMaxJsonOutputBytes = std::size_t{1} << 30;
+
+std::optional<std::string> writePrettyJson(json::Value value, TextSink& out) {
+  // The document's text holds every key and scalar as written; brackets, commas and colons take
+  // at most two bytes per tape word.
+  const std::uint64_t compactBound = value.source().size() + 2 * std::uint64_t{value.width()};
+  if (compactBound + json::prettyWhitespaceBytes(value) > kMaxJsonOutputBytes) {
+    return std::string(kInvalidYaml) + "转换结果将超过 " + std::to_string(kMaxJsonOutputBytes) +
+           " 字节";
+  }
+  json::write(value, json::Layout::kPretty, out);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> jsonToYaml(std::string_view input, TextSink& out) {
+  const std::string_view text = trimWhitespace(input);
+  if (text.empty()) return std::string(kEmptyInput);
+  const json::ParseResult parsed = json::parse(text);
+  if (!parsed.ok()) return std::string(kInvalidJson);
+  std::string yaml;
+  if (json_yaml::writeYaml(parsed.document.root(), yaml) != json_yaml::YamlWriteStatus::kOk) {
+    return std::string(kInvalidJson);
+  }
+  out.write(yaml);
+  return std::nullopt;
+}
+
+std::optional<std::string> yamlToJson(std::string_view input, TextSink& out) {
+  // Only the emptiness check trims: trimming the text read would take the indentation of its
+  // first line and so break an indented document.
+  if (trimWhitespace(input).empty()) return std::string(kEmptyInput);
+  if (input.size() > kMaxYamlInputBytes) {
+    return std::string(kInvalidYaml) + "文本超过 " + std::to_string(kMaxYamlInputBytes) + " 字节";
+  }
+  // JSON is YAML: a JSON text reads the same either way, and the JSON reader is faster and has
+  // no trouble with deep nesting.
+  if (const json::ParseResult parsed = json::parse(input); parsed.ok()) {
+    return writePrettyJson(parsed.document.root(), out);
+  }
+  const json_yaml::YamlReadResult read = json_yaml::readYaml(input);
+  if (!read.ok()) return std::string(kInvalidYaml) + read.error;
+  return writePrettyJson(read.document.root(), out);
+}
+
+}  // namespace quillbarn

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/json/json.h"
+#include "tools/converters/json_yaml/json_yaml.h"
+#include "tools/converters/json_yaml/yaml_reader.h"
+
+namespace quillbarn {
+namespace {
+
+struct Reading {
+  std::string yaml;
+  std::string json;  // compact JSON of the result, or the message shown
+  bool ok = true;
+};
+
+std::ostream& operator<<(std::ostream& out, const Reading& r) { return out << r.yaml; }
+
+// The result in compact form, so that tables stay readable; the pretty layout has its own test.
+Reading toJson(const std::string& yaml) {
+  StringSink sink;
+  if (auto message = yamlToJson(yaml, sink)) return {yaml, *message, false};
+  const json::ParseResult parsed = json::parse(sink.text);
+  if (!parsed.ok()) return {yaml, "unreadable JSON: " + sink.text, false};
+  return {yaml, json::toText(parsed.document.root(), json::Layout::kCompact), true};
+}
+
+class YamlToJsonTest : public testing::TestWithParam<Reading> {};
+
+TEST_P(YamlToJsonTest, ReadsTheExpectedValue) {
+  const Reading& r = GetParam();
+  const Reading got = toJson(r.yaml);
+  EXPECT_EQ(got.ok, r.ok);
+  EXPECT_EQ(got.json, r.json);
+}
+
+const Reading kStructure[] = {
+    {"server:\n  host: alpha\n  port: 8080\n  tags:\n    - web\n    - api\ndebug: false\n",
+     R"({"server":{"host":"alpha","port":8080,"tags":["web","api"]},"debug":false})"},
+    {"items:\n  - a: 1\n    b: 2\n  - x\n", R"({"items":[{"a":1,"b":2},"x"]})"},
+    {"- - 1\n  - 2\n\n- - 3\n\n", "[[1,2],[3]]"},
+    {"a: [1, {b: c}, [d]]\ne: {f: g, h: [ ]}\n",
+     R"({"a":[1,{"b":"c"},["d"]],"e":{"f":"g","h":[]}})"},
+    {"a:\nb: ''\nc: ~\nd: null\n", R"({"a":null,"b":"","c":null,"d":null})"},
+    {"- \n- ~\n", "[null,null]"},
+    {"# only a comment\n# and another\n", "{}"},
+    {"---\n", "null"},
+    {"--- 42\n...\n", "42"},
+    {"just text\n", R"("just text")"},
+    {"- x\n- y\n", R"(["x","y"])"},
+    // A document indented as a whole keeps its structure.
+    {"\n  a: 1\n  b:\n    - 2\n", R"({"a":1,"b":[2]})"},
+    // Comments, and every kind of scalar.
+    {"c: value # note\nd: 'x # y'\n", R"({"c":"value","d":"x # y"})"},
+    {"s: 'it''s'\nd: \"x''y\\t\\u00e9\\n\"\n", R"({"s":"it's","d":"x''y\té\n"})"},
+    {"f: |\n  line 1\n  line 2\ng: >-\n  folded\n  text\n",
+     R"({"f":"line 1\nline 2\n","g":"folded text"})"},
+    {"q: \"multi\n  line\"\n", R"({"q":"multi line"})"},
+    // Key order: integer keys first, then first appearance; the last value wins.
+    {"a: 1\nb: 2\na: 3\n", R"({"a":3,"b":2})"},
+    {"b: 1\n10: x\n2: y\n", R"({"2":"y","10":"x","b":1})"},
+    // Keys are their text, whatever they would mean as values.
+    {"1: a\ntrue: b\n~: c\n0x1F: d\n'k': e\nname : f\n",
+     R"({"1":"a","true":"b","~":"c","0x1F":"d","k":"e","name":"f"})"},
+    // Anchors and aliases, also as keys and inside anchored nodes.
+    {"base: &b {x: 1, y: [2]}\ncopy: *b\n", R"({"base":{"x":1,"y":[2]},"copy":{"x":1,"y":[2]}})"},
+    {"k: &k name\n*k : v\n", R"({"k":"name","name":"v"})"},
+    {"a: &a [1]\nb: &b [*a, *a]\nc: [*b, *a]\n", R"({"a":[1],"b":[[1],[1]],"c":[[[1],[1]],[1]]})"},
+    {"a: &x 1\nb: &x 2\nc: *x\n", R"({"a":1,"b":2,"c":2})"},
+};
+INSTANTIATE_TEST_SUITE_P(Structure, YamlToJsonTest, testing::ValuesIn(kStructure));
+
+const Reading kScalars[] = {
+    {"[null, ~, true, false, True, FALSE, yes, on]",
+     R"([null,null,true,false,"True","FALSE","yes","on"])"},
+    {"[-5.5e1, 1e400, 12345678901234567890, -0, 1.50]",
+     "[-5.5e1,1e400,12345678901234567890,-0,1.50]"},
+    {"[0x1F, 0o17, 0b11, .5, +5, 5., -.5, 007, 0xFFFFFFFFFFFFFFFFFF]",
+     "[31,15,3,0.5,5,5,-0.5,7,4722366482869645213695]"},
+    {"[Infinity, -Infinity, NaN, .inf, 1_000, 0.1.0, -0x10]",
+     R"([null,null,"NaN",".inf","1_000","0.1.0","-0x10"])"},
+    // Quoted and explicitly tagged strings are never resolved.
+    {"['42', \"true\", !!str 7, ! 8, !!int 9, '', \"\"]", R"(["42","true","7","8",9,"",""])"},
+    {"\xE3\x80\x80"
+     "12: [\xE3\x80\x80"
+     "12, \xC2\xA0]",
+     "{\"\xE3\x80\x80"
+     "12\":[12,\"\xC2\xA0\"]}"},
+    {"a: 匠匣 😀\n", R"({"a":"匠匣 😀"})"},
+};
+INSTANTIATE_TEST_SUITE_P(Scalars, YamlToJsonTest, testing::ValuesIn(kScalars));
+
+const Reading kFailures[] = {
+    {"", "请输入要转换的数据", false},
+    {" \n \t\xE3\x80\x80", "请输入要转换的数据", false},
+    {"a: [1, 2\n",
+     "输入不是有效的 YAML 格式: 第 2 行第 1 列：while parsing a flow sequence, did not find "
+     "expected ',' or ']'",
+     false},
+    {"a: 1\n- b\n",
+     "输入不是有效的 YAML 格式: 第 2 行第 1 列：while parsing a block mapping, did not find "
+     "expected key",
+     false},
+    {"a:\n  x: 1\n  - b\n",
+     "输入不是有效的 YAML 格式: 第 3 行第 3 列：while parsing a block mapping, did not find "
+     "expected key",
+     false},
+    {"x:\n    y: 1\n  z: 2\n",
+     "输入不是有效的 YAML 格式: 第 3 行第 3 列：while parsing a block mapping, did not find "
+     "expected key",
+     false},
+    {"a: {}\nb: []\n- \n",
+     "输入不是有效的 YAML 格式: 第 3 行第 1 列：while parsing a block mapping, did not find "
+     "expected key",
+     false},
+    {"a: 1\n---\nb: 2\n",
+     "输入不是有效的 YAML 格式: 第 2 行第 1 列：只能有一个 YAML 文档，这里开始了第二个", false},
+    {"a: *nothing\n", "输入不是有效的 YAML 格式: 第 1 行第 4 列：未定义的别名 \"nothing\"", false},
+    {"a: &a [*a]\n", "输入不是有效的 YAML 格式: 第 1 行第 8 列：未定义的别名 \"a\"", false},
+    {"? [a, b]\n: c\n",
+     "输入不是有效的 YAML 格式: 第 1 行第 3 列：JSON 的键只能是标量，不能是映射或序列", false},
+    {"😀: \"\\uD800\"\n",
+     "输入不是有效的 YAML 格式: 第 1 行第 8 列：while parsing a quoted scalar, found invalid "
+     "Unicode character escape code",
+     false},
+    {"a: \x01\n", "输入不是有效的 YAML 格式: 第 1 行第 4 列：control characters are not allowed",
+     false},
+    {"a: \xFF\n", "输入不是有效的 YAML 格式: 第 1 行第 4 列：invalid leading UTF-8 octet", false},
+    {"a: \"x\n",
+     "输入不是有效的 YAML 格式: 第 2 行第 1 列：while scanning a quoted scalar, found unexpected "
+     "end of stream",
+     false},
+    {"a: b\n\tc: 1",
+     "输入不是有效的 YAML 格式: 第 2 行第 1 列：while scanning a plain scalar, found a tab "
+     "character that violates indentation",
+     false},
+};
+INSTANTIATE_TEST_SUITE_P(Failures, YamlToJsonTest, testing::ValuesIn(kFailures));
+
+TEST(YamlToJson, WritesPrettyJson) {
+  StringSink sink;
+  ASSERT_FALSE(yamlToJson("a:\n  - 1\n  - {}\nb: []\nc: \"\\u0001/é\"\n", sink));
+  EXPECT_EQ(sink.text,
+            "{\n  \"a\": [\n    1,\n    {}\n  ],\n  \"b\": [],\n  \"c\": \"\\u0001/é\"\n}");
+}
+
+TEST(YamlToJson, StopsAliasesThatExpandWithoutBound) {
+  std::string yaml = "a0: &a0 [x, x, x, x, x, x, x, x, x, x]\n";
+  for (int level = 1; level < 10; ++level) {
+    yaml += "a" + std::to_string(level) + ": &a" + std::to_string(level) + " [";
+    for (int i = 0; i < 10; ++i) yaml += (i ? ", *a" : "*a") + std::to_string(level - 1);
+    yaml += "]\n";
+  }
+  const Reading got = toJson(yaml);
+  EXPECT_FALSE(got.ok);
+  EXPECT_TRUE(got.json.starts_with("输入不是有效的 YAML 格式: 第 ")) << got.json;
+  EXPECT_NE(got.json.find("别名展开的内容超过上限"), std::string::npos) << got.json;
+}
+
+TEST(YamlToJson, RefusesAResultWhoseIndentationWouldExplode) {
+  // 100,000 nested sequences: 200 KB of JSON (read as YAML), 20 GB of indented JSON.
+  const std::size_t limit = json::ParseOptions{}.maxDepth;
+  const Reading got = toJson(std::string(limit, '[') + std::string(limit, ']'));
+  EXPECT_EQ(got.json, "输入不是有效的 YAML 格式: 转换结果将超过 1073741824 字节");
+}
+
+TEST(YamlToJson, StopsDeepFlowNesting) {
+  // Not JSON (a plain scalar inside), so read as YAML, where flow nesting has its own bound.
+  const Reading got = toJson(std::string(1001, '[') + "a" + std::string(1001, ']'));
+  EXPECT_EQ(got.json, "输入不是有效的 YAML 格式: 第 1 行第 1001 列：流式集合嵌套超过 1000 层");
+  EXPECT_TRUE(toJson(std::string(1000, '[') + "a" + std::string(1000, ']')).ok);
+}
+
+TEST(YamlReader, ReadsBlockNestingUpToTheJsonReadersDepth) {
+  const std::size_t limit = json::ParseOptions{}.maxDepth;
+  std::string items;
+  for (std::size_t level = 0; level < limit; ++level) items += "- ";
+  EXPECT_TRUE(json_yaml::readYaml(items + "x").ok());
+  EXPECT_EQ(json_yaml::readYaml(items + "- x").error, "第 1 行第 " + std::to_string(2 * limit + 1) +
+                                                          " 列：嵌套超过 " + std::to_string(limit) +
+                                                          " 层");
+}
+
+TEST(YamlToJson, ReadsDeepIndentedMappings) {
+  std::string yaml;
+  std::string expected;
+  for (int level = 0; level < 3000; ++level) {
+    yaml += std::string(2 * level, ' ') + "a:\n";
+    expected += R"({"a":)";
+  }
+  expected += "null" + std::string(3000, '}');
+  EXPECT_EQ(toJson(yaml).json, expected);
+}
+
+}  // namespace
+}  // namespace quillbarn
