@@ -100,7 +100,7 @@ function framePage(width, sidebarClasses, gridWidths) {
     const headerPadding = sides(header);
     const columnsAt = (contentWidth) => {
       const sidePadding = parseFloat(gridStyle.paddingLeft) + parseFloat(gridStyle.paddingRight);
-      grid.style.cssText = `flex: none; align-self: flex-start; overflow: hidden; width: ${
+      grid.style.cssText = `flex: none; align-self: flex-start; overflow: visible; width: ${
           contentWidth + sidePadding}px`;
       return getComputedStyle(grid).gridTemplateColumns.split(' ').length;
     };
