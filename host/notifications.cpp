@@ -66,10 +66,23 @@ void askUser(const NotificationPermission& permission, WebKitPermissionRequest* 
   gtk_dialog_add_buttons(GTK_DIALOG(dialog), "不允许", GTK_RESPONSE_REJECT, "允许",
                          GTK_RESPONSE_ACCEPT, nullptr);
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+  gtk_widget_grab_focus(
+      gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT));
   auto* question =
       new PendingQuestion{&permission, WEBKIT_PERMISSION_REQUEST(g_object_ref(request))};
   g_signal_connect(dialog, "response", G_CALLBACK(onAnswer), question);
   gtk_widget_show(dialog);
+}
+
+// navigator.permissions and the page's requests must agree with what was remembered.
+gboolean onPermissionQuery(WebKitWebView*, WebKitPermissionStateQuery* query, gpointer data) {
+  if (g_strcmp0(webkit_permission_state_query_get_name(query), "notifications") != 0) return FALSE;
+  const std::string answer = storedAnswer(*static_cast<NotificationPermission*>(data));
+  webkit_permission_state_query_finish(query,
+                                       answer == grantedAnswer  ? WEBKIT_PERMISSION_STATE_GRANTED
+                                       : answer == deniedAnswer ? WEBKIT_PERMISSION_STATE_DENIED
+                                                                : WEBKIT_PERMISSION_STATE_PROMPT);
+  return TRUE;
 }
 
 gboolean onPermissionRequest(WebKitWebView*, WebKitPermissionRequest* request, gpointer data) {
@@ -98,6 +111,7 @@ void installNotificationPermission(WebKitWebContext* webContext, WebKitWebView* 
   g_signal_connect(webContext, "initialize-notification-permissions", G_CALLBACK(feedStoredAnswer),
                    permission);
   g_signal_connect(view, "permission-request", G_CALLBACK(onPermissionRequest), permission);
+  g_signal_connect(view, "query-permission-state", G_CALLBACK(onPermissionQuery), permission);
 }
 
 }  // namespace quillbarn

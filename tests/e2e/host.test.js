@@ -435,6 +435,62 @@ describe('platform services', () => {
     assert.equal(await app.url(), `${appOrigin}/index.html`);
   });
 
+  test('a copy from a click reaches the system clipboard', async () => {
+    await app.load('/index.html');
+    await app.execute(() => {
+      const button = document.createElement('button');
+      button.id = 'copy-button';
+      button.textContent = 'copy';
+      button.style.cssText = 'position:fixed;top:0;left:0;z-index:99999';
+      button.addEventListener('click', () => {
+        navigator.clipboard.writeText('已复制 ✓ \u{1F600}')
+            .then(() => 'copied', (error) => String(error))
+            .then((outcome) => {
+              window.copyOutcome = outcome;
+            });
+      });
+      document.body.append(button);
+    });
+    await app.click('#copy-button');
+    assert.equal(await app.waitFor(() => window.copyOutcome), 'copied');
+    assert.equal(app.clipboardText(), '已复制 ✓ \u{1F600}');
+  });
+
+  test('notification permission is asked once and remembered across restarts', async () => {
+    // WebKit lets a page ask only from a user's action, as the reminder's switch does.
+    const requestPermission = async () => {
+      await app.execute(() => {
+        window.permissionAnswer = null;
+        const button = document.createElement('button');
+        button.id = 'ask-button';
+        button.textContent = 'ask';
+        button.style.cssText = 'position:fixed;top:0;left:0;z-index:99999';
+        button.addEventListener('click', () => {
+          Notification.requestPermission().then((answer) => {
+            window.permissionAnswer = answer;
+          });
+        });
+        document.body.append(button);
+      });
+      await app.click('#ask-button');
+    };
+    const queriedState = () => app.executeAsync(async () => {
+      const status = await navigator.permissions.query({name: 'notifications'});
+      return [Notification.permission, status.state];
+    });
+    assert.deepEqual(await queriedState(), ['default', 'prompt']);
+    await requestPermission();
+    await app.pressKeyInNativeWindow('桌面通知', 'Return');  // the dialog's default: allow
+    assert.equal(await app.waitFor(() => window.permissionAnswer), 'granted');
+    assert.deepEqual(await queriedState(), ['granted', 'granted']);
+
+    await app.restart();
+    assert.deepEqual(await queriedState(), ['granted', 'granted']);
+    await requestPermission();
+    assert.equal(await app.waitFor(() => window.permissionAnswer), 'granted');
+    assert.equal(app.hasNativeWindow('桌面通知'), false);
+  });
+
   test('the page is a secure context with clipboard, notifications and file input', async () => {
     const features = await app.execute(() => ({
                                          secure: window.isSecureContext,

@@ -10,9 +10,10 @@
 //   await app.fill('#json-yaml-input', longText);         // sets the value at once, fires input
 //   await app.text('#json-yaml-result');                  // the element's rendered text
 //   await app.waitFor(() => document.querySelector('.x')); // polls until truthy, returns it
+//   app.clipboardText();                                  // what the system clipboard holds
 //   await app.restart();                                  // a new process on the same data
 //   await app.quit();
-import {spawn} from 'node:child_process';
+import {execFileSync, spawn, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
@@ -314,6 +315,33 @@ class App {
 
   setWindowSize(width, height) {
     return this.#sessionCall('POST', '/window/rect', {width, height});
+  }
+
+  // The text on the system clipboard (the X clipboard of the test display).
+  clipboardText() {
+    return execFileSync('xclip', ['-o', '-selection', 'clipboard'], {encoding: 'utf8'});
+  }
+
+  // Waits for a native window (a GTK dialog of the host) titled `title`, focuses it and presses
+  // `key` (an xdotool key name such as "Return" or "Escape").
+  async pressKeyInNativeWindow(title, key, {timeout = defaultTimeoutMs} = {}) {
+    const deadline = Date.now() + timeout;
+    for (;;) {
+      const found = spawnSync('xdotool', ['search', '--name', `^${title}$`], {encoding: 'utf8'});
+      const [windowId] = found.stdout.split('\n').filter(Boolean);
+      if (windowId) {
+        execFileSync('xdotool', ['windowfocus', '--sync', windowId]);
+        execFileSync('xdotool', ['key', '--clearmodifiers', key]);
+        return;
+      }
+      if (Date.now() > deadline) throw new Error(`no native window titled ${title}`);
+      await sleep(100);
+    }
+  }
+
+  // True when a native window titled `title` is open.
+  hasNativeWindow(title) {
+    return spawnSync('xdotool', ['search', '--name', `^${title}$`]).status === 0;
   }
 
   // The URLs handed to the system's link handler so far, oldest first.
