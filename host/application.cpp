@@ -77,7 +77,8 @@ WebKitSettings* createSettings() {
 }  // namespace
 
 bool runApplication(const AppContext& context, const HostOptions& options, std::string& error) {
-  g_set_prgname(std::string(context.productName).c_str());
+  // Desktops match the window to its .desktop entry by this name.
+  g_set_prgname(std::string(context.identifier).c_str());
   g_set_application_name(std::string(context.window.title).c_str());
   if (!gtk_init_check(nullptr, nullptr)) {
     error = "cannot open a display";
