@@ -1,0 +1,97 @@
+// Speed of "JSON <> YAML" on a generated 20 MB document of everyday API records, and of
+// libyaml's parser alone on the same YAML (the floor under YAML -> JSON).
+//   build-yaml/bench/yaml_benchmark [--benchmark_filter=...]
+
+#include <benchmark/benchmark.h>
+#include <yaml.h>
+
+#include <cstdint>
+#include <string>
+
+#include "tools/converters/json_yaml/json_yaml.h"
+
+namespace {
+
+class NullSink final : public quillbarn::TextSink {
+ public:
+  void write(std::string_view chunk) override { benchmark::DoNotOptimize(chunk.data()); }
+};
+
+// About `bytes` of compact JSON: records with big identifiers, exact decimals, text that YAML
+// must quote (": ", "#", leading "- ", "true", numeric text, line breaks), Chinese, nesting.
+std::string generateJson(std::size_t bytes) {
+  std::uint32_t seed = 20261215;
+  const auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return seed >> 8;
+  };
+  const char* const words[] = {"alpha", "beta: x", "#tag",         "- item", "true",  "0x1F",
+                               "匠匣",  "café",    "line\\nbreak", "it's",   "river", "数据"};
+  const auto word = [&] { return std::string(words[next() % 12]); };
+  std::string text = "[";
+  for (std::uint32_t i = 0; text.size() < bytes; ++i) {
+    if (i > 0) text += ',';
+    text += R"({"id":)" + std::to_string(17000000000000000000ull + i) + R"(,"name":")" + word() +
+            " " + word() + R"(","active":)" + (next() % 2 ? "true" : "false") + R"(,"score":)" +
+            std::to_string(next() % 10000) + "." + std::to_string(next() % 100) + R"(,"tags":[")" +
+            word() + R"(",")" + word() + R"("],"address":{"city":")" + word() + R"(","zip":")" +
+            std::to_string(100000 + next() % 899999) + R"(","geo":{"lat":)" +
+            std::to_string(next() % 90) + ".25,\"lng\":-" + std::to_string(next() % 180) +
+            R"(.5e0}},"history":[{"ts":)" + std::to_string(1700000000 + i) +
+            R"(,"event":"login","amount":null},[1,2]],"empty":{},"note":null})";
+  }
+  return text + "]";
+}
+
+const std::string& jsonDocument() {
+  static const std::string text = generateJson(20 << 20);
+  return text;
+}
+
+const std::string& yamlDocument() {
+  static const std::string text = [] {
+    quillbarn::StringSink yaml;
+    if (quillbarn::jsonToYaml(jsonDocument(), yaml)) std::abort();
+    return yaml.text;
+  }();
+  return text;
+}
+
+void BM_JsonToYaml(benchmark::State& state) {
+  const std::string& text = jsonDocument();
+  NullSink sink;
+  for (auto _ : state) benchmark::DoNotOptimize(quillbarn::jsonToYaml(text, sink));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_JsonToYaml)->Unit(benchmark::kMillisecond);
+
+void BM_YamlToJson(benchmark::State& state) {
+  const std::string& text = yamlDocument();
+  NullSink sink;
+  for (auto _ : state) benchmark::DoNotOptimize(quillbarn::yamlToJson(text, sink));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_YamlToJson)->Unit(benchmark::kMillisecond);
+
+void BM_LibyamlEventsOnly(benchmark::State& state) {
+  const std::string& text = yamlDocument();
+  for (auto _ : state) {
+    yaml_parser_t parser;
+    yaml_parser_initialize(&parser);
+    yaml_parser_set_input_string(&parser, reinterpret_cast<const unsigned char*>(text.data()),
+                                 text.size());
+    for (bool more = true; more;) {
+      yaml_event_t event;
+      if (!yaml_parser_parse(&parser, &event)) std::abort();
+      more = event.type != YAML_STREAM_END_EVENT;
+      yaml_event_delete(&event);
+    }
+    yaml_parser_delete(&parser);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_LibyamlEventsOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
