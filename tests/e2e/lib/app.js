@@ -143,10 +143,12 @@ class App {
   #base;
   #driverExited;
   #session = null;
+  #binary;
   #arguments;
 
-  constructor(driver, base, driverExited, dirs, args) {
+  constructor(driver, base, driverExited, dirs, binary, args) {
     this.#driver = driver;
+    this.#binary = binary;
     this.#base = base;
     this.#driverExited = driverExited;
     this.#arguments = args;
@@ -172,7 +174,7 @@ class App {
     const created = await this.#call('POST', '/session', {
       capabilities: {
         alwaysMatch: {
-          'webkitgtk:browserOptions': {binary: appBinary, args: this.#arguments},
+          'webkitgtk:browserOptions': {binary: this.#binary, args: this.#arguments},
         },
       },
     });
@@ -423,15 +425,16 @@ class App {
   }
 }
 
-export async function launchApp({injectScript} = {}) {
-  if (!fs.existsSync(appBinary)) {
-    throw new Error(`${appBinary} is missing: build first (QUILLBARN_BUILD_DIR selects the build)`);
+// `binary` stands in for quillbarn only in benchmarks that start another window the same way.
+export async function launchApp({injectScript, binary = appBinary} = {}) {
+  if (!fs.existsSync(binary)) {
+    throw new Error(`${binary} is missing: build first (QUILLBARN_BUILD_DIR selects the build)`);
   }
   const dirs = makeUserDirectories();
   const args = ['--automation'];
   if (injectScript) args.push(`--inject-script=${path.resolve(injectScript)}`);
   const {driver, base, exited} = await startDriver(userEnvironment(dirs));
-  const app = new App(driver, base, exited, dirs, args);
+  const app = new App(driver, base, exited, dirs, binary, args);
   try {
     await app.start();
   } catch (error) {
