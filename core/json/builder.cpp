@@ -1,3 +1,5 @@
+#include <new>
+
 #include "core/json/json.h"
 #include "core/json/string_codec.h"
 #include "core/json/tape_builder.h"
@@ -39,8 +41,14 @@ bool isJsonNumber(std::string_view text) {
 Builder::Builder() : tapeBuilder_(std::make_unique<TapeBuilder>(tape_)) {}
 Builder::~Builder() = default;
 
+std::uint32_t Builder::offsetOfNext() const {
+  // Tape words hold 32-bit offsets; a text past that is refused like one that does not fit.
+  if (source_.size() > kMaxSourceSize - 16) throw std::bad_alloc();
+  return static_cast<std::uint32_t>(source_.size());
+}
+
 std::uint32_t Builder::append(std::string_view text) {
-  const auto offset = static_cast<std::uint32_t>(source_.size());
+  const std::uint32_t offset = offsetOfNext();
   source_.append(text);
   return offset;
 }
@@ -54,9 +62,9 @@ void Builder::end() { tapeBuilder_->close(source_); }
 void Builder::key(std::string_view wtf8) {
   KeyRecord key{};
   key.tapeIndex = tapeBuilder_->nextIndex();
-  key.rawBegin = static_cast<std::uint32_t>(source_.size());
+  key.rawBegin = offsetOfNext();
   appendQuoted(wtf8, source_);
-  key.rawEnd = static_cast<std::uint32_t>(source_.size());
+  key.rawEnd = offsetOfNext();
   // Equal strings get equal escaped text here, so raw comparison is enough.
   key.hasEscape = false;
   key.isArrayIndex = parseArrayIndex(wtf8, key.arrayIndex);
@@ -64,7 +72,7 @@ void Builder::key(std::string_view wtf8) {
 }
 
 void Builder::string(std::string_view wtf8) {
-  const auto offset = static_cast<std::uint32_t>(source_.size());
+  const std::uint32_t offset = offsetOfNext();
   appendQuoted(wtf8, source_);
   tapeBuilder_->scalar(offset);
 }

@@ -49,7 +49,11 @@
 // empty containers, no final line feed. Compact: no white space at all. Strings escape '"' and
 // '\' with a backslash, U+0008/09/0A/0C/0D as \b \t \n \f \r, other control characters and lone
 // surrogates as \u00xx / \udxxx; every other character, '/' and non-ASCII included, is written
-// as itself.
+// as itself. prettyWhitespaceBytes() tells ahead of writing how much the pretty layout adds.
+//
+// Limits: nothing here recurses, so nesting costs memory, not stack. The reader stops at
+// ParseOptions::maxDepth levels (100,000 unless asked otherwise) and at kMaxSourceSize bytes,
+// with a SyntaxError like any other.
 
 #include <cstddef>
 #include <cstdint>
@@ -215,7 +219,8 @@ inline constexpr std::size_t kMaxSourceSize = 0xFFFFFFFFu;
 // into `text`, which must outlive it.
 ParseResult parse(std::string_view text, const ParseOptions& options = {});
 
-// Builds a Document value by value, in document order. Every begin is closed by end().
+// Builds a Document value by value, in document order. Every begin is closed by end(). A document
+// whose text would pass kMaxSourceSize throws std::bad_alloc, as running out of memory does.
 class Builder {
  public:
   Builder();
@@ -235,6 +240,7 @@ class Builder {
   Document finish() &&;
 
  private:
+  std::uint32_t offsetOfNext() const;
   std::uint32_t append(std::string_view text);
 
   std::vector<std::uint32_t> tape_;
