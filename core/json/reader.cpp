@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "core/json/byte_scan.h"
 #include "core/json/json.h"
 #include "core/json/string_codec.h"
 #include "core/json/tape_builder.h"
@@ -12,25 +13,6 @@ bool isJsonWhitespace(unsigned char c) { return c == ' ' || c == '\n' || c == '\
 bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool isAsciiAlphanumeric(unsigned char c) {
   return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// Bytes that end a run of ordinary string characters: '"', '\\', controls and non-ASCII.
-constexpr bool isStringSpecial(unsigned char c) {
-  return c == '"' || c == '\\' || c < 0x20 || c >= 0x80;
-}
-
-// First byte in the eight at `p` that isStringSpecial, or 8.
-inline unsigned firstStringSpecial(const unsigned char* p) {
-  std::uint64_t word;
-  std::memcpy(&word, p, sizeof word);
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kHigh = 0x8080808080808080u;
-  const auto hasZeroByte = [](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
-  const std::uint64_t special = hasZeroByte(word ^ (kOnes * '"')) |
-                                hasZeroByte(word ^ (kOnes * '\\')) |
-                                ((word - kOnes * 0x20) & ~word & kHigh) | (word & kHigh);
-  if (special == 0) return 8;
-  return static_cast<unsigned>(__builtin_ctzll(special)) / 8;
 }
 
 // Length of the WTF-8 sequence at `p` (lead byte >= 0x80), or 0 when it is not well formed.
@@ -112,12 +94,7 @@ bool Reader::scanString() {
   const unsigned char* highSurrogateEnd = nullptr;
   bool highSurrogateWasRaw = false;
   for (;;) {
-    while (end_ - p >= 8) {
-      const unsigned skip = firstStringSpecial(p);
-      p += skip;
-      if (skip < 8) break;
-    }
-    while (p < end_ && !isStringSpecial(*p)) ++p;
+    p = skipPlainReadText(p, end_);
     if (p == end_) fail(SyntaxFault::kUnterminatedString, quote);
     const unsigned char c = *p;
     if (c == '"') break;
@@ -274,7 +251,8 @@ void Reader::readKey() {
   key.rawBegin = offset(p_);
   key.hasEscape = scanString();
   key.rawEnd = offset(p_);
-  if (!key.hasEscape) {
+  // Escaped keys are looked at when their object closes; most keys start with a letter.
+  if (!key.hasEscape && isDigit(begin_[key.rawBegin + 1])) {
     key.isArrayIndex = parseArrayIndex(
         source_.substr(key.rawBegin + 1, key.rawEnd - key.rawBegin - 2), key.arrayIndex);
   }

@@ -8,8 +8,16 @@
 namespace quillbarn::json {
 namespace {
 
-// Objects up to this many keys look for repeated keys by comparing every pair.
-constexpr std::size_t kPairwiseLimit = 8;
+// Objects up to this many keys find repeated keys through a small bit set; larger ones use a
+// hash table.
+constexpr std::size_t kSmallObjectKeys = 32;
+
+std::uint8_t smallHash(std::string_view text) {
+  if (text.empty()) return 0;
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  return static_cast<std::uint8_t>(text.size() * 37 + byte(0) * 11 + byte(text.size() - 1) * 3 +
+                                   byte(text.size() / 2));
+}
 
 }  // namespace
 
@@ -77,11 +85,24 @@ bool TapeBuilder::findRepeatedKeys(std::size_t firstKey, std::size_t count,
 
   firstSeen_.resize(count);
   bool repeated = false;
-  if (count <= kPairwiseLimit) {
+  if (count <= kSmallObjectKeys) {
+    // A 256-bit set of one-byte key hashes: only a key whose hash was seen before is compared
+    // with the keys before it, so most objects cost one pass.
+    std::uint64_t seen[4] = {};
+    smallHashes_.resize(count);
     for (std::size_t j = 0; j < count; ++j) {
+      const std::string_view text = keyTexts_[j];
+      const std::uint8_t hash = smallHash(text);
+      smallHashes_[j] = hash;
       firstSeen_[j] = static_cast<std::uint32_t>(j);
+      std::uint64_t& bits = seen[hash >> 6];
+      const std::uint64_t bit = std::uint64_t{1} << (hash & 63);
+      if ((bits & bit) == 0) {
+        bits |= bit;
+        continue;
+      }
       for (std::size_t i = 0; i < j; ++i) {
-        if (keyTexts_[i] == keyTexts_[j]) {
+        if (smallHashes_[i] == hash && keyTexts_[i] == text) {
           firstSeen_[j] = firstSeen_[i];
           repeated = true;
           break;

@@ -52,6 +52,7 @@ class TapeBuilder {
   std::vector<KeyRecord> keys_;
   // Scratch space reused from object to object.
   std::vector<std::string_view> keyTexts_;
+  std::vector<std::uint8_t> smallHashes_;
   std::string decodedKeys_;
   std::vector<std::uint32_t> firstSeen_;
   std::vector<std::uint32_t> hashSlots_;

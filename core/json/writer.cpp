@@ -1,6 +1,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/json/byte_scan.h"
 #include "core/json/json.h"
 #include "core/json/string_codec.h"
 
@@ -11,20 +12,6 @@ constexpr char kHexDigits[] = "0123456789abcdef";
 constexpr std::size_t kBufferSize = 1 << 16;
 // Room for the longest piece written without a check of its own (an escape, a separator).
 constexpr std::size_t kSlack = 16;
-
-// Bytes at which copying a string literal must stop: '"', '\\' and 0xED (a possible surrogate).
-inline unsigned firstCopyStop(const unsigned char* p) {
-  std::uint64_t word;
-  std::memcpy(&word, p, sizeof word);
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kHigh = 0x8080808080808080u;
-  const auto hasZeroByte = [](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
-  const std::uint64_t stop = hasZeroByte(word ^ (kOnes * '"')) |
-                             hasZeroByte(word ^ (kOnes * '\\')) |
-                             hasZeroByte(word ^ (kOnes * 0xED));
-  if (stop == 0) return 8;
-  return static_cast<unsigned>(__builtin_ctzll(stop)) / 8;
-}
 
 class Output {
  public:
@@ -39,13 +26,7 @@ class Output {
   }
   void put(char c) { buffer_[used_++] = c; }
   void put(const char* data, std::size_t size) {
-    if (used_ + size > buffer_.size()) {
-      flush();
-      if (size > buffer_.size() / 2) {
-        sink_.write(std::string_view(data, size));
-        return;
-      }
-    }
+    if (used_ + size > buffer_.size()) return putAfterFlush(data, size);
     std::memcpy(buffer_.data() + used_, data, size);
     used_ += size;
   }
@@ -70,10 +51,23 @@ class Output {
   }
 
  private:
+  // Kept apart from put() so that put() stays small enough to be inlined.
+  void putAfterFlush(const char* data, std::size_t size);
+
   TextSink& sink_;
   std::vector<char> buffer_;
   std::size_t used_ = 0;
 };
+
+void Output::putAfterFlush(const char* data, std::size_t size) {
+  flush();
+  if (size > buffer_.size() / 2) {
+    sink_.write(std::string_view(data, size));
+    return;
+  }
+  std::memcpy(buffer_.data(), data, size);
+  used_ = size;
+}
 
 // Writes a stored string literal in the normal form: escapes that are not needed are dropped,
 // needed ones are written in their short form, lone surrogates as lower-case \u escapes.
@@ -84,15 +78,7 @@ void writeString(const char* quote, const char* sourceEnd, Output& out) {
   out.put('"');
   for (;;) {
     const unsigned char* run = p;
-    for (;;) {
-      if (end - p < 8) {
-        while (*p != '"' && *p != '\\' && *p != 0xED) ++p;
-        break;
-      }
-      const unsigned skip = firstCopyStop(p);
-      p += skip;
-      if (skip < 8) break;
-    }
+    p = skipPlainWrittenText(p, end);
     out.put(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
     out.ensure(kSlack);
     if (*p == '"') break;
@@ -233,15 +219,18 @@ void writeValue(Value root, Layout layout, Output& out) {
 std::uint64_t prettyWhitespaceBytes(Value value) {
   const std::uint32_t* tape = value.tape();
   const std::string_view source = value.source();
-  std::vector<std::uint32_t> openEnds;
-  std::vector<bool> openIsObject;
+  struct Open {
+    std::uint32_t end;
+    bool isObject;
+  };
+  std::vector<Open> open;
   std::uint64_t bytes = 0;
   std::uint32_t index = value.tapeIndex();
   const std::uint32_t end = index + value.width();
   while (index < end) {
-    if (!openEnds.empty()) {
-      bytes += 1 + 2 * openEnds.size();  // the line break and indentation before an item
-      if (openIsObject.back()) {
+    if (!open.empty()) {
+      bytes += 1 + 2 * open.size();  // the line break and indentation before an item
+      if (open.back().isObject) {
         bytes += 1;  // the space after the member's ':'
         ++index;
       }
@@ -249,16 +238,14 @@ std::uint64_t prettyWhitespaceBytes(Value value) {
     const char first = source[tape[index]];
     const bool isContainer = first == '[' || first == '{';
     if (isContainer && tape[index + 1] > 0) {
-      openEnds.push_back(index + 2 + tape[index + 1]);
-      openIsObject.push_back(first == '{');
+      open.push_back({index + 2 + tape[index + 1], first == '{'});
       index += 2;
       continue;
     }
     index += isContainer ? 2 : 1;
-    while (!openEnds.empty() && index == openEnds.back()) {
-      openEnds.pop_back();
-      openIsObject.pop_back();
-      bytes += 1 + 2 * openEnds.size();  // the line break and indentation before the bracket
+    while (!open.empty() && index == open.back().end) {
+      open.pop_back();
+      bytes += 1 + 2 * open.size();  // the line break and indentation before the bracket
     }
   }
   return bytes;

@@ -133,17 +133,26 @@ TEST(Reader, ARepeatedKeyKeepsItsFirstPlaceAndTakesItsLastValue) {
   EXPECT_EQ(toText(parsed.document.root(), Layout::kCompact), R"({"a":{"y":2},"b":4,"c":3})");
 }
 
-TEST(Reader, FindsRepeatedKeysInLargeObjects) {
-  std::string text = "{";
-  for (int i = 0; i < 100; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
-  text += R"("k7":"last","\u006b42":"escaped","7":"index"})";
-  const ParseResult parsed = parse(text);
-  ASSERT_TRUE(parsed.ok());
-  const std::string written = toText(parsed.document.root(), Layout::kCompact);
-  EXPECT_TRUE(written.starts_with(R"({"7":"index","k0":0,"k1":1,)")) << written;
-  EXPECT_NE(written.find(R"("k7":"last","k8":8)"), std::string::npos);
-  EXPECT_NE(written.find(R"("k42":"escaped","k43":43)"), std::string::npos);
-  EXPECT_TRUE(written.ends_with(R"("k99":99})"));
+TEST(Reader, FindsRepeatedKeysInObjectsSmallAndLarge) {
+  for (const int size : {20, 31, 32, 33, 100}) {
+    std::string text = "{";
+    for (int i = 0; i < size; ++i) {
+      text.append("\"k")
+          .append(std::to_string(i))
+          .append("\":")
+          .append(std::to_string(i))
+          .append(",");
+    }
+    text += R"("k7":"last","\u006b1":"escaped","7":"index"})";
+    const ParseResult parsed = parse(text);
+    ASSERT_TRUE(parsed.ok());
+    const std::string written = toText(parsed.document.root(), Layout::kCompact);
+    EXPECT_TRUE(written.starts_with(R"({"7":"index","k0":0,"k1":"escaped","k2":2,)")) << written;
+    EXPECT_NE(written.find(R"("k7":"last","k8":8)"), std::string::npos) << written;
+    EXPECT_TRUE(written.ends_with("\"k" + std::to_string(size - 1) +
+                                  "\":" + std::to_string(size - 1) + "}"))
+        << written;
+  }
 }
 
 TEST(Reader, AnEscapedIndexKeyIsAnIndex) {
