@@ -30,6 +30,32 @@ class Output {
     std::memcpy(buffer_.data() + used_, data, size);
     used_ += size;
   }
+  // A copy from `data` that may read (not write) up to `readableEnd`: short runs, the usual
+  // case, are copied as one fixed sixteen-byte block instead of through a call to memcpy.
+  void putRun(const char* data, std::size_t size, const char* readableEnd) {
+    if (size <= 16 && readableEnd - data >= 16 && used_ + 16 <= buffer_.size()) {
+      std::memcpy(buffer_.data() + used_, data, 16);
+      used_ += size;
+      return;
+    }
+    put(data, size);
+  }
+  // A line feed and `indentation` spaces; the usual shallow indentation as one fixed block.
+  void lineBreak(std::size_t indentation) {
+    constexpr std::size_t kBlock = 64;
+    static constexpr char kSpaces[kBlock + 1] =
+        "                                                                ";
+    if (indentation < kBlock) {
+      ensure(kBlock + 1);
+      buffer_[used_] = '\n';
+      std::memcpy(buffer_.data() + used_ + 1, kSpaces, kBlock);
+      used_ += 1 + indentation;
+      return;
+    }
+    ensure(kSlack);
+    put('\n');
+    spaces(indentation);
+  }
   void spaces(std::size_t count) {
     while (count > 0) {
       ensure(kSlack);
@@ -79,7 +105,7 @@ void writeString(const char* quote, const char* sourceEnd, Output& out) {
   for (;;) {
     const unsigned char* run = p;
     p = skipPlainWrittenText(p, end);
-    out.put(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
+    out.putRun(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run), sourceEnd);
     out.ensure(kSlack);
     if (*p == '"') break;
     if (*p == 0xED) {
@@ -164,11 +190,7 @@ void writeValue(Value root, Layout layout, Output& out) {
   };
   std::vector<Open> open;
   std::uint32_t index = root.tapeIndex();
-  const auto newline = [&] {
-    out.ensure(kSlack);
-    out.put('\n');
-    out.spaces(open.size() * 2);
-  };
+  const auto newline = [&] { out.lineBreak(open.size() * 2); };
   for (;;) {
     // Write the value at `index` (a member's key first when inside an object).
     if (!open.empty() && open.back().isObject) {
