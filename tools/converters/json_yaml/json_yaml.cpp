@@ -37,11 +37,10 @@ std::optional<std::string> jsonToYaml(std::string_view input, TextSink& out) {
   if (text.empty()) return std::string(kEmptyInput);
   const json::ParseResult parsed = json::parse(text);
   if (!parsed.ok()) return std::string(kInvalidJson);
-  std::string yaml;
-  if (json_yaml::writeYaml(parsed.document.root(), yaml) != json_yaml::YamlWriteStatus::kOk) {
+  if (json_yaml::findYamlObstacle(parsed.document.root()) != json_yaml::YamlObstacle::kWritable) {
     return std::string(kInvalidJson);
   }
-  out.write(yaml);
+  json_yaml::writeYaml(parsed.document.root(), out);
   return std::nullopt;
 }
 

@@ -222,21 +222,23 @@ void appendDoubleQuoted(std::string& out, std::string_view text) {
 
 }  // namespace
 
-bool appendYamlString(std::string& out, std::string_view text, ScalarRole role) {
+void appendYamlString(std::string& out, std::string_view text, ScalarRole role) {
   switch (chooseStyle(text, role)) {
     case Style::kPlain:
       out += text;
-      return true;
+      return;
     case Style::kSingle:
       appendSingleQuoted(out, text);
-      return true;
+      return;
     case Style::kDouble:
-      appendDoubleQuoted(out, text);
-      return true;
     case Style::kUnwritable:
-      return false;
+      appendDoubleQuoted(out, text);
+      return;
   }
-  return false;
+}
+
+bool isYamlWritable(std::string_view text) {
+  return chooseStyle(text, ScalarRole::kValue) != Style::kUnwritable;
 }
 
 }  // namespace quillbarn::json_yaml

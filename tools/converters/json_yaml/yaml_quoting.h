@@ -11,8 +11,10 @@ enum class ScalarRole { kValue, kKey };
 // string: bare when that is safe, else between single quotes ("'" doubled), or between double
 // quotes with escapes when it holds line breaks, control or other non-printable characters.
 // Keys that are plain decimal integers ("1", "42") stay bare, as every reader reads them back
-// as the same text. Returns false, having appended nothing, for a lone surrogate: YAML text
-// cannot hold one, neither raw nor escaped.
-bool appendYamlString(std::string& out, std::string_view text, ScalarRole role);
+// as the same text. The text must be writable (see isYamlWritable).
+void appendYamlString(std::string& out, std::string_view text, ScalarRole role);
+
+// False for text holding a lone surrogate: YAML text cannot carry one, neither raw nor escaped.
+bool isYamlWritable(std::string_view text);
 
 }  // namespace quillbarn::json_yaml

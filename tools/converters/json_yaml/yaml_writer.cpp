@@ -1,5 +1,7 @@
 #include "tools/converters/json_yaml/yaml_writer.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,21 +14,21 @@ namespace {
 // A written key longer than this is written as an explicit "? key" entry: YAML readers accept
 // an implicit key of at most 1024 characters.
 constexpr std::size_t kMaxImplicitKeyBytes = 1000;
+constexpr std::size_t kChunkBytes = std::size_t{1} << 16;
 
 class YamlWriter {
  public:
-  YamlWriter(std::string& out, std::size_t maxOutputBytes)
-      : buffer_(out), maxOutputBytes_(maxOutputBytes) {}
+  explicit YamlWriter(TextSink& sink) : sink_(sink) { out_.reserve(2 * kChunkBytes); }
 
-  YamlWriteStatus write(json::Value root) {
+  void write(json::Value root) {
     if (root.isContainer() && !root.empty()) {
       open(root, 0, false);
       run();
     } else {
       appendLeaf(root);
-      buffer_ += '\n';
+      out_ += '\n';
     }
-    return status_;
+    sink_.write(out_);
   }
 
  private:
@@ -49,17 +51,17 @@ class YamlWriter {
   }
 
   void run() {
-    while (!stack_.empty() && status_ == YamlWriteStatus::kOk) {
+    while (!stack_.empty()) {
       Frame& frame = stack_.back();
       const bool done =
           frame.isObject ? frame.member == frame.membersEnd : frame.element == frame.elementsEnd;
       if (done) {
         stack_.pop_back();
         // The empty line that follows a mapping or sequence written as a sequence item.
-        if (!stack_.empty() && !stack_.back().isObject) buffer_ += '\n';
+        if (!stack_.empty() && !stack_.back().isObject) out_ += '\n';
         continue;
       }
-      if (frame.firstLineIndented) buffer_.append(2 * frame.indent, ' ');
+      if (frame.firstLineIndented) out_.append(2 * frame.indent, ' ');
       frame.firstLineIndented = true;
       const std::size_t indent = frame.indent;
       if (frame.isObject) {
@@ -69,84 +71,109 @@ class YamlWriter {
       } else {
         const json::Value element = *frame.element;
         ++frame.element;
-        buffer_ += "- ";
-        writeValueAfterIndicator(element, indent, true);
+        out_ += "- ";
+        writeItem(element, indent);
       }
-      if (buffer_.size() > maxOutputBytes_) status_ = YamlWriteStatus::kTooLarge;
+      if (out_.size() >= kChunkBytes) {
+        sink_.write(out_);
+        out_.clear();
+      }
     }
   }
 
   void writeMember(const json::Member& member, std::size_t indent) {
-    const std::size_t keyStart = buffer_.size();
-    if (!appendString(member.key, ScalarRole::kKey)) return;
-    if (buffer_.size() - keyStart > kMaxImplicitKeyBytes) {
-      buffer_.insert(keyStart, "? ");
-      buffer_ += '\n';
-      buffer_.append(2 * indent, ' ');
+    const std::size_t keyStart = out_.size();
+    appendString(member.key, ScalarRole::kKey);
+    if (out_.size() - keyStart > kMaxImplicitKeyBytes) {
+      out_.insert(keyStart, "? ");
+      out_ += '\n';
+      out_.append(2 * indent, ' ');
     }
-    buffer_ += ':';
+    out_ += ':';
     if (member.value.isContainer() && !member.value.empty()) {
-      buffer_ += '\n';
+      out_ += '\n';
       open(member.value, indent + 1, false);
       return;
     }
-    buffer_ += ' ';
-    writeValueAfterIndicator(member.value, indent, false);
+    out_ += ' ';
+    appendLeaf(member.value);
+    out_ += '\n';
   }
 
-  // Writes what follows "- " or ": ": a leaf on the same line, or a nested container.
-  void writeValueAfterIndicator(json::Value value, std::size_t indent, bool isItem) {
-    if (isItem && value.isContainer() && !value.empty()) {
+  // Writes what follows an item's "- ": a leaf, or a container begun on the same line.
+  void writeItem(json::Value value, std::size_t indent) {
+    if (value.isContainer() && !value.empty()) {
       open(value, indent + 1, true);
       return;
     }
     appendLeaf(value);
-    buffer_ += '\n';
+    out_ += '\n';
   }
 
   void appendLeaf(json::Value value) {
     switch (value.kind()) {
       case json::Kind::kNull:
-        buffer_ += "null";
+        out_ += "null";
         return;
       case json::Kind::kFalse:
-        buffer_ += "false";
+        out_ += "false";
         return;
       case json::Kind::kTrue:
-        buffer_ += "true";
+        out_ += "true";
         return;
       case json::Kind::kNumber:
-        buffer_ += value.numberText();
+        out_ += value.numberText();
         return;
       case json::Kind::kString:
         appendString(value, ScalarRole::kValue);
         return;
       case json::Kind::kArray:
-        buffer_ += "[]";
+        out_ += "[]";
         return;
       case json::Kind::kObject:
-        buffer_ += "{}";
+        out_ += "{}";
         return;
     }
   }
 
-  bool appendString(json::Value string, ScalarRole role) {
-    if (appendYamlString(buffer_, string.string(scratch_), role)) return true;
-    status_ = YamlWriteStatus::kLoneSurrogate;
-    return false;
+  void appendString(json::Value string, ScalarRole role) {
+    appendYamlString(out_, string.string(scratch_), role);
   }
 
-  std::string& buffer_;
-  const std::size_t maxOutputBytes_;
+  TextSink& sink_;
+  std::string out_;
   std::string scratch_;
   std::vector<Frame> stack_;
-  YamlWriteStatus status_ = YamlWriteStatus::kOk;
 };
 
 }  // namespace
 
-YamlWriteStatus writeYaml(json::Value value, std::string& out, std::size_t maxOutputBytes) {
-  return YamlWriter(out, maxOutputBytes).write(value);
+YamlObstacle findYamlObstacle(json::Value value, std::uint64_t maxIndentationBytes) {
+  // YAML indents a line no deeper than pretty JSON does, except for the ":" line of an explicit
+  // key; twice the JSON's white space bounds both.
+  if (json::prettyWhitespaceBytes(value) > maxIndentationBytes / 2) return YamlObstacle::kTooLarge;
+  // Every value follows the one before it on the tape, a container's content right after its
+  // two header words; keys are strings there too.
+  const std::uint32_t end = value.tapeIndex() + value.width();
+  std::string scratch;
+  for (std::uint32_t at = value.tapeIndex(); at < end;) {
+    const json::Value item(value.tape(), value.source(), at);
+    if (item.isContainer()) {
+      at += 2;
+      continue;
+    }
+    ++at;
+    if (item.kind() != json::Kind::kString) continue;
+    // Only an escape or a raw 0xED byte can make a surrogate; most strings have neither.
+    const std::string_view raw = item.rawString();
+    if (raw.find('\\') == std::string_view::npos && raw.find('\xED') == std::string_view::npos) {
+      continue;
+    }
+    if (!isYamlWritable(item.string(scratch))) return YamlObstacle::kLoneSurrogate;
+  }
+  return YamlObstacle::kWritable;
 }
+
+void writeYaml(json::Value value, TextSink& out) { YamlWriter(out).write(value); }
 
 }  // namespace quillbarn::json_yaml

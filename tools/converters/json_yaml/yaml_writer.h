@@ -1,25 +1,32 @@
 #pragma once
 
-#include <cstddef>
-#include <string>
+#include <cstdint>
 
 #include "core/json/json.h"
+#include "core/text/text_sink.h"
 
 namespace quillbarn::json_yaml {
 
-enum class YamlWriteStatus { kOk, kLoneSurrogate, kTooLarge };
+// Why a JSON value cannot be written as YAML, or kWritable.
+enum class YamlObstacle {
+  kWritable,
+  kLoneSurrogate,  // YAML text cannot carry one, neither raw nor escaped
+  kTooLarge,       // the indentation alone would pass the limit
+};
 
-// Largest YAML text written. Indentation grows with depth, so a small but deeply nested
+// Largest indentation written in all. It grows with depth, so a small but deeply nested
 // document can need a text far larger than itself.
-inline constexpr std::size_t kMaxYamlOutputBytes = std::size_t{1} << 30;
+inline constexpr std::uint64_t kMaxYamlIndentationBytes = std::uint64_t{1} << 30;
 
-// Writes a JSON value as block YAML: two spaces per level, "- " for items, a mapping or sequence
-// inside an item begun on the item's line and followed by an empty line, "{}" and "[]" for empty
-// containers, keys in the value's order, numbers exactly as written in the JSON text, and every
-// string quoted as far as needed for any YAML 1.2 reader to read it back unchanged. Every line
-// ends with a line feed. Appends to `out`; stops, with `out` holding part of the text, at a lone
-// surrogate (YAML cannot carry one) or once `out` grows past `maxOutputBytes`.
-YamlWriteStatus writeYaml(json::Value value, std::string& out,
-                          std::size_t maxOutputBytes = kMaxYamlOutputBytes);
+// Checks, without writing, that writeYaml can write `value` within the limit.
+YamlObstacle findYamlObstacle(json::Value value,
+                              std::uint64_t maxIndentationBytes = kMaxYamlIndentationBytes);
+
+// Writes a JSON value that findYamlObstacle found writable as block YAML: two spaces per level,
+// "- " for items, a mapping or sequence inside an item begun on the item's line and followed by
+// an empty line, "{}" and "[]" for empty containers, keys in the value's order, numbers exactly
+// as written in the JSON text, and every string quoted as far as needed for any YAML 1.2 reader
+// to read it back unchanged. Every line ends with a line feed. Writes to `out` in chunks.
+void writeYaml(json::Value value, TextSink& out);
 
 }  // namespace quillbarn::json_yaml

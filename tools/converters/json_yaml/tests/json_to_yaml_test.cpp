@@ -117,7 +117,7 @@ TEST(JsonToYaml, SurrogatePairsAreOrdinaryCharacters) {
   EXPECT_EQ(toYaml(R"(["\ud83d\ude00"])").output, "- \xF0\x9F\x98\x80\n");
 }
 
-TEST(JsonToYaml, StopsWhenTheTextOutgrowsTheLimit) {
+TEST(JsonToYaml, RefusesATextWhoseIndentationWouldPassTheLimit) {
   // 2,000 nested mappings: 10 KB of JSON, but about 4 MB of YAML indentation.
   std::string deep;
   for (int i = 0; i < 2000; ++i) deep += "{\"a\":";
@@ -125,12 +125,16 @@ TEST(JsonToYaml, StopsWhenTheTextOutgrowsTheLimit) {
   deep.append(2000, '}');
   const json::ParseResult parsed = json::parse(deep);
   ASSERT_TRUE(parsed.ok());
-  std::string yaml;
-  EXPECT_EQ(json_yaml::writeYaml(parsed.document.root(), yaml, 1 << 20),
-            json_yaml::YamlWriteStatus::kTooLarge);
-  yaml.clear();
-  EXPECT_EQ(json_yaml::writeYaml(parsed.document.root(), yaml, 8 << 20),
-            json_yaml::YamlWriteStatus::kOk);
+  EXPECT_EQ(json_yaml::findYamlObstacle(parsed.document.root(), 1 << 20),
+            json_yaml::YamlObstacle::kTooLarge);
+  EXPECT_EQ(json_yaml::findYamlObstacle(parsed.document.root(), 16 << 20),
+            json_yaml::YamlObstacle::kWritable);
+  // 100,000 levels of mappings would take 20 GB.
+  std::string deepest;
+  for (int i = 0; i < 100000; ++i) deepest += "{\"a\":";
+  deepest += "1";
+  deepest.append(100000, '}');
+  EXPECT_EQ(toYaml(deepest).output, "输入不是有效的 JSON 格式");
 }
 
 TEST(JsonToYaml, WritesTenThousandLevels) {

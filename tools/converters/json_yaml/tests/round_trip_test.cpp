@@ -221,7 +221,7 @@ std::string compact(std::string_view jsonText) {
 
 TEST(RoundTrip, JsonToYamlAndBackGivesTheSameDocument) {
   DocumentGenerator generator(20261215);
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < 10000; ++i) {
     const std::string document = generator.document();
     StringSink yaml;
     ASSERT_FALSE(jsonToYaml(document, yaml)) << document;

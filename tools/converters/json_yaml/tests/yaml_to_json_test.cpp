@@ -68,6 +68,9 @@ const Reading kStructure[] = {
     {"k: &k name\n*k : v\n", R"({"k":"name","name":"v"})"},
     {"a: &a [1]\nb: &b [*a, *a]\nc: [*b, *a]\n", R"({"a":[1],"b":[[1],[1]],"c":[[[1],[1]],[1]]})"},
     {"a: &x 1\nb: &x 2\nc: *x\n", R"({"a":1,"b":2,"c":2})"},
+    // "<<" is an ordinary key: YAML 1.2 has no merge keys.
+    {"base: &b {x: 1}\nitem:\n  <<: *b\n", R"({"base":{"x":1},"item":{"<<":{"x":1}}})"},
+    {"a: 1\r\nb:\r\n  - 2\r\n", R"({"a":1,"b":[2]})"},
 };
 INSTANTIATE_TEST_SUITE_P(Structure, YamlToJsonTest, testing::ValuesIn(kStructure));
 
