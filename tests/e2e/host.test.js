@@ -480,7 +480,7 @@ describe('platform services', () => {
     });
     assert.deepEqual(await queriedState(), ['default', 'prompt']);
     await requestPermission();
-    await app.pressKeyInNativeWindow('桌面通知', 'Return');  // the dialog's default: allow
+    await app.pressKeyInNativeWindow('^桌面通知$', 'Return');  // the dialog's default: allow
     assert.equal(await app.waitFor(() => window.permissionAnswer), 'granted');
     assert.deepEqual(await queriedState(), ['granted', 'granted']);
 
@@ -488,7 +488,7 @@ describe('platform services', () => {
     assert.deepEqual(await queriedState(), ['granted', 'granted']);
     await requestPermission();
     assert.equal(await app.waitFor(() => window.permissionAnswer), 'granted');
-    assert.equal(app.hasNativeWindow('桌面通知'), false);
+    assert.equal(app.hasNativeWindow('^桌面通知$'), false);
   });
 
   test('the page is a secure context with clipboard, notifications and file input', async () => {
@@ -504,6 +504,30 @@ describe('platform services', () => {
                                        }));
     assert.deepEqual(
         features, {secure: true, clipboard: 'function', notification: 'function', color: 'color'});
+  });
+
+  test('the colour chooser hands the picked colour to the page', async () => {
+    await app.load('/index.html');
+    await app.execute(() => {
+      const input = document.createElement('input');
+      input.type = 'color';
+      input.id = 'colour-input';
+      input.value = '#3366cc';
+      input.style.cssText = 'position:fixed;top:0;left:0;z-index:99999;width:80px;height:40px';
+      window.colourEvents = [];
+      input.addEventListener('input', () => window.colourEvents.push(input.value));
+      document.body.append(input);
+    });
+    await app.click('#colour-input');
+    const chooser = '^(Select Colou?r|选择颜色)$';
+    // A swatch of the chooser's first row, away from the current colour.
+    await app.clickInNativeWindow(chooser, 243, 27);
+    const picked = await app.waitFor(() => window.colourEvents.length > 0 && window.colourEvents);
+    assert.match(picked[0], /^#[0-9a-f]{6}$/);
+    assert.notEqual(picked[0], '#3366cc');
+    assert.equal(
+        await app.execute(() => document.getElementById('colour-input').value), picked.at(-1));
+    if (app.hasNativeWindow(chooser)) await app.pressKeyInNativeWindow(chooser, 'Escape');
   });
 
   test('a chosen file reaches the page', async () => {

@@ -103,6 +103,12 @@ function userEnvironment(dirs) {
   };
 }
 
+function findNativeWindows(title) {
+  const found =
+      spawnSync('xdotool', ['search', '--onlyvisible', '--name', title], {encoding: 'utf8'});
+  return found.stdout.split('\n').filter(Boolean);
+}
+
 class WebDriverError extends Error {
   constructor(command, value) {
     super(`${command}: ${value.error}${value.message ? `: ${value.message}` : ''}`);
@@ -324,26 +330,35 @@ class App {
     return execFileSync('xclip', ['-o', '-selection', 'clipboard'], {encoding: 'utf8'});
   }
 
-  // Waits for a native window (a GTK dialog of the host) titled `title`, focuses it and presses
-  // `key` (an xdotool key name such as "Return" or "Escape").
-  async pressKeyInNativeWindow(title, key, {timeout = defaultTimeoutMs} = {}) {
+  // Waits for a visible native window (a GTK dialog of the host) whose title matches the regular
+  // expression `title` (xdotool's syntax) and gives its X window id.
+  async nativeWindow(title, {timeout = defaultTimeoutMs} = {}) {
     const deadline = Date.now() + timeout;
     for (;;) {
-      const found = spawnSync('xdotool', ['search', '--name', `^${title}$`], {encoding: 'utf8'});
-      const [windowId] = found.stdout.split('\n').filter(Boolean);
-      if (windowId) {
-        execFileSync('xdotool', ['windowfocus', '--sync', windowId]);
-        execFileSync('xdotool', ['key', '--clearmodifiers', key]);
-        return;
-      }
+      const [windowId] = findNativeWindows(title);
+      if (windowId) return windowId;
       if (Date.now() > deadline) throw new Error(`no native window titled ${title}`);
       await sleep(100);
     }
   }
 
-  // True when a native window titled `title` is open.
+  // Focuses that window and presses `key` (an xdotool key name such as "Return" or "Escape").
+  async pressKeyInNativeWindow(title, key) {
+    const windowId = await this.nativeWindow(title);
+    execFileSync('xdotool', ['windowfocus', '--sync', windowId]);
+    execFileSync('xdotool', ['key', '--clearmodifiers', key]);
+  }
+
+  // Clicks at (x, y) relative to that window's top left corner.
+  async clickInNativeWindow(title, x, y) {
+    const windowId = await this.nativeWindow(title);
+    execFileSync(
+        'xdotool', ['mousemove', '--window', windowId, String(x), String(y), 'click', '1']);
+  }
+
+  // True when a visible native window's title matches `title`.
   hasNativeWindow(title) {
-    return spawnSync('xdotool', ['search', '--name', `^${title}$`]).status === 0;
+    return findNativeWindows(title).length > 0;
   }
 
   // The URLs handed to the system's link handler so far, oldest first.
