@@ -21,7 +21,8 @@ node bench/json_generate.mjs "$size_mb" > "$work/input.json"
 echo "document: $size_mb MB ($(stat -c %s "$work/input.json") bytes) of generated records; $(nproc) cores; load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 
-# run NAME INPUT OUTPUT COMMAND...: one timed run; prints a table row with MB/s of the input.
+# run NAME INPUT OUTPUT COMMAND...: one timed run; prints a table row with MB of input per CPU
+# second (the machine may be shared, so CPU time says more than wall time).
 run() {
   local name="$1" input="$2" output="$3"
   shift 3
@@ -31,7 +32,7 @@ run() {
     return
   }
   awk -v name="$name" -v bytes="$(stat -c %s "$work/$input")" '{
-    printf "| %-30s | %8.2f | %8.1f | %8d |\n", name, $1, bytes / 1048576 / $1, $4 / 1024
+    printf "| %-30s | %8.2f | %8.2f | %8.1f | %8d |\n", name, $1, $2 + $3, bytes / 1048576 / ($2 + $3), $4 / 1024
   }' "$work/time"
 }
 
@@ -42,8 +43,8 @@ to_json_py='import json, sys, yaml
 json.dump(yaml.load(sys.stdin, Loader=yaml.CSafeLoader), sys.stdout, indent=2,
           ensure_ascii=False)'
 
-echo "| command                        |  wall s  |   MB/s   | peak MB  |"
-echo "|--------------------------------|----------|----------|----------|"
+echo "| command                        |  wall s  |  CPU s   | MB/CPU s | peak MB  |"
+echo "|--------------------------------|----------|----------|----------|----------|"
 run "quillbarn-cli json to-yaml" input.json q.yaml "$cli" json to-yaml
 run "quillbarn-cli yaml to-json" q.yaml q.json "$cli" yaml to-json
 run "PyYAML (libyaml) JSON -> YAML" input.json py.yaml python3 -c "$to_yaml_py"

@@ -89,6 +89,11 @@ void Builder::boolean(bool value) { tapeBuilder_->scalar(append(value ? "true" :
 
 void Builder::null() { tapeBuilder_->scalar(append("null")); }
 
+void Builder::reserve(std::size_t sourceBytes, std::size_t tapeWords) {
+  source_.reserve(sourceBytes);
+  tape_.reserve(tapeWords);
+}
+
 Document Builder::finish() && {
   auto source = std::make_unique<std::string>(std::move(source_));
   const std::string_view view = *source;

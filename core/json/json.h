@@ -237,6 +237,9 @@ class Builder {
   [[nodiscard]] bool number(std::string_view jsonNumberText);
   void boolean(bool value);
   void null();
+  // Room for a document of about this size, when the caller can tell: spares the copying of
+  // growing buffers. Untouched room costs address space only.
+  void reserve(std::size_t sourceBytes, std::size_t tapeWords);
   Document finish() &&;
 
  private:

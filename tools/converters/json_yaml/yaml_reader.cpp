@@ -51,6 +51,8 @@ class YamlToJson {
  public:
   explicit YamlToJson(std::string_view text)
       : text_(text), aliasBudget_(std::max(kMinAliasBudget, 2 * text.size())) {
+    // A YAML text turns into JSON of about its own size, with a tape word per few bytes.
+    builder_.reserve(text.size() + text.size() / 4, text.size() / 4);
     yaml_parser_initialize(&parser_);
     yaml_parser_set_input_string(&parser_, reinterpret_cast<const unsigned char*>(text.data()),
                                  text.size());
