@@ -174,6 +174,19 @@ describe('command bridge', () => {
     assert.equal(answers, true);
   });
 
+  test('commands run off the window\'s thread: a quick call overtakes a slow one', async () => {
+    const order = await app.executeAsync(`${bridgeSource}
+         const big = '[' + Array.from({length: 400000}, (_, i) => '{"k":' + i + ',"v":"x"}').join(',') + ']';
+         const finished = [];
+         const slow = invoke('json_format', {text: big}).then(() => finished.push('slow'),
+                                                              () => finished.push('slow'));
+         await new Promise((resolve) => setTimeout(resolve, 0));
+         await invoke('greet', {name: 'quick'}).then(() => finished.push('quick'));
+         await slow;
+         return finished;`);
+    assert.deepEqual(order, ['quick', 'slow']);
+  });
+
   test('a message that is not {command, args} is rejected', async () => {
     const outcomes = await app.executeAsync(async () => {
       const channel = window.webkit.messageHandlers.quillbarn;
@@ -366,22 +379,22 @@ describe('navigation stays on the app origin', () => {
     assert.equal(await app.url(), `${appOrigin}/index.html`);
   };
 
-  test('a plain click on an outside link hands it to the system and keeps the page', async () => {
-    const before = app.openedLinks().length;
-    await app.execute(() => {
-      const anchor = document.createElement('a');
-      anchor.id = 'outside';
-      anchor.href = 'https://example.com/preview-link';
-      anchor.textContent = 'outside';
-      anchor.style.cssText = 'position:fixed;top:0;left:0;z-index:99999;background:#fff';
-      document.body.append(anchor);
+  for (const href of ['https://example.com/preview-link', 'mailto:about@example.com']) {
+    test(`a plain click on ${href} hands it to the system and keeps the page`, async () => {
+      const before = app.openedLinks().length;
+      await app.execute((url) => {
+        const anchor = document.createElement('a');
+        anchor.id = 'outside';
+        anchor.href = url;
+        anchor.textContent = 'outside';
+        anchor.style.cssText = 'position:fixed;top:0;left:0;z-index:99999;background:#fff';
+        document.body.append(anchor);
+      }, href);
+      await app.click('#outside');
+      assert.deepEqual((await app.waitForOpenedLinks(before + 1)).slice(before), [href]);
+      await stillHere();
     });
-    await app.click('#outside');
-    assert.deepEqual(
-        (await app.waitForOpenedLinks(before + 1)).slice(before),
-        ['https://example.com/preview-link']);
-    await stillHere();
-  });
+  }
 
   test('scripted navigations away are cancelled without opening anything', async () => {
     const before = app.openedLinks().length;
