@@ -1,9 +1,9 @@
 // Wires a view's buttons to bridge commands that turn the text of one field into one text
 // result. The command does the checking and names every failure in the user's words; the view
 // only shows what comes back.
-import {invoke} from '../workbench/bridge.js';
-import {state} from '../workbench/state.js';
-import {hideError, showCopyResult, showError} from '../workbench/viewkit.js';
+import {invoke} from './bridge.js';
+import {state} from './state.js';
+import {hideError, showCopyResult, showError} from './viewkit.js';
 
 function setBusy(button, busy) {
   button.disabled = busy;

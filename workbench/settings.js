@@ -3,7 +3,7 @@ import {cancelPendingToolSetup, unmarkToolItems} from './content.js';
 import {byId, setDetailShown, setGridShown, setHeader, settingsRow} from './dom.js';
 import {renderCategories, unmarkCategoryRows} from './sidebar.js';
 import {state} from './state.js';
-import {escapeAttribute, escapeHtml, toolViewHeader} from './viewkit.js';
+import {escapeAttribute, escapeHtml, switchRow, toolViewHeader} from './viewkit.js';
 
 const THEME_KEY = 'quillbarn-theme';
 const DEVELOPER_KEY = 'quillbarn-developer';
@@ -35,19 +35,6 @@ export function setDeveloperEnabled(enabled) {
   state.isDeveloperEnabled = enabled;
   localStorage.setItem(DEVELOPER_KEY, enabled ? '1' : '0');
   renderCategories();
-}
-
-function switchRow(id, title, description, on) {
-  return `<div class="toggle-row">
-      <div class="toggle-label">
-        <span class="toggle-label-title">${title}</span>
-        <span class="toggle-label-desc">${description}</span>
-      </div>
-      <label class="toggle-switch">
-        <input type="checkbox" id="${id}"${on ? ' checked' : ''}>
-        <span class="toggle-slider"></span>
-      </label>
-    </div>`;
 }
 
 function aboutLine(label, valueMarkup) {

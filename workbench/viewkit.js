@@ -56,18 +56,43 @@ export function copyToClipboard(text, btn) {
   }, () => {});
 }
 
+// The web view lays out a panel in time proportional to its text (seconds per million
+// characters, all of it before the first paint), so a longer result shows only its beginning;
+// the copy button still copies all of it.
+const RESULT_PREVIEW_LIMIT = 100000;
+
+// Where the shown part of a long text ends: at the last line break within the limit when that
+// keeps at least half of it, otherwise at the limit, never between the halves of a surrogate pair.
+function previewLength(text) {
+  if (text.length <= RESULT_PREVIEW_LIMIT) return text.length;
+  const lineBreak = text.lastIndexOf('\n', RESULT_PREVIEW_LIMIT);
+  if (lineBreak >= RESULT_PREVIEW_LIMIT / 2) return lineBreak;
+  const lastCode = text.charCodeAt(RESULT_PREVIEW_LIMIT - 1);
+  const splitsPair = lastCode >= 0xd800 && lastCode <= 0xdbff;
+  return splitsPair ? RESULT_PREVIEW_LIMIT - 1 : RESULT_PREVIEW_LIMIT;
+}
+
+function countText(count) {
+  return count.toLocaleString('en-US');
+}
+
 // Fills the container (an element, or the id of one) with the "输出结果" panel and its copy
 // button, replacing whatever it held.
 export function showCopyResult(container, content) {
   const target = typeof container === 'string' ? document.getElementById(container) : container;
   if (!target) return;
   const text = String(content);
+  const shown = previewLength(text);
+  const note = shown < text.length ? `\n  <div class="tool-result-note">结果较长（共 ${
+                                         countText(text.length)} 个字符），仅显示前 ${
+                                         countText(shown)} 个字符；「复制」可复制全部内容</div>` :
+                                     '';
   target.innerHTML = `<div class="tool-result">
   <div class="tool-result-header">
     <span>输出结果</span>
     <button type="button" class="copy-btn" id="result-copy-btn">${copyButtonContent()}</button>
   </div>
-  <div class="tool-result-content">${escapeHtml(text)}</div>
+  <div class="tool-result-content">${escapeHtml(text.slice(0, shown))}</div>${note}
 </div>`;
   const button = target.querySelector('#result-copy-btn');
   button.addEventListener('click', () => copyToClipboard(text, button));
@@ -80,6 +105,21 @@ export function toolViewHeader(tool) {
       icon('chevron-left', 18)}<span>返回</span></button>
   <div class="tool-detail-icon">${icon(tool.icon, 22)}</div>
   <h2 class="tool-detail-title">${escapeHtml(tool.name)}</h2>
+</div>`;
+}
+
+// A setting with its title and one-line description beside an on/off switch; the check box
+// carries the id the view's handlers look up.
+export function switchRow(id, title, description, on) {
+  return `<div class="toggle-row">
+  <div class="toggle-label">
+    <span class="toggle-label-title">${escapeHtml(title)}</span>
+    <span class="toggle-label-desc">${escapeHtml(description)}</span>
+  </div>
+  <label class="toggle-switch">
+    <input type="checkbox" id="${escapeAttribute(id)}"${on ? ' checked' : ''}>
+    <span class="toggle-slider"></span>
+  </label>
 </div>`;
 }
 

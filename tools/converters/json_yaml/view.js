@@ -1,7 +1,7 @@
 // The view of "JSON <> YAML": one field, converted either way by the host.
+import {createCommandRunner} from '../../../workbench/commandrunner.js';
 import {icon} from '../../../workbench/icons.js';
 import {toolViewHeader} from '../../../workbench/viewkit.js';
-import {createCommandRunner} from '../../commandrunner.js';
 
 const NAME = 'JSON <> YAML';
 const PLACEHOLDER =

@@ -1,7 +1,7 @@
 // The view of "JSON 格式化": the host checks the text strictly and writes it indented or compact.
+import {createCommandRunner} from '../../../workbench/commandrunner.js';
 import {icon} from '../../../workbench/icons.js';
 import {toolViewHeader} from '../../../workbench/viewkit.js';
-import {createCommandRunner} from '../../commandrunner.js';
 
 const NAME = 'JSON 格式化';
 const PLACEHOLDER = '{&quot;name&quot;: &quot;匠匣&quot;, &quot;version&quot;: &quot;0.1.0&quot;}';

@@ -1,7 +1,7 @@
 // The view of "眼睛休息": switches the page-wide reminder, chooses its interval and shows a live
 // status. Closing the view leaves the reminder running.
 import {icon} from '../../../workbench/icons.js';
-import {toolViewHeader} from '../../../workbench/viewkit.js';
+import {switchRow, toolViewHeader} from '../../../workbench/viewkit.js';
 
 import {eyeRestStatusTexts, getEyeRestInterval, isEyeRestEnabled, reloadEyeRestInterval, setEyeRestEnabled, setEyeRestInterval, updateEyeRestStatus} from './reminder.js';
 import {isValidMinutes} from './store.js';
@@ -23,22 +23,15 @@ function customFieldText(interval) {
 function render(tool) {
   const interval = getEyeRestInterval();
   const status = eyeRestStatusTexts();
+  const enableSwitch =
+      switchRow('eye-rest-toggle', '启用提醒', '开启后将定时提醒您休息眼睛', isEyeRestEnabled());
   return `
     ${toolViewHeader(tool)}
     <div class="tool-detail-body">
       <div class="tool-card" style="padding: 20px; cursor: default;">
         <div class="tool-form-group">
           <label class="tool-form-label">提醒设置</label>
-          <div class="toggle-row">
-            <div class="toggle-label">
-              <span class="toggle-label-title">启用提醒</span>
-              <span class="toggle-label-desc">开启后将定时提醒您休息眼睛</span>
-            </div>
-            <label class="toggle-switch">
-              <input type="checkbox" id="eye-rest-toggle"${isEyeRestEnabled() ? ' checked' : ''}>
-              <span class="toggle-slider"></span>
-            </label>
-          </div>
+          ${enableSwitch}
           <div class="toggle-row">
             <div class="toggle-label">
               <span class="toggle-label-title">提醒间隔</span>
