@@ -26,16 +26,16 @@ run() {
   local name="$1" output="$2"
   shift 2
   /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$@" > "$work/$output" 2> "$work/stderr" || {
-    printf '| %-28s | failed: %s |\n' "$name" "$(head -c 200 "$work/stderr")"
+    printf '| %-30s | failed: %s |\n' "$name" "$(head -c 200 "$work/stderr")"
     return
   }
   awk -v name="$name" -v bytes="$input_bytes" '{
-    printf "| %-28s | %8.2f | %8.2f | %8d | %9.2fx |\n", name, $1, $2 + $3, $4 / 1024, $4 * 1024 / bytes
+    printf "| %-30s | %8.2f | %8.2f | %8d | %9.2fx |\n", name, $1, $2 + $3, $4 / 1024, $4 * 1024 / bytes
   }' "$work/time"
 }
 
-echo "| command                      |  wall s  |  CPU s   | peak MB  | peak/input |"
-echo "|------------------------------|----------|----------|----------|------------|"
+echo "| command                        |  wall s  |  CPU s   | peak MB  | peak/input |"
+echo "|--------------------------------|----------|----------|----------|------------|"
 run "quillbarn-cli json format" q_pretty.json "$cli" json format "$work/input.json"
 run "quillbarn-cli json minify" q_compact.json "$cli" json minify "$work/input.json"
 run "jq ." jq_pretty.json jq . "$work/input.json"
