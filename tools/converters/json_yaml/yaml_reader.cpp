@@ -23,7 +23,7 @@ constexpr std::size_t kMaxFlowDepth = 1000;
 
 // Aliases may add at most this much (one unit per node plus one per byte of scalar text), or
 // twice the input's size if that is more: a few lines of aliases cannot explode.
-constexpr std::size_t kMinAliasBudget = std::size_t{4} << 20;
+constexpr std::size_t kMinAliasBudget = std::size_t{1} << 20;
 
 std::string_view viewOf(const yaml_char_t* text, std::size_t length) {
   return {reinterpret_cast<const char*>(text), length};
