@@ -86,6 +86,13 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
   return decideNavigation(decision, type, context);
 }
 
+// window.open never makes a second window; what the user asked for goes to the system instead.
+GtkWidget* onCreateWindow(WebKitWebView*, WebKitNavigationAction* action, gpointer) {
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  if (uri && isOpenableExternalUrl(uri) && userAskedFor(action)) openWithSystemHandler(uri);
+  return nullptr;
+}
+
 }  // namespace
 
 void openUrlFromArgs(JSCContext* jsContext, std::string_view argsJson,
@@ -111,6 +118,7 @@ void openUrlFromArgs(JSCContext* jsContext, std::string_view argsJson,
 void installNavigationPolicy(WebKitWebView* view, const AppContext& context) {
   g_signal_connect(view, "decide-policy", G_CALLBACK(onDecidePolicy),
                    const_cast<AppContext*>(&context));
+  g_signal_connect(view, "create", G_CALLBACK(onCreateWindow), nullptr);
 }
 
 }  // namespace quillbarn

@@ -393,8 +393,31 @@ describe('navigation stays on the app origin', () => {
       await app.click('#outside');
       assert.deepEqual((await app.waitForOpenedLinks(before + 1)).slice(before), [href]);
       await stillHere();
+      assert.equal(app.openedLinks().length, before + 1);
     });
   }
+
+  test(
+      'window.open from a click goes to the system handler, never to a second window', async () => {
+        const before = app.openedLinks().length;
+        await app.execute(() => {
+          const button = document.createElement('button');
+          button.id = 'popup-button';
+          button.textContent = 'popup';
+          button.style.cssText = 'position:fixed;top:0;left:0;z-index:99999';
+          button.addEventListener('click', () => {
+            window.popupResult = String(window.open('https://example.com/popup'));
+          });
+          document.body.append(button);
+        });
+        await app.click('#popup-button');
+        assert.deepEqual(
+            (await app.waitForOpenedLinks(before + 1)).slice(before),
+            ['https://example.com/popup']);
+        assert.equal(await app.execute(() => window.popupResult), 'null');
+        assert.equal((await app.windowHandles()).length, 1);
+        await stillHere();
+      });
 
   test('scripted navigations away are cancelled without opening anything', async () => {
     const before = app.openedLinks().length;

@@ -298,6 +298,10 @@ class App {
     }
   }
 
+  windowHandles() {
+    return this.#sessionCall('GET', '/window/handles');
+  }
+
   title() {
     return this.#sessionCall('GET', '/title');
   }
@@ -327,7 +331,8 @@ class App {
 
   // The text on the system clipboard (the X clipboard of the test display).
   clipboardText() {
-    return execFileSync('xclip', ['-o', '-selection', 'clipboard'], {encoding: 'utf8'});
+    return execFileSync(
+        'xclip', ['-o', '-selection', 'clipboard'], {encoding: 'utf8', maxBuffer: Infinity});
   }
 
   // Waits for a visible native window (a GTK dialog of the host) whose title matches the regular
