@@ -122,6 +122,69 @@ describe('view kit', () => {
     }
   });
 
+  test('a long result shows its beginning and a note, and copy takes all of it', async () => {
+    await app.execute(stubClipboard, false);
+    const note = (total, shown) =>
+        `结果较长（共 ${total} 个字符），仅显示前 ${shown} 个字符；「复制」可复制全部内容`;
+    // Texts of x's with line breaks and a surrogate pair at the given places; the shown length.
+    const cases = [
+      [{length: 100000}, 100000, null],
+      [{length: 100001}, 100000, note('100,001', '100,000')],
+      [{length: 100001, pairAt: 99999}, 99999, note('100,001', '99,999')],
+      [{length: 100002, pairAt: 99998}, 100000, note('100,002', '100,000')],
+      [{length: 250000, breaks: [60000, 99000, 100005]}, 99000, note('250,000', '99,000')],
+      [{length: 250000, breaks: [100000]}, 100000, note('250,000', '100,000')],
+      [{length: 250000, breaks: [10000, 120000]}, 100000, note('250,000', '100,000')],
+    ];
+    for (const [shape, shownLength, expectedNote] of cases) {
+      const outcome = await app.execute(({length, breaks = [], pairAt}) => {
+        const units = Array(length).fill('x');
+        for (const at of breaks) units[at] = '\n';
+        if (pairAt !== undefined) units.splice(pairAt, 2, '\ud83d', '\ude00');
+        const text = units.join('');
+        window.__text = text;
+        quillbarn.showCopyResult('probe-result', text);
+        const panel = document.querySelector('#probe-result .tool-result');
+        const shown = panel.querySelector('.tool-result-content').textContent;
+        return {
+          shownLength: shown.length,
+          isPrefix: text.startsWith(shown),
+          contentBlocks: panel.querySelectorAll('.tool-result-content').length,
+          note: panel.querySelector('.tool-result-note')?.textContent ?? null,
+        };
+      }, shape);
+      assert.deepEqual(
+          outcome, {shownLength, isPrefix: true, contentBlocks: 1, note: expectedNote},
+          JSON.stringify(shape));
+      await app.click('#result-copy-btn');
+      await app.waitFor(() => window.__copied.length > 0);
+      assert.equal(
+          await app.execute(() => window.__copied.splice(0)[0] === window.__text), true,
+          JSON.stringify(shape));
+    }
+  });
+
+  test('a busy button shows that it works', async () => {
+    const looks = await app.execute(() => {
+      const button = document.createElement('button');
+      button.className = 'tool-btn';
+      document.getElementById('probe-result').append(button);
+      const look = () => {
+        const style = getComputedStyle(button);
+        return [style.cursor, style.opacity];
+      };
+      const idle = look();
+      button.disabled = true;
+      const disabled = look();
+      button.disabled = false;
+      button.setAttribute('aria-busy', 'true');
+      const busy = look();
+      return {idle, disabled, busy};
+    });
+    assert.deepEqual(
+        looks, {idle: ['pointer', '1'], disabled: ['progress', '0.7'], busy: ['progress', '0.7']});
+  });
+
   test('the copy button reads 已复制 for 2000 ms after the first of two presses', async () => {
     await app.execute(stubClipboard, false);
     await app.execute(() => quillbarn.showCopyResult('probe-result', 'text'));
