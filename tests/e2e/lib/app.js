@@ -33,6 +33,13 @@ const recorderDesktopFile = 'quillbarn-test-link-recorder.desktop';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// Apps not quit (a test that threw before its cleanup) are ended with the test process, so no
+// window or driver outlives the run.
+const runningApps = new Set();
+process.once('exit', () => {
+  for (const app of runningApps) app.kill();
+});
+
 function freePort() {
   return new Promise((resolve, reject) => {
     const server = net.createServer();
@@ -436,7 +443,20 @@ class App {
     await this.start();
   }
 
+  // Ends the driver and the app's processes at once, without a clean shutdown.
+  kill() {
+    for (const pid of this.appProcesses()) {
+      try {
+        process.kill(pid, 'SIGKILL');
+      } catch {
+        // already gone
+      }
+    }
+    this.#driver.kill();
+  }
+
   async quit() {
+    runningApps.delete(this);
     await this.#endSession();
     await this.#waitForAppExit();
     this.#driver.kill();
@@ -455,6 +475,7 @@ export async function launchApp({injectScript, binary = appBinary} = {}) {
   if (injectScript) args.push(`--inject-script=${path.resolve(injectScript)}`);
   const {driver, base, exited} = await startDriver(userEnvironment(dirs));
   const app = new App(driver, base, exited, dirs, binary, args);
+  runningApps.add(app);
   try {
     await app.start();
   } catch (error) {
