@@ -1,7 +1,8 @@
 #pragma once
 
 // Finding the next byte that ends a run of plain string text, sixteen bytes at a time where the
-// processor has SSE2 (every x86-64) and eight at a time in a 64-bit word elsewhere.
+// processor has SSE2 (every x86-64); elsewhere reading and writing go eight bytes at a time in a
+// 64-bit word and quoting byte by byte.
 
 #include <bit>
 #include <cstdint>
@@ -21,6 +22,12 @@ constexpr bool endsPlainReadText(unsigned char c) {
 
 // Bytes that end plain text while writing: '"', '\\' and 0xED (which may start a surrogate).
 constexpr bool endsPlainWrittenText(unsigned char c) { return c == '"' || c == '\\' || c == 0xED; }
+
+// Bytes that must be escaped when quoting a string: '"', '\\', controls and 0xED (which may
+// start a surrogate).
+constexpr bool endsPlainQuotedText(unsigned char c) {
+  return c == '"' || c == '\\' || c < 0x20 || c == 0xED;
+}
 
 // First p in [p, end) with endsPlainReadText(*p), or end.
 inline const unsigned char* skipPlainReadText(const unsigned char* p, const unsigned char* end) {
@@ -86,6 +93,29 @@ inline const unsigned char* skipPlainWrittenText(const unsigned char* p, const u
   }
 #endif
   while (p < end && !endsPlainWrittenText(*p)) ++p;
+  return p;
+}
+
+// First p in [p, end) with endsPlainQuotedText(*p), or end.
+inline const unsigned char* skipPlainQuotedText(const unsigned char* p, const unsigned char* end) {
+#if QUILLBARN_SCAN_SSE2
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  const __m128i surrogateLead = _mm_set1_epi8(static_cast<char>(0xED));
+  const __m128i aboveControls = _mm_set1_epi8(static_cast<char>(0xE0));
+  const __m128i zero = _mm_setzero_si128();
+  while (end - p >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i stop =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)),
+                     _mm_or_si128(_mm_cmpeq_epi8(bytes, surrogateLead),
+                                  _mm_cmpeq_epi8(_mm_and_si128(bytes, aboveControls), zero)));
+    const auto mask = static_cast<std::uint32_t>(_mm_movemask_epi8(stop));
+    if (mask != 0) return p + std::countr_zero(mask);
+    p += 16;
+  }
+#endif
+  while (p < end && !endsPlainQuotedText(*p)) ++p;
   return p;
 }
 

@@ -1,5 +1,7 @@
 #include "core/json/string_codec.h"
 
+#include "core/json/byte_scan.h"
+
 namespace quillbarn::json {
 namespace {
 
@@ -112,15 +114,15 @@ void decodeStringLiteral(const char* quote, std::string& out) {
 }
 
 void appendQuoted(std::string_view wtf8, std::string& out) {
+  const auto* begin = reinterpret_cast<const unsigned char*>(wtf8.data());
+  const auto* end = begin + wtf8.size();
   out.push_back('"');
-  const auto* bytes = reinterpret_cast<const unsigned char*>(wtf8.data());
-  const std::size_t size = wtf8.size();
-  std::size_t run = 0;
-  for (std::size_t i = 0; i < size; ++i) {
-    const unsigned char byte = bytes[i];
-    const bool surrogate = byte == 0xED && i + 2 < size && isSurrogateSequence(bytes + i);
-    if (byte >= 0x20 && byte != '"' && byte != '\\' && !surrogate) continue;
-    out.append(wtf8.data() + run, i - run);
+  for (const unsigned char* p = begin;;) {
+    const unsigned char* run = p;
+    p = skipPlainQuotedText(p, end);
+    out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
+    if (p == end) break;
+    const unsigned char byte = *p;
     switch (byte) {
       case '"':
         out.append("\\\"");
@@ -144,16 +146,19 @@ void appendQuoted(std::string_view wtf8, std::string& out) {
         out.append("\\t");
         break;
       default:
-        if (surrogate) {
-          appendUnicodeEscape(surrogateValue(bytes + i), out);
-          i += 2;
+        if (byte == 0xED && end - p >= 3 && isSurrogateSequence(p)) {
+          appendUnicodeEscape(surrogateValue(p), out);
+          p += 3;
+          continue;
+        }
+        if (byte == 0xED) {
+          out.push_back(static_cast<char>(byte));
         } else {
           appendUnicodeEscape(byte, out);
         }
     }
-    run = i + 1;
+    ++p;
   }
-  out.append(wtf8.data() + run, size - run);
   out.push_back('"');
 }
 
