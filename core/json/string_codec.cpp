@@ -5,28 +5,30 @@
 namespace quillbarn::json {
 namespace {
 
-constexpr char kHexDigits[] = "0123456789abcdef";
-
 bool isHighSurrogate(std::int32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool isLowSurrogate(std::int32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 void appendUnicodeEscape(std::uint32_t unit, std::string& out) {
-  const char escape[6] = {'\\',
-                          'u',
-                          kHexDigits[(unit >> 12) & 0xF],
-                          kHexDigits[(unit >> 8) & 0xF],
-                          kHexDigits[(unit >> 4) & 0xF],
-                          kHexDigits[unit & 0xF]};
+  char escape[6];
+  formatUnicodeEscape(unit, escape);
   out.append(escape, sizeof escape);
 }
 
-}  // namespace
-
+// Value of one hex digit, or -1.
 int hexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
+}
+
+}  // namespace
+
+void formatUnicodeEscape(std::uint32_t unit, char (&escape)[6]) {
+  constexpr char kHexDigits[] = "0123456789abcdef";
+  escape[0] = '\\';
+  escape[1] = 'u';
+  for (int i = 0; i < 4; ++i) escape[2 + i] = kHexDigits[(unit >> (12 - 4 * i)) & 0xF];
 }
 
 std::int32_t readHex4(const char* digits) {

@@ -9,11 +9,11 @@
 
 namespace quillbarn::json {
 
-// Value of one hex digit, or -1.
-int hexDigitValue(char c);
-
 // Reads the four hex digits after "\u"; -1 if they are not four hex digits.
 std::int32_t readHex4(const char* digits);
+
+// The six characters of the escape \uXXXX for a UTF-16 code unit, hex digits in lower case.
+void formatUnicodeEscape(std::uint32_t unit, char (&escape)[6]);
 
 // Appends the code point as UTF-8; a surrogate becomes its three-byte (WTF-8) form.
 void appendUtf8(std::uint32_t codePoint, std::string& out);

@@ -8,7 +8,6 @@
 namespace quillbarn::json {
 namespace {
 
-constexpr char kHexDigits[] = "0123456789abcdef";
 constexpr std::size_t kBufferSize = 1 << 16;
 // Room for the longest piece written without a check of its own (an escape, a separator).
 constexpr std::size_t kSlack = 16;
@@ -67,12 +66,8 @@ class Output {
   }
   void unicodeEscape(std::uint32_t unit) {
     ensure(kSlack);
-    const char escape[6] = {'\\',
-                            'u',
-                            kHexDigits[(unit >> 12) & 0xF],
-                            kHexDigits[(unit >> 8) & 0xF],
-                            kHexDigits[(unit >> 4) & 0xF],
-                            kHexDigits[unit & 0xF]};
+    char escape[6];
+    formatUnicodeEscape(unit, escape);
     put(escape, sizeof escape);
   }
 
