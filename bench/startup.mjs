@@ -17,13 +17,15 @@ const clockTicksPerSecond = 100;  // USER_HZ on Linux
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// When the process started, in ms since 1970 (to the kernel's 10 ms tick).
+// When the process started, in ms since 1970 (to the kernel's 10 ms tick). The boot time comes
+// from /proc/uptime, as /proc/stat's btime is rounded to whole seconds.
 function processStartEpochMs(pid) {
-  const bootSeconds = Number(/^btime (\d+)$/m.exec(fs.readFileSync('/proc/stat', 'utf8'))[1]);
+  const uptimeSeconds = Number(fs.readFileSync('/proc/uptime', 'utf8').split(' ')[0]);
+  const bootEpochMs = Date.now() - uptimeSeconds * 1000;
   const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
   const fieldsAfterName = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
   const startTicks = Number(fieldsAfterName[19]);  // field 22 of stat
-  return bootSeconds * 1000 + (startTicks * 1000) / clockTicksPerSecond;
+  return bootEpochMs + (startTicks * 1000) / clockTicksPerSecond;
 }
 
 function memoryKiB(pid) {
