@@ -316,6 +316,19 @@ describe('eye-rest reminder', () => {
     }
   });
 
+  test('switching on asks for desktop notifications only while undecided', async () => {
+    for (const [permission, requests] of [['default', 1], ['granted', 0], ['denied', 0]]) {
+      await reloadWith({});
+      await app.execute((state) => {
+        window.__notifications.permission = state;
+      }, permission);
+      await openView();
+      await switchOn();
+      assert.equal(
+          (await app.execute(() => window.__notifications)).requests, requests, permission);
+    }
+  });
+
   test('the reminder keeps running while other views open and close', async () => {
     await openView();
     await pickPreset(20);

@@ -55,6 +55,18 @@ export function showEyeRestNotice(minutes) {
   dismiss.focus({preventScroll: true});
 }
 
+// Asks the system while the answer is undecided. WebKit puts the question to the user only
+// from a user action, so the reminder's switch asks too, not just a reminder falling due.
+export function askForDesktopNotifications() {
+  try {
+    if (typeof Notification !== 'undefined' && Notification.permission === 'default') {
+      Promise.resolve(Notification.requestPermission()).catch(() => {});
+    }
+  } catch {
+    // best effort
+  }
+}
+
 // Posts when allowed, asks while undecided (this reminder then posts nothing), and stays silent
 // when refused. The in-window notice is the reminder; this is only an extra, so failures are
 // swallowed.
@@ -63,8 +75,8 @@ export function postDesktopNotification(minutes) {
     if (typeof Notification === 'undefined') return;
     if (Notification.permission === 'granted') {
       new Notification(TITLE, {body: describeWork(minutes)});
-    } else if (Notification.permission === 'default') {
-      Promise.resolve(Notification.requestPermission()).catch(() => {});
+    } else {
+      askForDesktopNotifications();
     }
   } catch {
     // best effort

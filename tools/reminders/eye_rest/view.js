@@ -3,6 +3,7 @@
 import {icon} from '../../../workbench/icons.js';
 import {switchRow, toolViewHeader} from '../../../workbench/viewkit.js';
 
+import {askForDesktopNotifications} from './notice.js';
 import {eyeRestStatusTexts, getEyeRestInterval, isEyeRestEnabled, reloadEyeRestInterval, setEyeRestEnabled, setEyeRestInterval, updateEyeRestStatus} from './reminder.js';
 import {isValidMinutes} from './store.js';
 
@@ -81,7 +82,10 @@ function initEyeRestUI() {
 
   if (toggle) {
     toggle.checked = isEyeRestEnabled();
-    toggle.addEventListener('change', () => setEyeRestEnabled(toggle.checked));
+    toggle.addEventListener('change', () => {
+      if (toggle.checked) askForDesktopNotifications();
+      setEyeRestEnabled(toggle.checked);
+    });
   }
 
   reloadEyeRestInterval();
