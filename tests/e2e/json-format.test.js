@@ -1,24 +1,15 @@
 // "JSON 格式化" in the real window: both buttons through the command bridge, every message, a
 // failure leaving the earlier panel, and replies that come back late or out of order.
 import assert from 'node:assert/strict';
-import {after, before, beforeEach, describe, test} from 'node:test';
+import {beforeEach, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
-import {launchApp} from './lib/app.js';
+import {openTool, reloadPage, textTool, useApp} from './lib/use-app.js';
 
 const fakeClock = fileURLToPath(new URL('./lib/fake-clock.js', import.meta.url));
 
 const FORMAT = '#json-fmt-format-btn';
 const MINIFY = '#json-fmt-minify-btn';
-
-function viewState() {
-  const error = document.getElementById('json-fmt-error');
-  const panel = document.querySelector('#json-fmt-result .tool-result-content');
-  return {
-    error: error.classList.contains('visible') ? error.textContent : null,
-    result: panel ? panel.textContent : null,
-  };
-}
 
 // Replaces the host's channel with one whose replies the test hands out, in any order.
 function holdReplies() {
@@ -37,38 +28,12 @@ function busy(css) {
 }
 
 describe('JSON 格式化', () => {
-  let app;
-  before(async () => {
-    app = await launchApp({injectScript: fakeClock});
-  });
-  after(async () => {
-    await app?.quit();
-  });
-
-  const openView = async () => {
-    await app.click('.category-item[data-category="formatters"]');
-    await app.click('.tool-card');
-    await app.execute(() => window.__clock.tick(50));
-  };
-  // Presses the button and waits until the view has taken the reply.
-  const press = async (css) => {
-    await app.click(css);
-    await app.waitFor(`${css}:not([disabled])`);
-    return app.execute(viewState);
-  };
-  const run = async (css, text) => {
-    await app.fill('#json-fmt-input', text);
-    return press(css);
-  };
+  const app = useApp({injectScript: fakeClock});
+  const {state: viewState, press, run} = textTool(app, 'json-fmt');
+  const openView = () => openTool(app, 'JSON 格式化');
 
   beforeEach(async () => {
-    await app.execute(() => {
-      window.__replaced = true;
-      location.reload();
-    });
-    await app.waitFor(
-        () => document.readyState === 'complete' && window.quillbarn !== undefined &&
-            !window.__replaced);
+    await reloadPage(app);
     await openView();
   });
 
@@ -90,7 +55,7 @@ describe('JSON 格式化', () => {
       ],
       result: '',
     });
-    assert.deepEqual(await app.execute(viewState), {error: null, result: null});
+    assert.deepEqual(await viewState(), {error: null, result: null});
   });
 
   test('格式化 writes two spaces per level, typed key by key', async () => {
@@ -188,21 +153,21 @@ describe('JSON 格式化', () => {
 
     await app.execute(() => window.__held[1].resolve('"[1]"'));
     await app.waitFor(`${MINIFY}:not([disabled])`);
-    assert.deepEqual(await app.execute(viewState), {error: null, result: '[1]'});
+    assert.deepEqual(await viewState(), {error: null, result: '[1]'});
     assert.deepEqual(await app.execute(busy, FORMAT), [true, 'true']);
 
     // The older request comes back last, in success or failure: it is dropped.
     await app.execute(() => window.__held[0].resolve('"[\\n  1\\n]"'));
     await app.waitFor(`${FORMAT}:not([disabled])`);
     assert.deepEqual(await app.execute(busy, FORMAT), [false, null]);
-    assert.deepEqual(await app.execute(viewState), {error: null, result: '[1]'});
+    assert.deepEqual(await viewState(), {error: null, result: '[1]'});
 
     await app.click(FORMAT);
     await app.click(MINIFY);
     await app.execute(() => window.__held[3].resolve('"[1]"'));
     await app.execute(() => window.__held[2].reject(new Error('无效的 JSON 格式: late')));
     await app.waitFor(`${FORMAT}:not([disabled])`);
-    assert.deepEqual(await app.execute(viewState), {error: null, result: '[1]'});
+    assert.deepEqual(await viewState(), {error: null, result: '[1]'});
   });
 
   test('a reply that comes after the view was closed changes nothing', async () => {
@@ -211,7 +176,7 @@ describe('JSON 格式化', () => {
     await app.click(FORMAT);
     await app.click('#tool-back-btn');
     await app.execute(() => window.__held[0].reject(new Error('无效的 JSON 格式: late')));
-    assert.deepEqual(await app.execute(viewState), {error: null, result: null});
+    assert.deepEqual(await viewState(), {error: null, result: null});
     await openView();
     await app.fill('#json-fmt-input', '[2]');
     await app.click(MINIFY);
@@ -219,6 +184,6 @@ describe('JSON 格式化', () => {
     await app.execute(() => quillbarn.goBackToGrid());
     await app.execute(() => quillbarn.showToolDetail('JSON 格式化'));
     await app.execute(() => window.__held[1].resolve('"[2]"'));
-    assert.deepEqual(await app.execute(viewState), {error: null, result: null});
+    assert.deepEqual(await viewState(), {error: null, result: null});
   });
 });

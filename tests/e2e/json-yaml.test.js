@@ -1,56 +1,23 @@
 // "JSON <> YAML" in the real window: both directions through the command bridge, every message,
 // a failure leaving the earlier panel, and a document that goes there and back unchanged.
 import assert from 'node:assert/strict';
-import {after, before, beforeEach, describe, test} from 'node:test';
+import {beforeEach, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
-import {launchApp} from './lib/app.js';
+import {openTool, reloadPage, textTool, useApp} from './lib/use-app.js';
 
 const fakeClock = fileURLToPath(new URL('./lib/fake-clock.js', import.meta.url));
 
 const TO_YAML = '#json-to-yaml-btn';
 const TO_JSON = '#yaml-to-json-btn';
 
-function viewState() {
-  const error = document.getElementById('json-yaml-error');
-  const panel = document.querySelector('#json-yaml-result .tool-result-content');
-  return {
-    error: error.classList.contains('visible') ? error.textContent : null,
-    result: panel ? panel.textContent : null,
-  };
-}
-
 describe('JSON <> YAML', () => {
-  let app;
-  before(async () => {
-    app = await launchApp({injectScript: fakeClock});
-  });
-  after(async () => {
-    await app?.quit();
-  });
-
-  // Presses the button and waits until the view has taken the reply.
-  const press = async (css) => {
-    await app.click(css);
-    await app.waitFor(`${css}:not([disabled])`);
-    return app.execute(viewState);
-  };
-  const run = async (css, text) => {
-    await app.fill('#json-yaml-input', text);
-    return press(css);
-  };
+  const app = useApp({injectScript: fakeClock});
+  const {state: viewState, press, run} = textTool(app, 'json-yaml');
 
   beforeEach(async () => {
-    await app.execute(() => {
-      window.__replaced = true;
-      location.reload();
-    });
-    await app.waitFor(
-        () => document.readyState === 'complete' && window.quillbarn !== undefined &&
-            !window.__replaced);
-    // The first card of the first category.
-    await app.click('.tool-card');
-    await app.execute(() => window.__clock.tick(50));
+    await reloadPage(app);
+    await openTool(app, 'JSON <> YAML');
   });
 
   test('the view as built', async () => {
@@ -70,7 +37,7 @@ describe('JSON <> YAML', () => {
       buttons: [['json-to-yaml-btn', '转换为 YAML'], ['yaml-to-json-btn', '转换为 JSON']],
       result: '',
     });
-    assert.deepEqual(await app.execute(viewState), {error: null, result: null});
+    assert.deepEqual(await viewState(), {error: null, result: null});
   });
 
   test('转换为 YAML, typed key by key', async () => {

@@ -1,10 +1,10 @@
 // A result of several MB in the real window: "JSON 格式化" shows its beginning with a note, the
 // page keeps answering, and "复制" puts the whole text on the system clipboard.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
+import {before, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
-import {launchApp} from './lib/app.js';
+import {settleView, useApp} from './lib/use-app.js';
 
 const fakeClock = fileURLToPath(new URL('./lib/fake-clock.js', import.meta.url));
 
@@ -24,14 +24,10 @@ function record(i) {
 }
 
 describe('a large result', () => {
-  let app;
+  const app = useApp({injectScript: fakeClock});
   before(async () => {
-    app = await launchApp({injectScript: fakeClock});
     await app.execute(() => quillbarn.showToolDetail('JSON 格式化'));
-    await app.execute(() => window.__clock.tick(50));
-  });
-  after(async () => {
-    await app?.quit();
+    await settleView(app);
   });
 
   const records = Array.from({length: 12000}, (_, i) => record(i));

@@ -2,11 +2,11 @@
 // and the line icons, read back as computed styles.
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
-import {after, before, beforeEach, describe, test} from 'node:test';
+import {beforeEach, describe, test} from 'node:test';
 
 import {icon, iconKeys} from '../../workbench/icons.js';
 
-import {launchApp} from './lib/app.js';
+import {reloadPage, useApp} from './lib/use-app.js';
 
 const catalogue =
     JSON.parse(readFileSync(new URL('../../workbench/catalogue.json', import.meta.url), 'utf8'));
@@ -202,20 +202,10 @@ function iconSurvey() {
 }
 
 describe('style', () => {
-  let app;
-  before(async () => {
-    app = await launchApp();
-  });
-  after(async () => {
-    await app?.quit();
-  });
-
+  const app = useApp();
   beforeEach(async () => {
-    await app.execute(() => {
-      localStorage.clear();
-      location.reload();
-    });
-    await app.waitFor(() => document.readyState === 'complete' && window.quillbarn !== undefined);
+    await app.execute(() => localStorage.clear());
+    await reloadPage(app);
   });
 
   test(

@@ -2,9 +2,9 @@
 // for every tool, and the agreement of the page's catalogue with its views and the host's
 // command table.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 
-import {launchApp} from './lib/app.js';
+import {useApp} from './lib/use-app.js';
 
 const CATEGORIES = [
   ['converters', '转换器', '数据格式与单位转换工具', 6],
@@ -32,13 +32,7 @@ function sidebarListing() {
 }
 
 describe('catalogue', () => {
-  let app;
-  before(async () => {
-    app = await launchApp();
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp();
 
   test('the sidebar lists the nine categories in order with their counts', async () => {
     const listing = await app.execute(sidebarListing);

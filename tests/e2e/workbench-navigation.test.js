@@ -1,10 +1,10 @@
 // Navigation in the real window: the sidebar, the tool grid, and the three content states
 // (grid, tool view, settings) with every transition between them.
 import assert from 'node:assert/strict';
-import {after, before, beforeEach, describe, test} from 'node:test';
+import {beforeEach, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
-import {launchApp} from './lib/app.js';
+import {freshPage, settleView, useApp} from './lib/use-app.js';
 
 const fakeClock = fileURLToPath(new URL('./lib/fake-clock.js', import.meta.url));
 
@@ -44,23 +44,14 @@ const settingsMarked = () =>
     document.querySelector('#settings-item .settings-item').classList.contains('active');
 
 describe('navigation', () => {
-  let app;
-  before(async () => {
-    app = await launchApp({injectScript: fakeClock});
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp({injectScript: fakeClock});
 
   // Each test starts from a freshly loaded page with nothing stored.
-  beforeEach(async () => {
-    await app.execute(() => localStorage.clear());
-    await app.load('/index.html');
-  });
+  beforeEach(() => freshPage(app));
 
   const clickAndSettle = async (css) => {
     await app.click(css);
-    await app.execute(() => window.__clock.tick(50));
+    await settleView(app);
   };
   // Unfolds a category's tool list and waits for its transition to end.
   const unfold = async (categoryId) => {
@@ -156,7 +147,7 @@ describe('navigation', () => {
     await app.execute(() => window.__clock.tick(30));
     await app.execute(() => quillbarn.showToolDetail('颜色格式转换'));
     assert.equal(await app.execute(() => window.__clock.pending()), 1);
-    await app.execute(() => window.__clock.tick(50));
+    await settleView(app);
     await app.click('#tool-back-btn');
     assert.equal(await app.execute(contentState), 'grid');
   });
@@ -249,7 +240,7 @@ describe('navigation', () => {
       card.focus();
       card.dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', bubbles: true}));
     });
-    await app.execute(() => window.__clock.tick(50));
+    await settleView(app);
     assert.equal(await app.execute(contentState), 'tool:温度转换');
   });
 

@@ -1,10 +1,10 @@
 // Tool search in the real window: matching, highlighting, the no-results line, the typing
 // pause, developer mode, opening results, and the keyboard.
 import assert from 'node:assert/strict';
-import {after, before, beforeEach, describe, test} from 'node:test';
+import {beforeEach, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
-import {launchApp} from './lib/app.js';
+import {freshPage, settleView, useApp} from './lib/use-app.js';
 
 const fakeClock = fileURLToPath(new URL('./lib/fake-clock.js', import.meta.url));
 
@@ -36,18 +36,8 @@ function searchList() {
 }
 
 describe('search', () => {
-  let app;
-  before(async () => {
-    app = await launchApp({injectScript: fakeClock});
-  });
-  after(async () => {
-    await app?.quit();
-  });
-
-  beforeEach(async () => {
-    await app.execute(() => localStorage.clear());
-    await app.load('/index.html');
-  });
+  const app = useApp({injectScript: fakeClock});
+  beforeEach(() => freshPage(app));
 
   const search = (text) => app.execute((query) => quillbarn.performSearch(query), text);
   const list = () => app.execute(searchList);
@@ -143,7 +133,7 @@ describe('search', () => {
     await app.type('#search-input', 'uuid');
     await app.execute(() => window.__clock.tick(200));
     await app.click('.search-result-item[data-tool="UUID 生成"]');
-    await app.execute(() => window.__clock.tick(50));
+    await settleView(app);
     const opened = await app.execute(
         () => ({
           title: document.querySelector('#tool-detail .tool-detail-title')?.textContent,
@@ -236,7 +226,7 @@ describe('search', () => {
     await press('ArrowDown');
     await press('ArrowDown');
     await press('Enter');
-    await app.execute(() => window.__clock.tick(50));
+    await settleView(app);
     assert.equal(await app.text('#tool-detail .tool-detail-title'), 'XPath 测试');
     assert.equal(await app.execute(() => document.getElementById('search-input').value), '');
   });

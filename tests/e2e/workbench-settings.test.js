@@ -1,9 +1,9 @@
 // The settings view in the real window: the theme and developer switches, what they store,
 // what a restart of the program restores, and the About card.
 import assert from 'node:assert/strict';
-import {after, before, beforeEach, describe, test} from 'node:test';
+import {beforeEach, describe, test} from 'node:test';
 
-import {launchApp} from './lib/app.js';
+import {freshPage, useApp} from './lib/use-app.js';
 
 // Page probes, run inside the window.
 function preferences() {
@@ -29,18 +29,8 @@ const pageBackground = () =>
     getComputedStyle(document.querySelector('.main-content')).backgroundColor;
 
 describe('settings', () => {
-  let app;
-  before(async () => {
-    app = await launchApp();
-  });
-  after(async () => {
-    await app?.quit();
-  });
-
-  beforeEach(async () => {
-    await app.execute(() => localStorage.clear());
-    await app.load('/index.html');
-  });
+  const app = useApp();
+  beforeEach(() => freshPage(app));
 
   const openSettings = () => app.click('#settings-item');
   const flip = (id) => app.click(`#${id} + .toggle-slider`);
