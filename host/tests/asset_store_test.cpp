@@ -3,8 +3,11 @@
 #include <brotli/encode.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "quoted.h"
 
 namespace quillbarn {
 namespace {
@@ -43,6 +46,8 @@ struct ServeCase {
   std::string expectedBody;
   std::string expectedType;
 };
+
+void PrintTo(const ServeCase& testCase, std::ostream* os) { *os << quoted(testCase.requestPath); }
 
 class ServeAssetTest : public testing::TestWithParam<ServeCase> {};
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "quoted.h"
 
 namespace quillbarn {
 namespace {
@@ -12,6 +15,10 @@ struct UrlCase {
   std::string url;
   bool openable;
 };
+
+void PrintTo(const UrlCase& testCase, std::ostream* os) {
+  *os << quoted(testCase.url) << (testCase.openable ? " opens" : " stays");
+}
 
 class OpenableUrlTest : public testing::TestWithParam<UrlCase> {};
 
