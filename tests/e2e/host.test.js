@@ -3,23 +3,18 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import {after, before, beforeEach, describe, test} from 'node:test';
+import {beforeEach, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
-import {appOrigin, launchApp} from './lib/app.js';
+import {appOrigin} from './lib/app.js';
+import {useApp} from './lib/use-app.js';
 
 const repoRoot = fileURLToPath(new URL('../..', import.meta.url));
 const bridgeSource =
     fs.readFileSync(path.join(repoRoot, 'workbench', 'bridge.js'), 'utf8').replace(/^export /m, '');
 
 describe('window and page', () => {
-  let app;
-  before(async () => {
-    app = await launchApp();
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp();
 
   test('the window is titled 匠匣 and opens at 1200 by 800 on the app origin', async () => {
     assert.equal(await app.title(), '匠匣');
@@ -115,13 +110,7 @@ describe('window and page', () => {
 });
 
 describe('command bridge', () => {
-  let app;
-  before(async () => {
-    app = await launchApp();
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp();
 
   // Calls invoke() of workbench/bridge.js in the page; gives {value} or {error}.
   const invoke = (command, args) => app.executeAsync(`${bridgeSource}
@@ -202,33 +191,24 @@ describe('command bridge', () => {
 });
 
 describe('stored data', () => {
+  const app = useApp();
+
   test('localStorage survives a restart of the program', async () => {
-    const app = await launchApp();
-    try {
-      await app.execute(() => {
-        localStorage.setItem('quillbarn-theme', 'dark');
-        localStorage.setItem('e2e-text', '匠匣 \ud800 ✓');
-      });
-      await app.restart();
-      assert.deepEqual(
-          await app.execute(
-              () => [localStorage.getItem('quillbarn-theme'), localStorage.getItem('e2e-text')]),
-          ['dark', '匠匣 \ud800 ✓']);
-      assert.ok(fs.readdirSync(app.dirs.data).includes('quillbarn'));
-    } finally {
-      await app.quit();
-    }
+    await app.execute(() => {
+      localStorage.setItem('quillbarn-theme', 'dark');
+      localStorage.setItem('e2e-text', '匠匣 \ud800 ✓');
+    });
+    await app.restart();
+    assert.deepEqual(
+        await app.execute(
+            () => [localStorage.getItem('quillbarn-theme'), localStorage.getItem('e2e-text')]),
+        ['dark', '匠匣 \ud800 ✓']);
+    assert.ok(fs.readdirSync(app.dirs.data).includes('quillbarn'));
   });
 });
 
 describe('links', () => {
-  let app;
-  before(async () => {
-    app = await launchApp();
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp();
 
   // A fixture of links, and a listener that runs after the host's link rule: it records whether
   // the rule took the click (prevented its default) and then keeps the page where it is.
@@ -358,13 +338,7 @@ describe('links', () => {
 });
 
 describe('navigation stays on the app origin', () => {
-  let app;
-  before(async () => {
-    app = await launchApp();
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp();
   beforeEach(async () => {
     await app.load('/index.html');
     await app.execute(() => {
@@ -432,13 +406,7 @@ describe('navigation stays on the app origin', () => {
 });
 
 describe('platform services', () => {
-  let app;
-  before(async () => {
-    app = await launchApp();
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp();
 
   test('a download keeps the suggested name and never overwrites a file', async () => {
     await app.load('/index.html');
