@@ -8,18 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 size_mb="${1:-100}"
-build_dir="${QUILLBARN_BUILD_DIR:-build}"
-cli="$build_dir/cli/quillbarn-cli"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-[ -x "$cli" ] || { echo "no $cli: build first" >&2; exit 1; }
-[ -x /usr/bin/time ] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 1; }
-
-node bench/json_generate.mjs "$size_mb" > "$work/input.json"
-input_bytes=$(stat -c %s "$work/input.json")
-echo "document: $size_mb MB ($input_bytes bytes) of generated records; $(nproc) cores; load $(cut -d' ' -f1-3 /proc/loadavg)"
-echo
+source bench/compare_setup.sh
 
 # run NAME OUTPUT COMMAND...: one timed run; prints a table row.
 run() {

@@ -6,20 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-size_mb="${1:-20}"
-build_dir="${QUILLBARN_BUILD_DIR:-build}"
-cli="$build_dir/cli/quillbarn-cli"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-[ -x "$cli" ] || { echo "no $cli: build first" >&2; exit 1; }
-[ -x /usr/bin/time ] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 1; }
 python3 -c 'import yaml; yaml.CSafeLoader' 2>/dev/null ||
   { echo "needs PyYAML with libyaml (Debian package python3-yaml)" >&2; exit 1; }
 
-node bench/json_generate.mjs "$size_mb" > "$work/input.json"
-echo "document: $size_mb MB ($(stat -c %s "$work/input.json") bytes) of generated records; $(nproc) cores; load $(cut -d' ' -f1-3 /proc/loadavg)"
-echo
+size_mb="${1:-20}"
+source bench/compare_setup.sh
 
 # run NAME INPUT OUTPUT COMMAND...: one timed run; prints a table row with MB of input per CPU
 # second (the machine may be shared, so CPU time says more than wall time).

@@ -1,0 +1,15 @@
+# Shared start of the compare scripts, sourced from the repository root once size_mb is set:
+# finds the CLI ($cli), makes a scratch folder ($work) removed on exit, and generates a document
+# of size_mb MB of records into $work/input.json ($input_bytes long), announced on one line.
+build_dir="${QUILLBARN_BUILD_DIR:-build}"
+cli="$build_dir/cli/quillbarn-cli"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+[ -x "$cli" ] || { echo "no $cli: build first" >&2; exit 1; }
+[ -x /usr/bin/time ] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 1; }
+
+node bench/json_generate.mjs "$size_mb" > "$work/input.json"
+input_bytes=$(stat -c %s "$work/input.json")
+echo "document: $size_mb MB ($input_bytes bytes) of generated records; $(nproc) cores; load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
