@@ -3,6 +3,7 @@
 #include <atomic>
 #include <string>
 
+#include "clipboard.h"
 #include "core/command.h"
 #include "opener.h"
 
@@ -74,6 +75,10 @@ gboolean onMessage(WebKitUserContentManager*, JSCValue* message, WebKitScriptMes
   }
   if (name == openUrlCommand) {
     openUrlFromArgs(jsContext, argsJson, reply);
+    return TRUE;
+  }
+  if (name == writeClipboardCommand) {
+    writeClipboardFromArgs(jsContext, argsJson, reply);
     return TRUE;
   }
   auto* pending = new PendingCommand{std::move(name),

@@ -9,6 +9,7 @@ import {attachSettingsEntry, restorePreferences} from './settings.js';
 import {attachNavigationHandlers, renderCategories} from './sidebar.js';
 
 export {toolViews} from '../tools/views.js';
+export {invoke} from './bridge.js';
 export {categories, findTool, getAllTools, getFilteredCategories, getFilteredTools} from './catalogue.js';
 export {goBackToGrid, initToolEvents, openToolDetail, renderTools, showToolDetail} from './content.js';
 export {focusSearch} from './keyboard.js';

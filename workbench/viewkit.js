@@ -1,4 +1,5 @@
 // The pieces every tool view is built from: header, error line, copy-form result panel.
+import {invoke} from './bridge.js';
 import {icon} from './icons.js';
 
 const COPY_FEEDBACK_MS = 2000;
@@ -37,15 +38,10 @@ function copyButtonContent() {
 }
 
 // Writes text to the clipboard; on success the button reads "已复制" for two seconds.
-// A refused write changes nothing.
+// A refused write changes nothing. The host writes it: the page's own clipboard writes turn
+// U+00A0 into a plain space.
 export function copyToClipboard(text, btn) {
-  let writing;
-  try {
-    writing = navigator.clipboard.writeText(text);
-  } catch {
-    return Promise.resolve();
-  }
-  return Promise.resolve(writing).then(() => {
+  return invoke('write_clipboard', {text}).then(() => {
     if (!btn) return;
     btn.classList.add('copied');
     btn.innerHTML = `${icon('check', 14)}<span>已复制</span>`;

@@ -10,8 +10,8 @@ import {appOrigin} from './lib/app.js';
 import {useApp} from './lib/use-app.js';
 
 const repoRoot = fileURLToPath(new URL('../..', import.meta.url));
-const bridgeSource =
-    fs.readFileSync(path.join(repoRoot, 'workbench', 'bridge.js'), 'utf8').replace(/^export /m, '');
+// Brings invoke() of workbench/bridge.js, as the page exports it, into a script's scope.
+const bridgeSource = 'const {invoke} = quillbarn;';
 
 describe('window and page', () => {
   const app = useApp();

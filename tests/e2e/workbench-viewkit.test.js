@@ -8,14 +8,21 @@ import {launchApp} from './lib/app.js';
 
 const fakeClock = fileURLToPath(new URL('./lib/fake-clock.js', import.meta.url));
 
-// Replaces the clipboard with a recorder that accepts, or refuses, every write.
+// Replaces the host's clipboard with a recorder that accepts, or refuses, every write; other
+// commands still reach the host.
 function stubClipboard(refuse) {
   window.__copied = [];
-  navigator.clipboard.writeText = (text) => {
-    if (refuse) return Promise.reject(new DOMException('denied', 'NotAllowedError'));
-    window.__copied.push(text);
-    return Promise.resolve();
-  };
+  const channel = window.webkit.messageHandlers.quillbarn;
+  const toHost = channel.postMessage.bind(channel);
+  Object.defineProperty(channel, 'postMessage', {
+    configurable: true,
+    value: (message) => {
+      if (message.command !== 'write_clipboard') return toHost(message);
+      if (refuse) return Promise.reject('剪贴板不可用');
+      window.__copied.push(JSON.parse(message.args).text);
+      return Promise.resolve('null');
+    },
+  });
 }
 
 function copyButton() {
