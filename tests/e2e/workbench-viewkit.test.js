@@ -1,10 +1,10 @@
 // The view kit in the real window: escaping, the error line, the result panel with its copy
 // button and the copy feedback, and the placeholder view of tools without their own view.
 import assert from 'node:assert/strict';
-import {after, before, beforeEach, describe, test} from 'node:test';
+import {beforeEach, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
-import {launchApp} from './lib/app.js';
+import {settleView, useApp} from './lib/use-app.js';
 
 const fakeClock = fileURLToPath(new URL('./lib/fake-clock.js', import.meta.url));
 
@@ -35,13 +35,7 @@ function copyButton() {
 }
 
 describe('view kit', () => {
-  let app;
-  before(async () => {
-    app = await launchApp({injectScript: fakeClock});
-  });
-  after(async () => {
-    await app?.quit();
-  });
+  const app = useApp({injectScript: fakeClock});
 
   // Each test works in a fresh page with a placeholder area in the content pane.
   beforeEach(async () => {
@@ -256,7 +250,7 @@ describe('view kit', () => {
       ],
       body: '功能开发中，敬请期待...',
     });
-    await app.execute(() => window.__clock.tick(50));
+    await settleView(app);
     await app.click('#tool-back-btn');
     assert.equal(
         await app.execute(
