@@ -1,6 +1,8 @@
 #include "cli/terminal_sink.h"
 
-#include <cstring>
+#include <algorithm>
+
+#include "core/text/utf8.h"
 
 namespace quillbarn {
 
@@ -19,24 +21,9 @@ void TerminalSink::write(std::string_view chunk) {
     joined.swap(pending_);
     write(joined);
   }
-  std::size_t done = 0;
-  while (const void* found = std::memchr(chunk.data() + done, 0xED, chunk.size() - done)) {
-    const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(found) - chunk.data());
-    if (chunk.size() - at < 3) {
-      emit(chunk.substr(done, at - done));
-      pending_.assign(chunk.substr(at));
-      return;
-    }
-    if (static_cast<unsigned char>(chunk[at + 1]) >= 0xA0) {
-      emit(chunk.substr(done, at - done));
-      emit("\xEF\xBF\xBD");
-      done = at + 3;
-    } else {
-      emit(chunk.substr(done, at + 1 - done));
-      done = at + 1;
-    }
-  }
-  emit(chunk.substr(done));
+  const std::size_t cut = cutSequenceLength(chunk);
+  emitAsUtf8(chunk.substr(0, chunk.size() - cut), [this](std::string_view run) { emit(run); });
+  pending_.assign(chunk.substr(chunk.size() - cut));
 }
 
 void TerminalSink::finish() {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "clipboard_text.h"
 #include "core/command.h"
+#include "core/text/utf8.h"
 
 namespace quillbarn {
 
@@ -12,7 +12,7 @@ void writeClipboardFromArgs(JSCContext* jsContext, std::string_view argsJson,
   std::string text;
   const CommandReply checked =
       runCommand(writeClipboardCommand, argsJson, [&text](const CommandArgs& args) {
-        text = clipboardUtf8(args.string("text"));
+        text = toUtf8(args.string("text"));
         return CommandReply{true, "null"};
       });
   if (!checked.ok) {

@@ -1,4 +1,4 @@
-#include "clipboard_text.h"
+#include "core/text/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -9,24 +9,37 @@
 namespace quillbarn {
 namespace {
 
-struct ClipboardTextCase {
+struct Utf8Case {
   std::string label;
   std::string wtf8;
   std::string utf8;
 };
 
-void PrintTo(const ClipboardTextCase& testCase, std::ostream* os) { *os << testCase.label; }
+void PrintTo(const Utf8Case& testCase, std::ostream* os) { *os << testCase.label; }
 
-class ClipboardTextTest : public testing::TestWithParam<ClipboardTextCase> {};
+class ToUtf8Test : public testing::TestWithParam<Utf8Case> {};
 
-TEST_P(ClipboardTextTest, LoneSurrogatesBecomeReplacementCharacters) {
-  EXPECT_EQ(clipboardUtf8(GetParam().wtf8), GetParam().utf8);
+TEST_P(ToUtf8Test, LoneSurrogatesBecomeReplacementCharacters) {
+  EXPECT_EQ(toUtf8(GetParam().wtf8), GetParam().utf8);
+}
+
+TEST_P(ToUtf8Test, ChunkedAtEveryByteGivesTheSameText) {
+  // Streams cut the text anywhere: holding back a cut sequence must not change the result.
+  const std::string& text = GetParam().wtf8;
+  for (std::size_t split = 0; split <= text.size(); ++split) {
+    const std::string_view head = std::string_view(text).substr(0, split);
+    const std::size_t cut = cutSequenceLength(head);
+    const std::string joined =
+        toUtf8(head.substr(0, head.size() - cut)) +
+        toUtf8(std::string(head.substr(head.size() - cut)) + text.substr(split));
+    EXPECT_EQ(joined, GetParam().utf8) << "split at " << split;
+  }
 }
 
 const std::string kReplacement = "\xEF\xBF\xBD";
 
-INSTANTIATE_TEST_SUITE_P(Texts, ClipboardTextTest,
-                         testing::ValuesIn(std::vector<ClipboardTextCase>{
+INSTANTIATE_TEST_SUITE_P(Texts, ToUtf8Test,
+                         testing::ValuesIn(std::vector<Utf8Case>{
                              {"Empty", "", ""},
                              {"NoBreakSpaceKept",
                               "1\xC2\xA0"

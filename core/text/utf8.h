@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace quillbarn {
+
+// Hands `wtf8` on as UTF-8, in runs: each lone surrogate (WTF-8 bytes ED A0..BF xx) becomes
+// U+FFFD, for the places that must leave the program as valid UTF-8 (terminal, clipboard).
+// A lone surrogate cut by the end of `wtf8` is passed on as it is; callers streaming in chunks
+// hold such a tail back (see cutSequenceLength).
+template <typename Emit>
+void emitAsUtf8(std::string_view wtf8, Emit&& emit) {
+  std::size_t done = 0;
+  std::size_t from = 0;
+  while (const void* found = std::memchr(wtf8.data() + from, 0xED, wtf8.size() - from)) {
+    const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - wtf8.data());
+    from = at + 1;
+    if (wtf8.size() - at >= 3 && static_cast<unsigned char>(wtf8[at + 1]) >= 0xA0) {
+      emit(wtf8.substr(done, at - done));
+      emit(std::string_view("\xEF\xBF\xBD"));
+      done = from = at + 3;
+    }
+  }
+  emit(wtf8.substr(done));
+}
+
+inline std::string toUtf8(std::string_view wtf8) {
+  std::string out;
+  out.reserve(wtf8.size());
+  emitAsUtf8(wtf8, [&out](std::string_view run) { out.append(run); });
+  return out;
+}
+
+// How many bytes at the end of a chunk begin a three-byte sequence of ED (a surrogate or a
+// character just below them) that the chunk cuts: 0, 1 or 2. ED is only ever a lead byte.
+inline std::size_t cutSequenceLength(std::string_view chunk) {
+  const std::size_t n = chunk.size();
+  if (n >= 1 && static_cast<unsigned char>(chunk[n - 1]) == 0xED) return 1;
+  if (n >= 2 && static_cast<unsigned char>(chunk[n - 2]) == 0xED) return 2;
+  return 0;
+}
+
+}  // namespace quillbarn
