@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/greet.h"
+#include "tests/support/quoted.h"
 
 namespace quillbarn {
 namespace {
@@ -25,6 +26,8 @@ struct RejectedCall {
   const char* args;
   const char* message;
 };
+
+void PrintTo(const RejectedCall& call, std::ostream* os) { *os << quoted(call.args); }
 
 class GreetRejects : public testing::TestWithParam<RejectedCall> {};
 

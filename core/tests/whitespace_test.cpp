@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/quoted.h"
+
 namespace quillbarn {
 namespace {
 
@@ -9,6 +11,8 @@ struct TrimCase {
   const char* text;
   const char* trimmed;
 };
+
+void PrintTo(const TrimCase& trimCase, std::ostream* os) { *os << quoted(trimCase.text); }
 
 class Trim : public testing::TestWithParam<TrimCase> {};
 

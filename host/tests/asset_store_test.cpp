@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "quoted.h"
+#include "tests/support/quoted.h"
 
 namespace quillbarn {
 namespace {

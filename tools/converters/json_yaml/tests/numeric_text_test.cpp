@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tests/support/quoted.h"
+
 namespace quillbarn::json_yaml {
 namespace {
 
@@ -12,6 +14,8 @@ struct NumericCase {
   NumericKind kind;
   std::string json;  // for kFinite
 };
+
+void PrintTo(const NumericCase& numericCase, std::ostream* os) { *os << quoted(numericCase.text); }
 
 class NumericTextTest : public testing::TestWithParam<NumericCase> {};
 

@@ -151,8 +151,10 @@ TEST(YamlToJson, WritesPrettyJson) {
 TEST(YamlToJson, StopsAliasesThatExpandWithoutBound) {
   std::string yaml = "a0: &a0 [x, x, x, x, x, x, x, x, x, x]\n";
   for (int level = 1; level < 10; ++level) {
-    yaml += "a" + std::to_string(level) + ": &a" + std::to_string(level) + " [";
-    for (int i = 0; i < 10; ++i) yaml += (i ? ", *a" : "*a") + std::to_string(level - 1);
+    const std::string name = std::to_string(level);
+    const std::string previous = std::to_string(level - 1);
+    yaml.append("a").append(name).append(": &a").append(name).append(" [");
+    for (int i = 0; i < 10; ++i) yaml.append(i ? ", *a" : "*a").append(previous);
     yaml += "]\n";
   }
   const Reading got = toJson(yaml);
