@@ -11,12 +11,12 @@ const fakeClock = fileURLToPath(new URL('./lib/fake-clock.js', import.meta.url))
 const SHOWN_AT_MOST = 100000;
 
 // A record of the large document (12,000 make 2 MB of compact JSON, 3.4 million characters
-// formatted), with text the panel must keep literally: markup, escapes, CJK. No no-break space:
-// WebKitGTK's clipboard writes it as a plain space, whatever the size.
+// formatted), with text the panel and the clipboard must keep literally: markup, escapes, CJK and
+// a no-break space.
 function record(i) {
   return {
     id: i,
-    name: `匠匣 <b>${i}</b> & co`,
+    name: `匠匣\u00a0<b>${i}</b> & co`,
     tags: ['alpha', '数据', 'a b'],
     nested: {path: 'C:\\dir\\file', text: 'line\nnext "quoted"'},
     values: [i / 8, -i, true, null],
