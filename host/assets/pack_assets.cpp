@@ -60,13 +60,13 @@ int main(int argc, char** argv) {
     std::ostringstream table;
     std::ostringstream data;
     for (int i = 2; i < argc; ++i) {
-      const std::string spec = argv[i];
-      const size_t equals = spec.find('=');
-      if (equals == std::string::npos || spec.empty() || spec[0] != '/') {
-        throw std::runtime_error("bad asset argument: " + spec);
+      const std::string argument = argv[i];
+      const size_t equals = argument.find('=');
+      if (equals == std::string::npos || argument.empty() || argument[0] != '/') {
+        throw std::runtime_error("bad asset argument: " + argument);
       }
-      const std::string assetPath = spec.substr(0, equals);
-      const std::string compressed = compress(readFile(spec.substr(equals + 1)));
+      const std::string assetPath = argument.substr(0, equals);
+      const std::string compressed = compress(readFile(argument.substr(equals + 1)));
       data << "const unsigned char asset" << i << "[] = {";
       writeBytes(data, compressed);
       data << "\n};\n";
