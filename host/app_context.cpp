@@ -6,6 +6,7 @@ namespace quillbarn {
 
 AppContext buildAppContext(std::span<const CompressedAsset> assets) {
   AppContext context;
+  context.version = QUILLBARN_VERSION;
   context.assets = assets;
   const auto page = serveAsset(assets, "/index.html");
   if (!page || page->contentType != "text/html") {

@@ -20,7 +20,7 @@ struct WindowDefinition {
 // Everything the host needs to know before it opens the window; fixed at build time.
 struct AppContext {
   std::string_view productName = "quillbarn";
-  std::string_view version = "0.1.0";
+  std::string_view version;  // the build's version, as the About card shows it
   std::string_view identifier = "io.github.quillbarn";
   std::string_view scheme = "quillbarn";
   std::string_view origin = "quillbarn://app";

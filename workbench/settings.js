@@ -8,7 +8,8 @@ import {escapeAttribute, escapeHtml, switchRow, toolViewHeader} from './viewkit.
 const THEME_KEY = 'quillbarn-theme';
 const DEVELOPER_KEY = 'quillbarn-developer';
 
-const APP_VERSION = 'v0.1.0';
+// QUILLBARN_VERSION is the build's version, put in by the bundler.
+const APP_VERSION = `v${QUILLBARN_VERSION}`;
 const MAKER = {
   name: '匠匣工作室',
   email: 'hello@quillbarn.example',
