@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <list>
 #include <string>
 
 #include "cli/input_text.h"
@@ -23,6 +24,10 @@ void printUsage(std::FILE* stream) {
   for (const TextCommand& command : textCommands()) {
     usage += "  quillbarn-cli " + std::string(command.cliGroup) + " " +
              std::string(command.cliVerb) + " [文件]\n";
+  }
+  for (const CliCommand& command : cliCommands()) {
+    usage +=
+        "  quillbarn-cli " + std::string(command.name) + " " + std::string(command.synopsis) + "\n";
   }
   usage += "未给出文件（或文件为 -）时读取标准输入。\n";
   std::fputs(usage.c_str(), stream);
@@ -53,6 +58,65 @@ int runTextCommand(const TextCommand& command, std::string_view path, std::FILE*
   if (isatty(fileno(output))) sink.write("\n");
   sink.finish();
   return 0;
+}
+
+// The streams and checks of quillbarn-cli, as a tool's own subcommand sees them.
+class StreamIo final : public CliIo {
+ public:
+  StreamIo(std::span<const std::string_view> args, std::FILE* input, std::FILE* output,
+           std::FILE* errors)
+      : args_(args), input_(input), errors_(errors), sink_(output) {}
+
+  std::span<const std::string_view> args() const override { return args_; }
+
+  std::optional<std::string_view> readInput(std::string_view path) override {
+    InputText& text = inputs_.emplace_back();
+    std::string message;
+    const bool read =
+        path == "-" ? text.readStream(input_, message) : text.readFile(std::string(path), message);
+    if (!read) {
+      fail(message);
+      return std::nullopt;
+    }
+    return text.text();
+  }
+
+  TextSink& out() override { return sink_; }
+
+  bool writeFile(std::string_view path, std::string_view bytes) override {
+    const std::string name(path);
+    std::FILE* file = std::fopen(name.c_str(), "wb");
+    const bool written =
+        file != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool closed = file != nullptr && std::fclose(file) == 0;
+    if (written && closed) return true;
+    fail("无法写入文件 " + name);
+    return false;
+  }
+
+  int fail(std::string_view message) override { return quillbarn::fail(errors_, message); }
+
+  int usage() override {
+    printUsage(errors_);
+    return kUsageError;
+  }
+
+  void finish() { sink_.finish(); }
+
+ private:
+  std::span<const std::string_view> args_;
+  std::FILE* input_;
+  std::FILE* errors_;
+  TerminalSink sink_;
+  std::list<InputText> inputs_;  // stable addresses: each text stays valid while the run lasts
+};
+
+int runCliCommand(const CliCommand& command, std::span<const std::string_view> args,
+                  std::FILE* input, std::FILE* output, std::FILE* errors) {
+  StreamIo io(args, input, output, errors);
+  const int status = command.run(io);
+  io.finish();
+  return status;
 }
 
 int invoke(std::string_view name, std::string_view argsJson, std::FILE* output, std::FILE* errors) {
@@ -87,6 +151,11 @@ int runCli(std::span<const std::string_view> args, std::FILE* input, std::FILE* 
       if (command.cliGroup == args[0] && command.cliVerb == args[1]) {
         return runTextCommand(command, args.size() == 3 ? args[2] : "-", input, output, errors);
       }
+    }
+  }
+  for (const CliCommand& command : cliCommands()) {
+    if (command.name == args[0]) {
+      return runCliCommand(command, args.subspan(1), input, output, errors);
     }
   }
   if (args[0] == "help" || args[0] == "--help" || args[0] == "-h") {

@@ -1,5 +1,6 @@
 #include "core/command.h"
 
+#include <charconv>
 #include <new>
 
 namespace quillbarn {
@@ -18,19 +19,52 @@ std::optional<json::Value> CommandArgs::find(std::string_view name) const {
   return std::nullopt;
 }
 
-std::string CommandArgs::string(std::string_view name) const {
+json::Value CommandArgs::require(std::string_view name, bool (*accepts)(json::Kind),
+                                 std::string_view kindName) const {
   const std::optional<json::Value> value = find(name);
   if (!value) {
     throw CommandError("命令 " + std::string(command_) + " 缺少参数 " + std::string(name));
   }
-  if (value->kind() != json::Kind::kString) {
+  if (!accepts(value->kind())) {
     throw CommandError("命令 " + std::string(command_) + " 的参数 " + std::string(name) +
-                       " 必须是字符串");
+                       " 必须是" + std::string(kindName));
   }
-  return value->string();
+  return *value;
+}
+
+std::string CommandArgs::string(std::string_view name) const {
+  return require(
+             name, [](json::Kind kind) { return kind == json::Kind::kString; }, "字符串")
+      .string();
+}
+
+std::int64_t CommandArgs::integer(std::string_view name, std::int64_t min, std::int64_t max) const {
+  const std::string_view text =
+      require(
+          name, [](json::Kind kind) { return kind == json::Kind::kNumber; }, "整数")
+          .numberText();
+  std::int64_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || number < min || number > max) {
+    throw CommandError("命令 " + std::string(command_) + " 的参数 " + std::string(name) +
+                       " 必须是 " + std::to_string(min) + " 到 " + std::to_string(max) +
+                       " 之间的整数");
+  }
+  return number;
+}
+
+bool CommandArgs::boolean(std::string_view name) const {
+  const auto isBoolean = [](json::Kind kind) {
+    return kind == json::Kind::kTrue || kind == json::Kind::kFalse;
+  };
+  return require(name, isBoolean, "布尔值").kind() == json::Kind::kTrue;
 }
 
 CommandReply textReply(std::string_view wtf8) { return {true, json::quote(wtf8)}; }
+
+CommandReply jsonReply(const json::Document& document) {
+  return {true, json::toText(document.root(), json::Layout::kCompact)};
+}
 
 CommandReply runCommand(std::string_view name, std::string_view argsJson,
                         const std::function<CommandReply(const CommandArgs&)>& handler) {

@@ -3,6 +3,7 @@
 // The command table: named operations that the page (through the host's bridge) and
 // quillbarn-cli call with a JSON object of arguments.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -43,9 +44,18 @@ class CommandArgs {
   // The string argument `name` as WTF-8; throws CommandError naming the argument and the
   // command when it is missing or not a string.
   std::string string(std::string_view name) const;
+  // The integer argument `name` (a JSON number without fraction or exponent, within
+  // [min, max]); throws CommandError when it is missing, not such a number or out of range.
+  std::int64_t integer(std::string_view name, std::int64_t min, std::int64_t max) const;
+  // The boolean argument `name`; throws CommandError when it is missing or not true/false.
+  bool boolean(std::string_view name) const;
+  // Whether the argument `name` was given at all.
+  bool has(std::string_view name) const { return find(name).has_value(); }
 
  private:
   std::optional<json::Value> find(std::string_view name) const;
+  json::Value require(std::string_view name, bool (*accepts)(json::Kind),
+                      std::string_view kindName) const;
 
   std::string_view command_;
   json::Value object_;
@@ -55,6 +65,8 @@ using CommandHandler = CommandReply (*)(const CommandArgs& args);
 
 // A successful reply whose result is the JSON string `wtf8`.
 CommandReply textReply(std::string_view wtf8);
+// A successful reply whose result is the value `document` (built with json::Builder).
+CommandReply jsonReply(const json::Document& document);
 
 // Parses `argsJson`, checks that it is an object and runs `handler`, turning CommandError and
 // exhaustion of memory into messages.

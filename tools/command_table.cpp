@@ -26,9 +26,14 @@ constexpr std::array kTextCommands = {
     TextCommand{"yaml_to_json", "yaml", "to-json", yamlToJson},
 };
 
+// Subcommands whose arguments or output are not one text: each tool's own CLI entry.
+constexpr std::array<CliCommand, 0> kCliCommands = {};
+
 }  // namespace
 
 std::span<const TextCommand> textCommands() { return kTextCommands; }
+
+std::span<const CliCommand> cliCommands() { return kCliCommands; }
 
 std::vector<std::string_view> commandNames() {
   std::vector<std::string_view> names;

@@ -1,6 +1,5 @@
-// Wires a view's buttons to bridge commands that turn the text of one field into one text
-// result. The command does the checking and names every failure in the user's words; the view
-// only shows what comes back.
+// Wires a view's buttons to bridge commands. The command does the checking and names every
+// failure in the user's words; the view only gathers its fields and shows what comes back.
 import {invoke} from './bridge.js';
 import {state} from './state.js';
 import {hideError, showCopyResult, showError} from './viewkit.js';
@@ -16,21 +15,26 @@ function setBusy(button, busy) {
 
 // One runner per opening of a view. Replies may come back out of order and after the view has
 // gone: only the reply to the latest request of this opening, while it is still shown, is drawn.
+//
+// By default a button sends {text: value of inputId} and shows the reply with showCopyResult.
+// bind() takes instead, per button:
+//   args(): the command's arguments, read from the view's fields when the button is pressed;
+//   show(container, result): draws the reply into the result area.
 export function createCommandRunner({toolName, inputId, errorId, resultId}) {
   let latestRequest = 0;
+  const readText = () => ({text: document.getElementById(inputId)?.value ?? ''});
 
-  async function run(button, command) {
-    const input = document.getElementById(inputId);
+  async function run(button, command, args, show) {
     const result = document.getElementById(resultId);
-    if (!input || !result) return;
+    if (!result) return;
     const request = ++latestRequest;
     const stillWanted = () =>
         request === latestRequest && result.isConnected && state.currentToolName === toolName;
     hideError(errorId);
     setBusy(button, true);
     try {
-      const output = await invoke(command, {text: input.value});
-      if (stillWanted()) showCopyResult(result, output);
+      const output = await invoke(command, args());
+      if (stillWanted()) show(result, output);
     } catch (error) {
       if (stillWanted()) showError(errorId, error instanceof Error ? error.message : String(error));
     } finally {
@@ -39,9 +43,9 @@ export function createCommandRunner({toolName, inputId, errorId, resultId}) {
   }
 
   return {
-    bind(buttonId, command) {
+    bind(buttonId, command, {args = readText, show = showCopyResult} = {}) {
       const button = document.getElementById(buttonId);
-      button?.addEventListener('click', () => run(button, command));
+      button?.addEventListener('click', () => run(button, command, args, show));
     },
   };
 }

@@ -125,3 +125,15 @@ export function createDefaultToolView(tool) {
   <div class="tool-placeholder" style="text-align: center; color: var(--text-muted); padding: 40px 0">功能开发中，敬请期待...</div>
 </div>`;
 }
+
+// Fills the container (an element, or the id of one) with a result panel in the plain form: a
+// header of the tool's own and no copy button. `contentHtml` holds its content blocks as markup;
+// user text in it must already be escaped.
+export function showPanel(container, title, contentHtml) {
+  const target = typeof container === 'string' ? document.getElementById(container) : container;
+  if (!target) return;
+  target.innerHTML = `<div class="tool-result">
+  <div class="tool-result-header"><span>${escapeHtml(title)}</span></div>
+  ${contentHtml}
+</div>`;
+}

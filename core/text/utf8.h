@@ -1,10 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 namespace quillbarn {
+
+// Whether `bytes` is well-formed UTF-8 (RFC 3629): no stray continuation byte, no cut sequence,
+// no overlong form, no encoded surrogate, nothing above U+10FFFF. WTF-8 text holding a lone
+// surrogate is therefore not valid UTF-8.
+bool isValidUtf8(std::string_view bytes);
 
 // Hands `wtf8` on as UTF-8, in runs: each lone surrogate (WTF-8 bytes ED A0..BF xx) becomes
 // U+FFFD, for the places that must leave the program as valid UTF-8 (terminal, clipboard).
