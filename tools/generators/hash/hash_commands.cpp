@@ -1,0 +1,36 @@
+#include "tools/generators/hash/hash_commands.h"
+
+#include "tools/generators/cli_options.h"
+#include "tools/generators/hash/hash.h"
+
+namespace quillbarn {
+
+CommandReply hashTextCommand(const CommandArgs& args) {
+  const std::string text = args.string("text");
+  const std::string name = args.string("algorithm");
+  const std::optional<HashAlgorithm> algorithm = hashAlgorithmNamed(name);
+  if (!algorithm) throw CommandError(unknownHashAlgorithmMessage(name));
+  StringSink digest;
+  if (std::optional<std::string> message = hashText(text, *algorithm, digest)) {
+    throw CommandError(*message);
+  }
+  return textReply(digest.text);
+}
+
+int hashCli(CliIo& io) {
+  const auto args = io.args();
+  if (args.empty() || args.size() > 2) return io.usage();
+  const std::optional<HashAlgorithm> algorithm = hashAlgorithmNamed(args[0]);
+  if (!algorithm) return io.fail(unknownHashAlgorithmMessage(args[0]));
+  const std::optional<std::string_view> bytes = io.readInput(args.size() == 2 ? args[1] : "-");
+  if (!bytes) return kCliFailure;
+  try {
+    io.out().write(hexDigest(*algorithm, *bytes));
+  } catch (const CommandError& error) {
+    return io.fail(error.what());
+  }
+  io.out().write("\n");
+  return 0;
+}
+
+}  // namespace quillbarn
