@@ -18,18 +18,25 @@ struct NamedAlgorithm {
 };
 
 constexpr std::array kAlgorithms = {
-    NamedAlgorithm{"md5", HashAlgorithm::kMd5},       NamedAlgorithm{"sha1", HashAlgorithm::kSha1},
-    NamedAlgorithm{"sha256", HashAlgorithm::kSha256}, NamedAlgorithm{"sha384", HashAlgorithm::kSha384},
+    NamedAlgorithm{"md5", HashAlgorithm::kMd5},
+    NamedAlgorithm{"sha1", HashAlgorithm::kSha1},
+    NamedAlgorithm{"sha256", HashAlgorithm::kSha256},
+    NamedAlgorithm{"sha384", HashAlgorithm::kSha384},
     NamedAlgorithm{"sha512", HashAlgorithm::kSha512},
 };
 
 const EVP_MD* digestOf(HashAlgorithm algorithm) {
   switch (algorithm) {
-    case HashAlgorithm::kMd5: return EVP_md5();
-    case HashAlgorithm::kSha1: return EVP_sha1();
-    case HashAlgorithm::kSha256: return EVP_sha256();
-    case HashAlgorithm::kSha384: return EVP_sha384();
-    case HashAlgorithm::kSha512: return EVP_sha512();
+    case HashAlgorithm::kMd5:
+      return EVP_md5();
+    case HashAlgorithm::kSha1:
+      return EVP_sha1();
+    case HashAlgorithm::kSha256:
+      return EVP_sha256();
+    case HashAlgorithm::kSha384:
+      return EVP_sha384();
+    case HashAlgorithm::kSha512:
+      return EVP_sha512();
   }
   return nullptr;
 }

@@ -8,18 +8,16 @@ namespace {
 
 // Some words stand more than once, which makes them more likely.
 constexpr std::array<std::string_view, 69> kWords = {
-    "lorem",      "ipsum",     "dolor",     "sit",        "amet",          "consectetur",
-    "adipiscing", "elit",      "sed",       "do",         "eiusmod",       "tempor",
-    "incididunt", "ut",        "labore",    "et",         "dolore",        "magna",
-    "aliqua",     "ut",        "enim",      "ad",         "minim",         "veniam",
-    "quis",       "nostrud",   "exercitation", "ullamco", "laboris",       "nisi",
-    "ut",         "aliquip",   "ex",        "ea",         "commodo",       "consequat",
-    "duis",       "aute",      "irure",     "dolor",      "in",            "reprehenderit",
-    "in",         "voluptate", "velit",     "esse",       "cillum",        "dolore",
-    "eu",         "fugiat",    "nulla",     "pariatur",   "excepteur",     "sint",
-    "occaecat",   "cupidatat", "non",       "proident",   "sunt",          "in",
-    "culpa",      "qui",       "officia",   "deserunt",   "mollit",        "anim",
-    "id",         "est",       "laborum",
+    "lorem",     "ipsum",     "dolor",    "sit",       "amet",    "consectetur",  "adipiscing",
+    "elit",      "sed",       "do",       "eiusmod",   "tempor",  "incididunt",   "ut",
+    "labore",    "et",        "dolore",   "magna",     "aliqua",  "ut",           "enim",
+    "ad",        "minim",     "veniam",   "quis",      "nostrud", "exercitation", "ullamco",
+    "laboris",   "nisi",      "ut",       "aliquip",   "ex",      "ea",           "commodo",
+    "consequat", "duis",      "aute",     "irure",     "dolor",   "in",           "reprehenderit",
+    "in",        "voluptate", "velit",    "esse",      "cillum",  "dolore",       "eu",
+    "fugiat",    "nulla",     "pariatur", "excepteur", "sint",    "occaecat",     "cupidatat",
+    "non",       "proident",  "sunt",     "in",        "culpa",   "qui",          "officia",
+    "deserunt",  "mollit",    "anim",     "id",        "est",     "laborum",
 };
 
 class Writer {
@@ -78,18 +76,23 @@ std::optional<LoremMode> loremModeNamed(std::string_view name) {
 }
 
 UniformDraw seededUniformDraw() {
-  return [engine = std::mt19937_64(std::random_device{}()),
-          unit = std::uniform_real_distribution<double>(0.0, 1.0)]() mutable {
-    return unit(engine);
-  };
+  return
+      [engine = std::mt19937_64(std::random_device{}()),
+       unit = std::uniform_real_distribution<double>(0.0, 1.0)]() mutable { return unit(engine); };
 }
 
 std::string generateLorem(LoremMode mode, int count, const UniformDraw& uniform) {
   Writer writer(uniform);
   switch (mode) {
-    case LoremMode::kParagraphs: writer.paragraphs(count); break;
-    case LoremMode::kSentences: writer.sentences(count); break;
-    case LoremMode::kWords: writer.words(count); break;
+    case LoremMode::kParagraphs:
+      writer.paragraphs(count);
+      break;
+    case LoremMode::kSentences:
+      writer.sentences(count);
+      break;
+    case LoremMode::kWords:
+      writer.words(count);
+      break;
   }
   return writer.take();
 }

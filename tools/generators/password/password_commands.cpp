@@ -7,8 +7,7 @@ namespace quillbarn {
 
 CommandReply generatePasswordCommand(const CommandArgs& args) {
   PasswordOptions options;
-  options.length =
-      static_cast<int>(args.integer("length", kMinPasswordLength, kMaxPasswordLength));
+  options.length = static_cast<int>(args.integer("length", kMinPasswordLength, kMaxPasswordLength));
   options.upper = args.boolean("upper");
   options.lower = args.boolean("lower");
   options.digits = args.boolean("digits");

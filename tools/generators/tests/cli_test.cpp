@@ -1,4 +1,6 @@
 // The generators' quillbarn-cli subcommands.
+#include "cli/cli.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,8 +9,6 @@
 #include <regex>
 #include <string>
 #include <vector>
-
-#include "cli/cli.h"
 
 namespace quillbarn {
 namespace {
@@ -74,8 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GeneratorCli,
     testing::ValuesIn(std::vector<Case>{
         // The bytes as they are: an empty input and bytes that are not UTF-8 are hashed too.
-        {{"hash", "sha256"}, "abc", 0,
-         "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad\n", ""},
+        {{"hash", "sha256"},
+         "abc",
+         0,
+         "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad\n",
+         ""},
         {{"hash", "md5", "-"}, "", 0, "d41d8cd98f00b204e9800998ecf8427e\n", ""},
         {{"hash", "sha1"}, "\xFF", 0, "85e53271e14006f0265921d02d4d736cdc580b0b\n", ""},
         {{"hash", "sha3"}, "abc", 1, "", "不支持的哈希算法: sha3\n"},
@@ -83,15 +86,24 @@ INSTANTIATE_TEST_SUITE_P(
         {{"hash", "md5", "a", "b"}, "", 2, "", ""},
         {{"uuid"}, "", 0, kUuid, ""},
         {{"uuid", "-n", "3"}, "", 0, "(" + kUuid + "){3}", ""},
-        {{"uuid", "--upper", "--no-hyphens"}, "", 0, "[0-9A-F]{12}4[0-9A-F]{3}[89AB][0-9A-F]{15}\n",
+        {{"uuid", "--upper", "--no-hyphens"},
+         "",
+         0,
+         "[0-9A-F]{12}4[0-9A-F]{3}[89AB][0-9A-F]{15}\n",
          ""},
         {{"uuid", "-n", "0"}, "", 1, "", "选项 -n 必须是 1 到 1000000000 之间的整数\n"},
         {{"uuid", "-n", "2x"}, "", 1, "", "选项 -n 必须是 1 到 1000000000 之间的整数\n"},
         {{"uuid", "-n"}, "", 2, "", ""},
         {{"password"}, "", 0, "[A-Za-z0-9!@#$%^&*()_+\\-=\\[\\]{}|;:,.<>?]{16}\n", ""},
-        {{"password", "-l", "4", "-n", "3", "--no-upper", "--no-lower", "--no-symbols"}, "", 0,
-         "([0-9]{4}\n){3}", ""},
-        {{"password", "--no-upper", "--no-lower", "--no-digits", "--no-symbols"}, "", 1, "",
+        {{"password", "-l", "4", "-n", "3", "--no-upper", "--no-lower", "--no-symbols"},
+         "",
+         0,
+         "([0-9]{4}\n){3}",
+         ""},
+        {{"password", "--no-upper", "--no-lower", "--no-digits", "--no-symbols"},
+         "",
+         1,
+         "",
          "请至少选择一种字符类型\n"},
         {{"password", "-l", "65"}, "", 1, "", "选项 -l 必须是 4 到 64 之间的整数\n"},
         {{"password", "--upper"}, "", 2, "", ""},

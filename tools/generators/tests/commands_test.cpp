@@ -42,10 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
         {"password_generate",
          R"({"length":16,"upper":false,"lower":false,"digits":false,"symbols":false})", false,
          "请至少选择一种字符类型"},
-        {"password_generate", R"({"length":3,"upper":true,"lower":true,"digits":true,"symbols":true})",
-         false, "命令 password_generate 的参数 length 必须是 4 到 64 之间的整数"},
-        {"password_generate", R"({"length":65,"upper":true,"lower":true,"digits":true,"symbols":true})",
-         false, "命令 password_generate 的参数 length 必须是 4 到 64 之间的整数"},
+        {"password_generate",
+         R"({"length":3,"upper":true,"lower":true,"digits":true,"symbols":true})", false,
+         "命令 password_generate 的参数 length 必须是 4 到 64 之间的整数"},
+        {"password_generate",
+         R"({"length":65,"upper":true,"lower":true,"digits":true,"symbols":true})", false,
+         "命令 password_generate 的参数 length 必须是 4 到 64 之间的整数"},
         {"uuid_generate", R"({"count":0,"uppercase":false,"hyphens":true})", false,
          "命令 uuid_generate 的参数 count 必须是 1 到 20 之间的整数"},
         {"uuid_generate", R"({"count":21,"uppercase":false,"hyphens":true})", false,
@@ -59,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
     }));
 
 // The result of a command that succeeds, parsed.
-json::ParseResult resultOf(const std::string& command, const std::string& args,
-                           std::string& text) {
+json::ParseResult resultOf(const std::string& command, const std::string& args, std::string& text) {
   const CommandReply reply = invokeCommand(command, args);
   EXPECT_TRUE(reply.ok) << reply.text;
   text = reply.text;
@@ -69,9 +70,9 @@ json::ParseResult resultOf(const std::string& command, const std::string& args,
 
 TEST(GeneratorResults, PasswordOfTheAskedLengthFromTheCheckedClasses) {
   std::string text;
-  const json::ParseResult parsed = resultOf(
-      "password_generate",
-      R"({"length":64,"upper":false,"lower":false,"digits":true,"symbols":false})", text);
+  const json::ParseResult parsed =
+      resultOf("password_generate",
+               R"({"length":64,"upper":false,"lower":false,"digits":true,"symbols":false})", text);
   ASSERT_TRUE(parsed.ok());
   EXPECT_TRUE(std::regex_match(parsed.document.root().string(), std::regex("[0-9]{64}")));
 }
@@ -84,15 +85,16 @@ TEST(GeneratorResults, UuidsAsAnArray) {
   int count = 0;
   for (const json::Value uuid : parsed.document.root().elements()) {
     ++count;
-    EXPECT_TRUE(std::regex_match(uuid.string(),
-                                 std::regex("[0-9A-F]{12}4[0-9A-F]{3}[89AB][0-9A-F]{15}")));
+    EXPECT_TRUE(
+        std::regex_match(uuid.string(), std::regex("[0-9A-F]{12}4[0-9A-F]{3}[89AB][0-9A-F]{15}")));
   }
   EXPECT_EQ(count, 20);
 }
 
 TEST(GeneratorResults, LoremWords) {
   std::string text;
-  const json::ParseResult parsed = resultOf("lorem_generate", R"({"mode":"words","count":1})", text);
+  const json::ParseResult parsed =
+      resultOf("lorem_generate", R"({"mode":"words","count":1})", text);
   ASSERT_TRUE(parsed.ok());
   EXPECT_TRUE(std::regex_match(parsed.document.root().string(), std::regex("[a-z]+")));
 }

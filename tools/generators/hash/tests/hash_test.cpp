@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
          "184a25a979ac8ccc3130c32545e2d8a4574ed6f3845819baf2e197aad8b68eb454be1db7a8da9d4631dd4dfe"
          "ae78e441"},
         // A lone surrogate is hashed as U+FFFD (EF BF BD).
-        {"sha256", "\xED\xA0\x80x", "a87ce46793cc659b79bd187e998f8488635f707d5be0957e1d565981efd2b04b"},
+        {"sha256", "\xED\xA0\x80x",
+         "a87ce46793cc659b79bd187e998f8488635f707d5be0957e1d565981efd2b04b"},
     }));
 
 TEST(HashTextMessages, AnEmptyTextIsRefused) {

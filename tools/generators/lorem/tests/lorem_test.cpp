@@ -88,15 +88,27 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
 }
 
 const std::set<std::string> kWordList = {
-    "lorem",      "ipsum",     "dolor",     "sit",     "amet",     "consectetur", "adipiscing",
-    "elit",       "sed",       "do",        "eiusmod", "tempor",   "incididunt",  "ut",
-    "labore",     "et",        "dolore",    "magna",   "aliqua",   "enim",        "ad",
-    "minim",      "veniam",    "quis",      "nostrud", "exercitation", "ullamco", "laboris",
-    "nisi",       "aliquip",   "ex",        "ea",      "commodo",  "consequat",   "duis",
-    "aute",       "irure",     "in",        "reprehenderit", "voluptate", "velit", "esse",
-    "cillum",     "eu",        "fugiat",    "nulla",   "pariatur", "excepteur",   "sint",
-    "occaecat",   "cupidatat", "non",       "proident", "sunt",    "culpa",       "qui",
-    "officia",    "deserunt",  "mollit",    "anim",    "id",       "est",         "laborum",
+    "lorem",      "ipsum",        "dolor",
+    "sit",        "amet",         "consectetur",
+    "adipiscing", "elit",         "sed",
+    "do",         "eiusmod",      "tempor",
+    "incididunt", "ut",           "labore",
+    "et",         "dolore",       "magna",
+    "aliqua",     "enim",         "ad",
+    "minim",      "veniam",       "quis",
+    "nostrud",    "exercitation", "ullamco",
+    "laboris",    "nisi",         "aliquip",
+    "ex",         "ea",           "commodo",
+    "consequat",  "duis",         "aute",
+    "irure",      "in",           "reprehenderit",
+    "voluptate",  "velit",        "esse",
+    "cillum",     "eu",           "fugiat",
+    "nulla",      "pariatur",     "excepteur",
+    "sint",       "occaecat",     "cupidatat",
+    "non",        "proident",     "sunt",
+    "culpa",      "qui",          "officia",
+    "deserunt",   "mollit",       "anim",
+    "id",         "est",          "laborum",
 };
 
 // Checks one sentence of the real generator: 8 to 19 listed words, a capital, a final ".".

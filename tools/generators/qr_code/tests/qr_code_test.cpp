@@ -72,7 +72,8 @@ TEST(QrMatrix, HasTheFinderPatternsInThreeCorners) {
   const std::optional<QrMatrix> matrix = encodeQr("匠匣");
   ASSERT_TRUE(matrix);
   const int last = matrix->size - 1;
-  for (const auto& [top, left] : {std::pair{0, 0}, std::pair{0, last - 6}, std::pair{last - 6, 0}}) {
+  for (const auto& [top, left] :
+       {std::pair{0, 0}, std::pair{0, last - 6}, std::pair{last - 6, 0}}) {
     for (int i = 0; i < 7; ++i) {
       // The outer ring and the 3 by 3 centre are dark, the ring between them light.
       EXPECT_TRUE(matrix->at(top, left + i) && matrix->at(top + 6, left + i) &&
@@ -107,15 +108,14 @@ std::string repeat(std::string_view piece, int times) {
   return text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, QrRefusal,
-    testing::ValuesIn(std::vector<Refusal>{
-        {"", "请输入文本或链接"},
-        {" \n\t\xE3\x80\x80\xEF\xBB\xBF", "请输入文本或链接"},
-        {std::string(2332, 'x'), "文本过长，无法生成二维码"},
-        // 778 characters of three UTF-8 bytes each: 2,334 bytes.
-        {repeat("匣", 778), "文本过长，无法生成二维码"},
-    }));
+INSTANTIATE_TEST_SUITE_P(Cases, QrRefusal,
+                         testing::ValuesIn(std::vector<Refusal>{
+                             {"", "请输入文本或链接"},
+                             {" \n\t\xE3\x80\x80\xEF\xBB\xBF", "请输入文本或链接"},
+                             {std::string(2332, 'x'), "文本过长，无法生成二维码"},
+                             // 778 characters of three UTF-8 bytes each: 2,334 bytes.
+                             {repeat("匣", 778), "文本过长，无法生成二维码"},
+                         }));
 
 TEST(QrText, EncodesTheTrimmedTextAsUtf8) {
   std::string trimmed;
