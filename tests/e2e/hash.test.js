@@ -10,7 +10,13 @@ import {openTool, reloadPage, textTool, useApp} from './lib/use-app.js';
 const fakeClock = fileURLToPath(new URL('./lib/fake-clock.js', import.meta.url));
 
 const CALC = '#hash-calc-btn';
-const HEX_LENGTHS = {md5: 32, sha1: 40, sha256: 64, sha384: 96, sha512: 128};
+const HEX_LENGTHS = {
+  md5: 32,
+  sha1: 40,
+  sha256: 64,
+  sha384: 96,
+  sha512: 128
+};
 
 const digest = (algorithm, text) => createHash(algorithm).update(text, 'utf8').digest('hex');
 
@@ -27,15 +33,17 @@ describe('哈希/校验和', () => {
   });
 
   test('the view as built', async () => {
-    const view = await app.execute(() => ({
-      labels: [...document.querySelectorAll('.tool-form-label')].map((label) => label.textContent),
-      placeholder: document.getElementById('hash-input').placeholder,
-      options: [...document.querySelectorAll('#hash-algorithm option')].map(
-          (option) => [option.value, option.textContent]),
-      selected: document.getElementById('hash-algorithm').value,
-      button: document.getElementById('hash-calc-btn').textContent.trim(),
-      result: document.getElementById('hash-result').innerHTML,
-    }));
+    const view =
+        await app.execute(() => ({
+                            labels: [...document.querySelectorAll('.tool-form-label')].map(
+                                (label) => label.textContent),
+                            placeholder: document.getElementById('hash-input').placeholder,
+                            options: [...document.querySelectorAll('#hash-algorithm option')].map(
+                                (option) => [option.value, option.textContent]),
+                            selected: document.getElementById('hash-algorithm').value,
+                            button: document.getElementById('hash-calc-btn').textContent.trim(),
+                            result: document.getElementById('hash-result').innerHTML,
+                          }));
     assert.deepEqual(view, {
       labels: ['输入文本', '哈希算法'],
       placeholder: '输入要计算哈希的文本',

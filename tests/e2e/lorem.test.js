@@ -55,7 +55,8 @@ describe('Lorem Ipsum', () => {
     const view = await app.execute(() => {
       const slider = document.getElementById('lorem-count');
       return {
-        labels: [...document.querySelectorAll('.tool-form-label')].map((label) => label.textContent),
+        labels:
+            [...document.querySelectorAll('.tool-form-label')].map((label) => label.textContent),
         modes: [...document.querySelectorAll('#lorem-mode option')].map(
             (option) => [option.value, option.textContent]),
         mode: document.getElementById('lorem-mode').value,

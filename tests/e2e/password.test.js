@@ -42,11 +42,14 @@ describe('密码生成', () => {
     const view = await app.execute(() => {
       const slider = document.getElementById('pwd-length');
       return {
-        labels: [...document.querySelectorAll('.tool-form-label')].map((label) => label.textContent),
+        labels:
+            [...document.querySelectorAll('.tool-form-label')].map((label) => label.textContent),
         slider: [slider.type, slider.min, slider.max, slider.step, slider.value],
         shown: document.getElementById('pwd-length-value').textContent,
         boxes: [...document.querySelectorAll('.tool-checkbox')].map(
-            (box) => [box.querySelector('input').id, box.textContent, box.querySelector('input').checked]),
+            (box) =>
+                [box.querySelector('input').id, box.textContent,
+                 box.querySelector('input').checked]),
         button: document.getElementById('pwd-generate-btn').textContent.trim(),
         // The error line stands between the check boxes and the button.
         errorAfterBoxes: document.querySelector('.tool-checkbox-group + #pwd-error') !== null,

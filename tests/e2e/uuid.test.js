@@ -16,12 +16,13 @@ describe('UUID 生成', () => {
   const rows = async () => {
     await app.click(GENERATE);
     await app.waitFor(`${GENERATE}:not([disabled])`);
-    return app.execute(() => ({
-      title: document.querySelector('#uuid-result .tool-result-header').textContent.trim(),
-      copyButtons: document.querySelectorAll('#uuid-result button').length,
-      uuids: [...document.querySelectorAll('#uuid-result .tool-result-content')].map(
-          (row) => row.textContent),
-    }));
+    return app.execute(
+        () => ({
+          title: document.querySelector('#uuid-result .tool-result-header').textContent.trim(),
+          copyButtons: document.querySelectorAll('#uuid-result button').length,
+          uuids: [...document.querySelectorAll('#uuid-result .tool-result-content')].map(
+              (row) => row.textContent),
+        }));
   };
   const set = (settings) => app.execute(({count, uppercase, hyphens}) => {
     const slider = document.getElementById('uuid-count');
@@ -45,7 +46,9 @@ describe('UUID 生成', () => {
         slider: [slider.type, slider.min, slider.max, slider.step, slider.value],
         shown: document.getElementById('uuid-count-value').textContent,
         boxes: [...document.querySelectorAll('.tool-checkbox')].map(
-            (box) => [box.querySelector('input').id, box.textContent, box.querySelector('input').checked]),
+            (box) =>
+                [box.querySelector('input').id, box.textContent,
+                 box.querySelector('input').checked]),
         button: document.getElementById('uuid-generate-btn').textContent.trim(),
         errorLines: document.querySelectorAll('.tool-error').length,
         result: document.getElementById('uuid-result').innerHTML,
@@ -80,8 +83,12 @@ describe('UUID 生成', () => {
 
   test('count, case and hyphens as chosen', async () => {
     const cases = [
-      [{count: 20, uppercase: true, hyphens: false}, /^[0-9A-F]{12}4[0-9A-F]{3}[89AB][0-9A-F]{15}$/],
-      [{count: 1, uppercase: false, hyphens: false}, /^[0-9a-f]{12}4[0-9a-f]{3}[89ab][0-9a-f]{15}$/],
+      [
+        {count: 20, uppercase: true, hyphens: false}, /^[0-9A-F]{12}4[0-9A-F]{3}[89AB][0-9A-F]{15}$/
+      ],
+      [
+        {count: 1, uppercase: false, hyphens: false}, /^[0-9a-f]{12}4[0-9a-f]{3}[89ab][0-9a-f]{15}$/
+      ],
       [
         {count: 7, uppercase: true, hyphens: true},
         /^[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}$/

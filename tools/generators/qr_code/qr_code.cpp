@@ -3,6 +3,7 @@
 #include <png.h>
 #include <qrencode.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <new>
@@ -12,6 +13,10 @@
 
 namespace quillbarn {
 namespace {
+
+struct FreeQrInput {
+  void operator()(QRinput* input) const { QRinput_free(input); }
+};
 
 struct FreeQrCode {
   void operator()(QRcode* code) const { QRcode_free(code); }
@@ -49,14 +54,26 @@ bool writeGreyPng(const png_byte* pixels, int side, std::string& png) {
 
 }  // namespace
 
-std::optional<QrMatrix> encodeQr(std::string_view bytes) {
-  // The largest code holds 2331 bytes at level M.
+std::optional<QrMatrix> encodeQr(std::string_view utf8) {
+  // The largest code holds 2331 bytes at level M: a longer text is refused without copying it.
   constexpr std::size_t kLargestCapacity = 2331;
-  if (bytes.size() > kLargestCapacity) return std::nullopt;
+  if (utf8.size() > kLargestCapacity) return std::nullopt;
+  const std::unique_ptr<QRinput, FreeQrInput> input(QRinput_new2(0, QR_ECLEVEL_M));
+  if (!input) throw std::bad_alloc();
+  // Readers guess the encoding of unmarked bytes (often as Shift JIS), so text beyond ASCII
+  // carries the UTF-8 designator. ASCII stays unmarked for the oldest readers.
+  const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                 [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+  constexpr unsigned kUtf8Designator = 26;
+  if (!ascii && QRinput_appendECIheader(input.get(), kUtf8Designator) != 0) {
+    throw std::bad_alloc();
+  }
+  if (QRinput_append(input.get(), QR_MODE_8, static_cast<int>(utf8.size()),
+                     reinterpret_cast<const unsigned char*>(utf8.data())) != 0) {
+    throw std::bad_alloc();
+  }
   errno = 0;
-  const std::unique_ptr<QRcode, FreeQrCode> code(
-      QRcode_encodeData(static_cast<int>(bytes.size()),
-                        reinterpret_cast<const unsigned char*>(bytes.data()), 0, QR_ECLEVEL_M));
+  const std::unique_ptr<QRcode, FreeQrCode> code(QRcode_encodeInput(input.get()));
   if (!code) {
     if (errno == ENOMEM) throw std::bad_alloc();
     return std::nullopt;  // ERANGE: more than the largest version holds

@@ -14,9 +14,9 @@ struct QrMatrix {
   bool at(int row, int column) const { return dark[static_cast<std::size_t>(row * size + column)]; }
 };
 
-// The QR code of the bytes (byte mode, error correction level M, the smallest version that holds
-// them); nullopt when they do not fit in any version.
-std::optional<QrMatrix> encodeQr(std::string_view bytes);
+// The QR code of the text (byte mode, error correction level M, the smallest version that holds
+// it; marked as UTF-8 unless it is all ASCII); nullopt when it does not fit in any version.
+std::optional<QrMatrix> encodeQr(std::string_view utf8);
 
 // Modules of white border on each side, as the QR standard asks of readers.
 inline constexpr int kQrQuietZone = 4;

@@ -37,7 +37,8 @@ function showQrCode(container, {png}) {
   const url = `data:image/png;base64,${png}`;
   showPanel(container, '二维码', `<div style="text-align: center; padding: 20px">
     <img id="qr-image" src="${url}" alt="QR Code" width="200" height="200"
-        style="width: 200px; height: 200px; border-radius: 8px; image-rendering: pixelated">
+        style="display: block; margin: 0 auto; width: 200px; height: 200px; border-radius: 8px;
+            image-rendering: pixelated">
     <div style="margin-top: 12px; font-size: 13px; color: var(--text-muted); font-family: sans-serif">扫描二维码访问</div>
     ${buttonRow([
               {id: 'qr-download-btn', caption: '下载 PNG', icon: 'download', secondary: true}

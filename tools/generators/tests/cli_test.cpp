@@ -140,7 +140,7 @@ TEST(GeneratorCliFiles, QrWritesAPictureThatReadsBack) {
     std::remove(path.c_str());
     GTEST_SKIP() << "zbarimg is not installed: the picture was not read back";
   }
-  std::FILE* zbar = popen(("zbarimg --quiet --raw " + path).c_str(), "r");
+  std::FILE* zbar = popen(("zbarimg --quiet --raw " + path + " 2>/dev/null").c_str(), "r");
   ASSERT_NE(zbar, nullptr);
   std::string decoded;
   char buffer[4096];

@@ -124,9 +124,9 @@ TEST(QrText, EncodesTheTrimmedTextAsUtf8) {
   ASSERT_EQ(qrCodeForText("\xE3\x80\x80 匠匣 https://example.com\n\t", padded), std::nullopt);
   EXPECT_EQ(padded, trimmed);
   EXPECT_EQ(trimmed, qrPng(*encodeQr("匠匣 https://example.com")));
-  // 777 such characters fit; a lone surrogate is encoded as U+FFFD.
+  // 776 such characters fit; a lone surrogate is encoded as U+FFFD.
   std::string png;
-  EXPECT_EQ(qrCodeForText(repeat("匣", 777), png), std::nullopt);
+  EXPECT_EQ(qrCodeForText(repeat("匣", 776), png), std::nullopt);
   ASSERT_EQ(qrCodeForText("\xED\xA0\x80", png), std::nullopt);
   EXPECT_EQ(png, qrPng(*encodeQr("\xEF\xBF\xBD")));
 }
