@@ -1,12 +1,15 @@
 #include "cli/cli.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "cli/input_text.h"
 #include "cli/terminal_sink.h"
 #include "core/command.h"
 
@@ -119,6 +122,48 @@ TEST(TerminalSink, WritesLoneSurrogatesAsReplacementCharacters) {
     EXPECT_EQ(contents(stream), expected) << "cut at " << cut;
     std::fclose(stream);
   }
+}
+
+TEST(Cli, AResultThatCannotBeWrittenFailsTheRun) {
+  std::FILE* in = std::tmpfile();
+  std::fputs("[1, 2]", in);
+  std::rewind(in);
+  std::FILE* full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  std::FILE* err = std::tmpfile();
+  EXPECT_EQ(runCli(std::vector<std::string_view>{"json", "format"}, in, full, err), 1);
+  EXPECT_EQ(contents(err), "无法写入输出: No space left on device\n");
+  for (std::FILE* stream : {in, full, err}) std::fclose(stream);
+}
+
+TEST(InputText, StopsAnEndlessSourceAtItsBound) {
+  InputText text(1000);
+  std::string message;
+  EXPECT_FALSE(text.readFile("/dev/zero", message));
+  EXPECT_EQ(message, "输入超过 1000 字节");
+  // A regular file past the bound is refused the same way.
+  const std::string path = testing::TempDir() + "quillbarn_cli_large.txt";
+  std::ofstream(path) << std::string(1001, 'x');
+  EXPECT_FALSE(InputText(1000).readFile(path, message));
+  EXPECT_EQ(message, "输入超过 1000 字节");
+  EXPECT_TRUE(InputText(1001).readFile(path, message));
+  std::remove(path.c_str());
+}
+
+TEST(InputText, AFileThatShrinksWhileReadGivesWhatWasThere) {
+  // A mapped file that shrinks under its reader ends the process with SIGBUS; a read one
+  // yields a prefix of what was written.
+  const std::string path = testing::TempDir() + "quillbarn_cli_shrinking.txt";
+  const std::string content(64 << 20, 'y');
+  std::ofstream(path) << content;
+  std::thread truncate([&path] { ::truncate(path.c_str(), 1000); });
+  InputText text;
+  std::string message;
+  const bool read = text.readFile(path, message);
+  truncate.join();
+  ASSERT_TRUE(read) << message;
+  EXPECT_TRUE(content.starts_with(text.text()));
+  std::remove(path.c_str());
 }
 
 }  // namespace
