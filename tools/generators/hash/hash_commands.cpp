@@ -22,10 +22,13 @@ int hashCli(CliIo& io) {
   if (args.empty() || args.size() > 2) return io.usage();
   const std::optional<HashAlgorithm> algorithm = hashAlgorithmNamed(args[0]);
   if (!algorithm) return io.fail(unknownHashAlgorithmMessage(args[0]));
-  const std::optional<std::string_view> bytes = io.readInput(args.size() == 2 ? args[1] : "-");
-  if (!bytes) return kCliFailure;
   try {
-    io.out().write(hexDigest(*algorithm, *bytes));
+    Digest digest(*algorithm);
+    if (!io.readInChunks(args.size() == 2 ? args[1] : "-",
+                         [&digest](std::string_view chunk) { digest.update(chunk); })) {
+      return kCliFailure;
+    }
+    io.out().write(digest.hex());
   } catch (const CommandError& error) {
     return io.fail(error.what());
   }

@@ -82,6 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
         {{"hash", "md5", "-"}, "", 0, "d41d8cd98f00b204e9800998ecf8427e\n", ""},
         {{"hash", "sha1"}, "\xFF", 0, "85e53271e14006f0265921d02d4d736cdc580b0b\n", ""},
         {{"hash", "sha3"}, "abc", 1, "", "不支持的哈希算法: sha3\n"},
+        {{"hash", "md5", "/nonexistent/input"},
+         "",
+         1,
+         "",
+         "无法打开文件 /nonexistent/input: No such file or directory\n"},
+        {{"hash", "md5", "/"}, "", 1, "", "无法读取文件 /: Is a directory\n"},
         {{"hash"}, "", 2, "", ""},
         {{"hash", "md5", "a", "b"}, "", 2, "", ""},
         {{"uuid"}, "", 0, kUuid, ""},
@@ -121,11 +127,12 @@ std::string readFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(GeneratorCliFiles, HashReadsAFile) {
+// Read in chunks: a file longer than one chunk hashes as the whole of it.
+TEST(GeneratorCliFiles, HashReadsAFileInChunks) {
   const std::string path = testing::TempDir() + "quillbarn_hash_input.bin";
-  std::ofstream(path, std::ios::binary) << "abc";
-  const CliRun result = run({"hash", "sha1", path});
-  EXPECT_EQ(result.out, "a9993e364706816aba3e25717850c26c9cd0d89d\n");
+  std::ofstream(path, std::ios::binary) << std::string(1000000, 'a');
+  const CliRun result = run({"hash", "sha256", path});
+  EXPECT_EQ(result.out, "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0\n");
   std::remove(path.c_str());
 }
 
