@@ -14,29 +14,24 @@ const ALGORITHMS = [
   {value: 'sha512', caption: 'SHA-512'},
 ];
 
+// The view's pieces, the same at every opening.
+const TEXT_FIELD =
+    fieldGroup({id: 'hash-input', label: '输入文本', placeholder: '输入要计算哈希的文本'});
+const ALGORITHM_CHOICE =
+    selectGroup({id: 'hash-algorithm', label: '哈希算法', options: ALGORITHMS, selected: 'sha256'});
+const BUTTONS = buttonRow([{id: 'hash-calc-btn', caption: '计算哈希', icon: 'layers'}]);
+
 function render(tool) {
   return `${toolViewHeader(tool)}
 <div class="tool-detail-body">
   <div class="tool-form-group">
-    ${fieldGroup({
-    id: 'hash-input',
-    label: '输入文本',
-    placeholder: '输入要计算哈希的文本'
-  })}
+    ${TEXT_FIELD}
     <div class="tool-error" id="hash-error"></div>
   </div>
   <div class="tool-form-group">
-    ${selectGroup({
-    id: 'hash-algorithm',
-    label: '哈希算法',
-    options: ALGORITHMS,
-    selected: 'sha256'
-  })}
+    ${ALGORITHM_CHOICE}
   </div>
-  ${
-      buttonRow([
-        {id: 'hash-calc-btn', caption: '计算哈希', icon: 'layers'}
-      ])}
+  ${BUTTONS}
   <div id="hash-result"></div>
 </div>`;
 }

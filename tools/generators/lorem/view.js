@@ -12,29 +12,21 @@ const MODES = [
   {value: 'words', caption: '单词'},
 ];
 
+// The view's pieces, the same at every opening.
+const MODE_CHOICE = selectGroup({id: 'lorem-mode', label: '生成方式', options: MODES});
+const COUNT_SLIDER = rangeGroup({id: 'lorem-count', label: '数量', min: 1, max: 20, value: 3});
+const BUTTONS = buttonRow([{id: 'lorem-generate-btn', caption: '生成', icon: 'type'}]);
+
 function render(tool) {
   return `${toolViewHeader(tool)}
 <div class="tool-detail-body">
   <div class="tool-form-group">
-    ${selectGroup({
-    id: 'lorem-mode',
-    label: '生成方式',
-    options: MODES
-  })}
+    ${MODE_CHOICE}
   </div>
   <div class="tool-form-group">
-    ${rangeGroup({
-    id: 'lorem-count',
-    label: '数量',
-    min: 1,
-    max: 20,
-    value: 3
-  })}
+    ${COUNT_SLIDER}
   </div>
-  ${
-      buttonRow([
-        {id: 'lorem-generate-btn', caption: '生成', icon: 'type'}
-      ])}
+  ${BUTTONS}
   <div id="lorem-result"></div>
 </div>`;
 }

@@ -14,27 +14,22 @@ const CLASSES = [
   {id: 'pwd-symbols', caption: '特殊符号 !@#$%', checked: true},
 ];
 
+// The view's pieces, the same at every opening.
+const LENGTH_SLIDER = rangeGroup({id: 'pwd-length', label: '密码长度', min: 4, max: 64, value: 16});
+const BUTTONS = buttonRow([{id: 'pwd-generate-btn', caption: '生成密码', icon: 'lock'}]);
+
 function render(tool) {
   return `${toolViewHeader(tool)}
 <div class="tool-detail-body">
   <div class="tool-form-group">
-    ${rangeGroup({
-    id: 'pwd-length',
-    label: '密码长度',
-    min: 4,
-    max: 64,
-    value: 16
-  })}
+    ${LENGTH_SLIDER}
   </div>
   <div class="tool-form-group">
     <label class="tool-form-label">包含字符</label>
     ${checkboxGroup(CLASSES)}
     <div class="tool-error" id="pwd-error"></div>
   </div>
-  ${
-      buttonRow([
-        {id: 'pwd-generate-btn', caption: '生成密码', icon: 'lock'}
-      ])}
+  ${BUTTONS}
   <div id="pwd-result"></div>
 </div>`;
 }

@@ -9,29 +9,24 @@ const NAME = 'UUID 生成';
 const ROW_STYLE = 'border-bottom: 1px solid var(--card-border); ' +
     'font-family: \'SF Mono\', \'Fira Code\', \'Consolas\', monospace; font-size: 13px';
 
+// The view's pieces, the same at every opening.
+const COUNT_SLIDER = rangeGroup({id: 'uuid-count', label: '生成数量', min: 1, max: 20, value: 5});
+const FORM_CHOICES = checkboxGroup([
+  {id: 'uuid-uppercase', caption: '大写字母', checked: false},
+  {id: 'uuid-hyphens', caption: '包含连字符', checked: true},
+]);
+const BUTTONS = buttonRow([{id: 'uuid-generate-btn', caption: '生成 UUID', icon: 'table'}]);
+
 function render(tool) {
   return `${toolViewHeader(tool)}
 <div class="tool-detail-body">
   <div class="tool-form-group">
-    ${rangeGroup({
-    id: 'uuid-count',
-    label: '生成数量',
-    min: 1,
-    max: 20,
-    value: 5
-  })}
+    ${COUNT_SLIDER}
   </div>
   <div class="tool-form-group">
-    ${
-      checkboxGroup([
-        {id: 'uuid-uppercase', caption: '大写字母', checked: false},
-        {id: 'uuid-hyphens', caption: '包含连字符', checked: true},
-      ])}
+    ${FORM_CHOICES}
   </div>
-  ${
-      buttonRow([
-        {id: 'uuid-generate-btn', caption: '生成 UUID', icon: 'table'}
-      ])}
+  ${BUTTONS}
   <div id="uuid-result"></div>
 </div>`;
 }
