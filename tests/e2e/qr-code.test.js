@@ -6,7 +6,7 @@ import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {beforeEach, describe, test} from 'node:test';
+import {after, beforeEach, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
 import {openTool, reloadPage, useApp} from './lib/use-app.js';
@@ -52,6 +52,7 @@ describe('二维码生成', () => {
     await reloadPage(app);
     await openTool(app, '二维码生成');
   });
+  after(() => fs.rmSync(scratch, {recursive: true, force: true}));
 
   test('the view as built', async () => {
     const view =
