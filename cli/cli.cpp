@@ -55,6 +55,14 @@ class StreamIo final : public CliIo {
     return text.text();
   }
 
+  bool readInChunks(std::string_view path,
+                    const std::function<void(std::string_view)>& consume) override {
+    std::string message;
+    if (quillbarn::readInChunks(std::string(path), input_, consume, message)) return true;
+    fail(message);
+    return false;
+  }
+
   TextSink& out() override { return sink_; }
 
   bool writeFile(std::string_view path, std::string_view bytes) override {

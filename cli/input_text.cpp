@@ -8,11 +8,28 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace quillbarn {
 namespace {
 
 constexpr std::size_t kFirstCapacity = std::size_t{1} << 20;
+constexpr std::size_t kChunkBytes = std::size_t{1} << 18;
+
+bool consumeDescriptor(int descriptor, const std::string& source,
+                       const std::function<void(std::string_view)>& consume, std::string& message) {
+  std::unique_ptr<char[]> buffer(new char[kChunkBytes]);
+  for (;;) {
+    const ssize_t got = read(descriptor, buffer.get(), kChunkBytes);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      message = "无法读取" + source + ": " + std::strerror(errno);
+      return false;
+    }
+    if (got == 0) return true;
+    consume(std::string_view(buffer.get(), static_cast<std::size_t>(got)));
+  }
+}
 
 }  // namespace
 
@@ -71,6 +88,29 @@ bool InputText::readDescriptor(int descriptor, const std::string& source, std::s
   data_.reset(data);
   size_ = size;
   return true;
+}
+
+bool readInChunks(const std::string& path, std::FILE* stream,
+                  const std::function<void(std::string_view)>& consume, std::string& message) {
+  if (path == "-") {
+    const int descriptor = fileno(stream);
+    if (descriptor < 0) {
+      message = "无法读取标准输入";
+      return false;
+    }
+    return consumeDescriptor(descriptor, "标准输入", consume, message);
+  }
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) {
+    message = "无法打开文件 " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  // `consume` may throw; the file is closed all the same.
+  const struct Closer {
+    int descriptor;
+    ~Closer() { close(descriptor); }
+  } closer{descriptor};
+  return consumeDescriptor(descriptor, "文件 " + path, consume, message);
 }
 
 }  // namespace quillbarn

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,5 +38,11 @@ class InputText {
   std::unique_ptr<char, Free> data_;
   std::size_t size_ = 0;
 };
+
+// Reads the file at `path`, or `stream` when `path` is "-", handing it to `consume` in chunks as
+// it comes, so that a source of any size costs one buffer (a digest needs no more). On failure
+// returns false and sets `message`, as InputText does.
+bool readInChunks(const std::string& path, std::FILE* stream,
+                  const std::function<void(std::string_view)>& consume, std::string& message);
 
 }  // namespace quillbarn

@@ -5,6 +5,11 @@
 #include "core/greet.h"
 #include "tools/converters/json_yaml/json_yaml.h"
 #include "tools/formatters/json_format/json_format.h"
+#include "tools/generators/hash/hash_commands.h"
+#include "tools/generators/lorem/lorem_commands.h"
+#include "tools/generators/password/password_commands.h"
+#include "tools/generators/qr_code/qr_code_commands.h"
+#include "tools/generators/uuid/uuid_commands.h"
 
 namespace quillbarn {
 namespace {
@@ -16,6 +21,11 @@ struct Command {
 
 constexpr std::array kCommands = {
     Command{"greet", greet},
+    Command{"hash_text", hashTextCommand},
+    Command{"password_generate", generatePasswordCommand},
+    Command{"uuid_generate", generateUuidsCommand},
+    Command{"lorem_generate", generateLoremCommand},
+    Command{"qr_generate", generateQrCodeCommand},
 };
 
 // The quillbarn-cli names sit beside the commands so the two cannot drift apart.
@@ -27,7 +37,15 @@ constexpr std::array kTextCommands = {
 };
 
 // Subcommands whose arguments or output are not one text: each tool's own CLI entry.
-constexpr std::array<CliCommand, 0> kCliCommands = {};
+constexpr std::array kCliCommands = {
+    CliCommand{"hash", "md5|sha1|sha256|sha384|sha512 [文件]", hashCli},
+    CliCommand{"password",
+               "[-l 长度] [-n 数量] [--no-upper] [--no-lower] [--no-digits] [--no-symbols]",
+               passwordCli},
+    CliCommand{"uuid", "[-n 数量] [--upper] [--no-hyphens]", uuidCli},
+    CliCommand{"lorem", "[-m paragraphs|sentences|words] [-n 数量]", loremCli},
+    CliCommand{"qr", "文本 -o 文件.png", qrCli},
+};
 
 }  // namespace
 

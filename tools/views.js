@@ -2,6 +2,20 @@
 // reminder module, which switches a reminder left on back on as the page's script loads.
 import jsonYamlView from './converters/json_yaml/view.js';
 import jsonFormatView from './formatters/json_format/view.js';
+import hashView from './generators/hash/view.js';
+import loremView from './generators/lorem/view.js';
+import passwordView from './generators/password/view.js';
+import qrCodeView from './generators/qr_code/view.js';
+import uuidView from './generators/uuid/view.js';
 import eyeRestView from './reminders/eye_rest/view.js';
 
-export const toolViews = [jsonYamlView, jsonFormatView, eyeRestView];
+export const toolViews = [
+  jsonYamlView,
+  jsonFormatView,
+  hashView,
+  passwordView,
+  uuidView,
+  loremView,
+  qrCodeView,
+  eyeRestView,
+];
