@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/greet.h"
+#include "tools/converters/converter_commands.h"
 #include "tools/converters/json_yaml/json_yaml.h"
 #include "tools/formatters/json_format/json_format.h"
 
@@ -16,6 +17,11 @@ struct Command {
 
 constexpr std::array kCommands = {
     Command{"greet", greet},
+    Command{"date_convert", converters::dateCommand},
+    Command{"base_convert", converters::baseCommand},
+    Command{"duration_convert", converters::durationCommand},
+    Command{"temp_convert", converters::temperatureCommand},
+    Command{"color_convert", converters::colorCommand},
 };
 
 // The quillbarn-cli names sit beside the commands so the two cannot drift apart.
@@ -27,7 +33,13 @@ constexpr std::array kTextCommands = {
 };
 
 // Subcommands whose arguments or output are not one text: each tool's own CLI entry.
-constexpr std::array<CliCommand, 0> kCliCommands = {};
+constexpr std::array kCliCommands = {
+    CliCommand{"date", "[日期]", converters::runDateCli},
+    CliCommand{"base", "2|8|10|16 [数字]", converters::runBaseCli},
+    CliCommand{"duration", "ms|s|min|h|d ms|s|min|h|d [数值]", converters::runDurationCli},
+    CliCommand{"temp", "c|f|k c|f|k [温度]", converters::runTemperatureCli},
+    CliCommand{"color", "[颜色]", converters::runColorCli},
+};
 
 }  // namespace
 
