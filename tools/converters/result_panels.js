@@ -1,6 +1,10 @@
 // The result panels of the converters, drawn from a command's reply: {rows: [{label, value}]}
 // or, for a single line, the line itself. Each is a plain panel headed by the tool's title.
-import {escapeAttribute, escapeHtml, showPanel} from '../../workbench/viewkit.js';
+import {copyButtonContent, copyToClipboard, escapeAttribute, escapeHtml, showPanel} from '../../workbench/viewkit.js';
+
+// The web view lays out text slowly (seconds per million characters, all before the first
+// paint), so a longer value shows its beginning, a note and a button that copies all of it.
+const VALUE_PREVIEW_LIMIT = 20000;
 
 const LABEL_STYLE = 'font-family: var(--font-sans); font-weight: 700';
 const SPREAD_ROW_STYLE = 'display: flex; justify-content: space-between; gap: 16px; padding: 6px 0';
@@ -15,8 +19,29 @@ function label(text) {
   return `<span class="converter-label" style="${LABEL_STYLE}">${escapeHtml(text)}</span>`;
 }
 
+function countText(count) {
+  return count.toLocaleString('en-US');
+}
+
 function value(text) {
-  return `<span class="converter-value">${escapeHtml(text)}</span>`;
+  if (text.length <= VALUE_PREVIEW_LIMIT) {
+    return `<span class="converter-value">${escapeHtml(text)}</span>`;
+  }
+  return `<span class="converter-value">${escapeHtml(text.slice(0, VALUE_PREVIEW_LIMIT))}</span>
+    <div class="tool-result-note" style="display: flex; align-items: center; gap: 8px"><span>共 ${
+      countText(text.length)} 个字符，仅显示前 ${countText(VALUE_PREVIEW_LIMIT)} 个字符</span>
+      <button type="button" class="copy-btn converter-copy-btn">${copyButtonContent()}</button>
+    </div>`;
+}
+
+// Shows the panel, then lets each shortened value's button copy the whole value.
+function showConverterPanel(container, title, html, values) {
+  showPanel(container, title, html);
+  const target = typeof container === 'string' ? document.getElementById(container) : container;
+  const whole = values.filter((text) => text.length > VALUE_PREVIEW_LIMIT);
+  target?.querySelectorAll('.converter-copy-btn').forEach((button, index) => {
+    button.addEventListener('click', () => copyToClipboard(whole[index], button));
+  });
 }
 
 function content(html, style = '') {
@@ -39,23 +64,23 @@ export function showSpreadRows(container, title, {rows}) {
     return `<div class="converter-row" style="${style}">${label(row.label)}${
         value(row.value)}</div>`;
   });
-  showPanel(container, title, content(html.join('')));
+  showConverterPanel(container, title, content(html.join('')), rows.map((row) => row.value));
 }
 
 export function showLabelledLines(container, title, {rows}) {
-  showPanel(container, title, content(labelledLines(rows)));
+  showConverterPanel(container, title, content(labelledLines(rows)), rows.map((row) => row.value));
 }
 
 // One centred line in large bold type.
 export function showBigLine(container, title, line) {
-  showPanel(container, title, content(value(line), BIG_LINE_STYLE));
+  showConverterPanel(container, title, content(value(line), BIG_LINE_STYLE), [line]);
 }
 
 // A swatch filled with `swatch` (a CSS colour) beside the labelled lines.
 export function showSwatchLines(container, title, {swatch, rows}) {
   const swatchHtml = `<div class="color-swatch" style="${SWATCH_STYLE}; background: ${
       escapeAttribute(swatch)}"></div>`;
-  showPanel(
-      container, title,
-      content(`${swatchHtml}<div>${labelledLines(rows)}</div>`, SWATCH_ROW_STYLE));
+  showConverterPanel(
+      container, title, content(`${swatchHtml}<div>${labelledLines(rows)}</div>`, SWATCH_ROW_STYLE),
+      rows.map((row) => row.value));
 }
