@@ -1,7 +1,6 @@
 #include "tools/converters/date/date_reader.h"
 
 #include <array>
-#include <cctype>
 #include <string>
 
 #include "tools/converters/date/civil_days.h"
@@ -23,6 +22,11 @@ struct Fields {
   Zone zone = Zone::kLocal;
   int offsetMinutes = 0;
 };
+
+// ASCII only, whatever the C library's locale says about other bytes.
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+bool isLetter(char c) { return asciiLower(c) >= 'a' && asciiLower(c) <= 'z'; }
 
 // Reads the text from left to right; every reader returns false without promises about how far
 // it moved, so callers that try alternatives keep their own copy.
@@ -46,7 +50,7 @@ class Cursor {
   }
   std::string_view digitRun() {
     const std::size_t start = at_;
-    while (std::isdigit(static_cast<unsigned char>(peek()))) ++at_;
+    while (isDigit(peek())) ++at_;
     return text_.substr(start, at_ - start);
   }
   // Spaces, or a comma and optional spaces, between the parts of "Jan 15, 2024".
@@ -60,16 +64,15 @@ class Cursor {
     return at_ > start;
   }
 
-  // Between `min` and `max` decimal digits; `count` tells how many were read.
-  bool digits(std::size_t min, std::size_t max, std::int64_t& value, std::size_t* count = nullptr) {
+  // Between `min` and `max` decimal digits, and no digit after them.
+  bool digits(std::size_t min, std::size_t max, std::int64_t& value) {
     std::size_t read = 0;
     value = 0;
-    while (read < max && std::isdigit(static_cast<unsigned char>(peek()))) {
+    while (read < max && isDigit(peek())) {
       value = value * 10 + (text_[at_++] - '0');
       ++read;
     }
-    if (count != nullptr) *count = read;
-    return read >= min && !(read == max && std::isdigit(static_cast<unsigned char>(peek())));
+    return read >= min && !(read == max && isDigit(peek()));
   }
   bool digits(std::size_t min, std::size_t max, int& value) {
     std::int64_t wide = 0;
@@ -84,8 +87,8 @@ class Cursor {
         "january", "february", "march",     "april",   "may",      "june",
         "july",    "august",   "september", "october", "november", "december"};
     std::string word;
-    while (std::isalpha(static_cast<unsigned char>(peek()))) {
-      word += static_cast<char>(std::tolower(static_cast<unsigned char>(text_[at_++])));
+    while (isLetter(peek())) {
+      word += asciiLower(text_[at_++]);
     }
     for (std::size_t i = 0; i < kNames.size(); ++i) {
       const bool full = word == kNames[i];

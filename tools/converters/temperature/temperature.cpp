@@ -1,7 +1,8 @@
 #include "tools/converters/temperature/temperature.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "core/text/number_text.h"
 #include "core/text/whitespace.h"
@@ -34,17 +35,17 @@ std::optional<std::string_view> temperatureSymbol(std::string_view scale) {
 std::string twoDecimals(double value) {
   if (!(std::abs(value) < 1e21)) return numberText(value);
   if (value == 0) value = 0;  // minus zero itself is written "0.00"
-  char text[40];
-  // printf rounds the exact value correctly but sends exact ties to the even neighbour. A tie at
-  // hundredths is an odd multiple of 1/8 (x.125, x.375, …), exact in three decimals: written so,
-  // its last digit "5" is dropped and the hundredths are rounded up in magnitude by hand.
+  // to_chars rounds the exact value correctly (whatever the C library's locale) but sends exact
+  // ties to the even neighbour. A tie at hundredths is an odd multiple of 1/8 (x.125, x.375, …),
+  // exact in three decimals: written so, its last digit "5" is dropped and the hundredths are
+  // rounded up in magnitude by hand.
   const double eighths = value * 8;
-  if (eighths != std::floor(eighths) || std::fmod(eighths, 2) == 0) {
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-  }
-  std::snprintf(text, sizeof text, "%.3f", value);
-  std::string rounded(text);
+  const bool tie = eighths == std::floor(eighths) && std::fmod(eighths, 2) != 0;
+  std::array<char, 40> buffer{};
+  const std::to_chars_result written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                                     value, std::chars_format::fixed, tie ? 3 : 2);
+  std::string rounded(buffer.data(), written.ptr);
+  if (!tie) return rounded;
   rounded.pop_back();
   std::size_t at = rounded.size();
   while (at-- > 0) {
