@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/converters/tests/time_zone.h"
@@ -166,6 +168,21 @@ INSTANTIATE_TEST_SUITE_P(
          ""},
         {runColorCli, {"red"}, "", 1, "", "无法识别的颜色格式"},
     }));
+
+TEST(ConverterCli, SubcommandsAreRegisteredUnderTheirNames) {
+  const std::vector<std::pair<std::string_view, int (*)(CliIo&)>> expected = {
+      {"date", runDateCli},        {"base", runBaseCli},   {"duration", runDurationCli},
+      {"temp", runTemperatureCli}, {"color", runColorCli},
+  };
+  for (const auto& [name, run] : expected) {
+    const auto commands = cliCommands();
+    const auto found =
+        std::find_if(commands.begin(), commands.end(),
+                     [&](const CliCommand& command) { return command.name == name; });
+    ASSERT_NE(found, commands.end()) << name;
+    EXPECT_EQ(found->run, run) << name;
+  }
+}
 
 }  // namespace
 }  // namespace quillbarn::converters
