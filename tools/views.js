@@ -1,6 +1,11 @@
 // Every tool that has a view of its own. Importing the eye-rest view also evaluates its
 // reminder module, which switches a reminder left on back on as the page's script loads.
+import colorView from './converters/color/view.js';
+import dateView from './converters/date/view.js';
+import durationView from './converters/duration/view.js';
 import jsonYamlView from './converters/json_yaml/view.js';
+import numberBaseView from './converters/number_base/view.js';
+import temperatureView from './converters/temperature/view.js';
 import jsonFormatView from './formatters/json_format/view.js';
 import hashView from './generators/hash/view.js';
 import loremView from './generators/lorem/view.js';
@@ -11,6 +16,11 @@ import eyeRestView from './reminders/eye_rest/view.js';
 
 export const toolViews = [
   jsonYamlView,
+  dateView,
+  numberBaseView,
+  durationView,
+  temperatureView,
+  colorView,
   jsonFormatView,
   hashView,
   passwordView,

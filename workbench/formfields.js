@@ -6,7 +6,7 @@ import {escapeAttribute, escapeHtml} from './viewkit.js';
 export function selectGroup({id, label, options, selected}) {
   const items = options.map(
       ({value, caption}) => `<option value="${escapeAttribute(value)}"${
-          value === selected ? ' selected' : ''}>${escapeHtml(caption)}</option>`);
+          String(value) === String(selected) ? ' selected' : ''}>${escapeHtml(caption)}</option>`);
   return `<label class="tool-form-label" for="${id}">${escapeHtml(label)}</label>
     <select class="tool-select" id="${id}">${items.join('')}</select>`;
 }
