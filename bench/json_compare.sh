@@ -9,6 +9,7 @@ cd "$(dirname "$0")/.."
 
 size_mb="${1:-100}"
 source bench/compare_setup.sh
+generate_json_document "$size_mb"
 
 # run NAME OUTPUT COMMAND...: one timed run; prints a table row.
 run() {

@@ -10,37 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/cli_run.h"
+
 namespace quillbarn {
 namespace {
-
-std::string contents(std::FILE* stream) {
-  std::rewind(stream);
-  std::string text;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0) text.append(buffer, got);
-  return text;
-}
-
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun run(std::vector<std::string_view> args, std::string_view input = "") {
-  std::FILE* in = std::tmpfile();
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  std::fwrite(input.data(), 1, input.size(), in);
-  std::rewind(in);
-  CliRun result;
-  result.status = runCli(args, in, out, err);
-  result.out = contents(out);
-  result.err = contents(err);
-  for (std::FILE* stream : {in, out, err}) std::fclose(stream);
-  return result;
-}
 
 struct Case {
   std::vector<std::string_view> args;
@@ -58,7 +31,7 @@ class GeneratorCli : public testing::TestWithParam<Case> {};
 
 TEST_P(GeneratorCli, PrintsTheResultOrTheMessage) {
   const Case& c = GetParam();
-  const CliRun result = run(c.args, c.input);
+  const CliRun result = runCliWith(c.args, c.input);
   EXPECT_EQ(result.status, c.status) << result.err;
   EXPECT_TRUE(std::regex_match(result.out, std::regex(c.out))) << result.out;
   if (c.status == 2) {
@@ -131,7 +104,7 @@ std::string readFile(const std::string& path) {
 TEST(GeneratorCliFiles, HashReadsAFileInChunks) {
   const std::string path = testing::TempDir() + "quillbarn_hash_input.bin";
   std::ofstream(path, std::ios::binary) << std::string(1000000, 'a');
-  const CliRun result = run({"hash", "sha256", path});
+  const CliRun result = runCliWith({"hash", "sha256", path});
   EXPECT_EQ(result.out, "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0\n");
   std::remove(path.c_str());
 }
@@ -140,7 +113,7 @@ TEST(GeneratorCliFiles, HashReadsAFileInChunks) {
 TEST(GeneratorCliFiles, QrWritesAPictureThatReadsBack) {
   const std::string path = testing::TempDir() + "quillbarn_qr.png";
   const std::string text = "匠匣 https://example.com/?a=1&b=2";
-  const CliRun result = run({"qr", text, "-o", path});
+  const CliRun result = runCliWith({"qr", text, "-o", path});
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(readFile(path).substr(0, 8), "\x89PNG\r\n\x1A\n");
   if (std::system("command -v zbarimg >/dev/null 2>&1") != 0) {
