@@ -10,11 +10,7 @@ cd "$(dirname "$0")/.."
 
 size_mb="${1:-100}"
 count=1000000
-build_dir="${QUILLBARN_BUILD_DIR:-build}"
-cli="$build_dir/cli/quillbarn-cli"
-[ -x "$cli" ] || { echo "no $cli: build first" >&2; exit 1; }
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+source bench/compare_setup.sh
 
 head -c "$((size_mb * 1024 * 1024))" /dev/urandom > "$work/input.bin"
 echo "input: $size_mb MB of random bytes; $(nproc) cores; load $(cut -d' ' -f1-3 /proc/loadavg)"
