@@ -5,6 +5,7 @@
 #include "core/greet.h"
 #include "tools/converters/json_yaml/json_yaml.h"
 #include "tools/formatters/json_format/json_format.h"
+#include "tools/testers/jsonpath/jsonpath_tool.h"
 
 namespace quillbarn {
 namespace {
@@ -16,6 +17,7 @@ struct Command {
 
 constexpr std::array kCommands = {
     Command{"greet", greet},
+    Command{"jsonpath_query", jsonPathCommand},
 };
 
 // The quillbarn-cli names sit beside the commands so the two cannot drift apart.
@@ -27,7 +29,9 @@ constexpr std::array kTextCommands = {
 };
 
 // Subcommands whose arguments or output are not one text: each tool's own CLI entry.
-constexpr std::array<CliCommand, 0> kCliCommands = {};
+constexpr std::array kCliCommands = {
+    CliCommand{"jsonpath", "表达式 [文件]", jsonPathCli},
+};
 
 }  // namespace
 
