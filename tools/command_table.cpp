@@ -5,7 +5,9 @@
 #include "core/greet.h"
 #include "tools/converters/json_yaml/json_yaml.h"
 #include "tools/formatters/json_format/json_format.h"
+#include "tools/testers/http_status/http_status.h"
 #include "tools/testers/jsonpath/jsonpath_tool.h"
+#include "tools/testers/xpath/xpath_tool.h"
 
 namespace quillbarn {
 namespace {
@@ -18,6 +20,8 @@ struct Command {
 constexpr std::array kCommands = {
     Command{"greet", greet},
     Command{"jsonpath_query", jsonPathCommand},
+    Command{"xpath_query", xpathCommand},
+    Command{"http_status", httpStatusCommand},
 };
 
 // The quillbarn-cli names sit beside the commands so the two cannot drift apart.
@@ -31,6 +35,8 @@ constexpr std::array kTextCommands = {
 // Subcommands whose arguments or output are not one text: each tool's own CLI entry.
 constexpr std::array kCliCommands = {
     CliCommand{"jsonpath", "表达式 [文件]", jsonPathCli},
+    CliCommand{"xpath", "表达式 [文件]", xpathCli},
+    CliCommand{"http-status", "状态码", httpStatusCli},
 };
 
 }  // namespace

@@ -3,5 +3,17 @@
 import jsonYamlView from './converters/json_yaml/view.js';
 import jsonFormatView from './formatters/json_format/view.js';
 import eyeRestView from './reminders/eye_rest/view.js';
+import httpStatusView from './testers/http_status/view.js';
+import jsonPathView from './testers/jsonpath/view.js';
+import regexView from './testers/regex/view.js';
+import xpathView from './testers/xpath/view.js';
 
-export const toolViews = [jsonYamlView, jsonFormatView, eyeRestView];
+export const toolViews = [
+  jsonYamlView,
+  jsonFormatView,
+  regexView,
+  jsonPathView,
+  xpathView,
+  httpStatusView,
+  eyeRestView,
+];

@@ -22,7 +22,7 @@ struct Operand {
   enum class Type : std::uint8_t { kNothing, kNull, kFalse, kTrue, kNumber, kString, kContainer };
   Type type = Type::kNothing;
   double number = 0;
-  std::string text;       // kString
+  std::string text;        // kString
   std::uint32_t node = 0;  // kContainer: its tape index
 };
 
@@ -192,16 +192,17 @@ class Evaluator {
     const auto normalize = [length](std::int64_t i) { return i >= 0 ? i : length + i; };
     const auto element = [&](std::int64_t i) { add(out, elements[static_cast<std::size_t>(i)]); };
     if (slice.step > 0) {
-      const std::int64_t lower = std::clamp(normalize(slice.start.value_or(0)), std::int64_t{0}, length);
+      const std::int64_t lower =
+          std::clamp(normalize(slice.start.value_or(0)), std::int64_t{0}, length);
       const std::int64_t upper =
           std::clamp(normalize(slice.end.value_or(length)), std::int64_t{0}, length);
       for (std::int64_t i = lower; i < upper; i += slice.step) element(i);
     } else {
       const std::int64_t upper =
           std::clamp(normalize(slice.start.value_or(length - 1)), std::int64_t{-1}, length - 1);
-      const std::int64_t lower = slice.end ? std::clamp(normalize(*slice.end), std::int64_t{-1},
-                                                        length - 1)
-                                           : std::int64_t{-1};
+      const std::int64_t lower =
+          slice.end ? std::clamp(normalize(*slice.end), std::int64_t{-1}, length - 1)
+                    : std::int64_t{-1};
       for (std::int64_t i = upper; lower < i; i += slice.step) element(i);
     }
   }
@@ -240,10 +241,17 @@ class Evaluator {
   static Operand fromLiteral(const Literal& literal) {
     Operand operand;
     switch (literal.kind) {
-      case Literal::Kind::kNull: operand.type = Operand::Type::kNull; break;
-      case Literal::Kind::kFalse: operand.type = Operand::Type::kFalse; break;
-      case Literal::Kind::kTrue: operand.type = Operand::Type::kTrue; break;
-      case Literal::Kind::kNumber: return numberOperand(literal.number);
+      case Literal::Kind::kNull:
+        operand.type = Operand::Type::kNull;
+        break;
+      case Literal::Kind::kFalse:
+        operand.type = Operand::Type::kFalse;
+        break;
+      case Literal::Kind::kTrue:
+        operand.type = Operand::Type::kTrue;
+        break;
+      case Literal::Kind::kNumber:
+        return numberOperand(literal.number);
       case Literal::Kind::kString:
         operand.type = Operand::Type::kString;
         operand.text = literal.text;
@@ -256,10 +264,17 @@ class Evaluator {
     const json::Value value = at(node);
     Operand operand;
     switch (value.kind()) {
-      case Kind::kNull: operand.type = Operand::Type::kNull; break;
-      case Kind::kFalse: operand.type = Operand::Type::kFalse; break;
-      case Kind::kTrue: operand.type = Operand::Type::kTrue; break;
-      case Kind::kNumber: return numberOperand(numberValue(value.numberText()));
+      case Kind::kNull:
+        operand.type = Operand::Type::kNull;
+        break;
+      case Kind::kFalse:
+        operand.type = Operand::Type::kFalse;
+        break;
+      case Kind::kTrue:
+        operand.type = Operand::Type::kTrue;
+        break;
+      case Kind::kNumber:
+        return numberOperand(numberValue(value.numberText()));
       case Kind::kString:
         operand.type = Operand::Type::kString;
         operand.text = value.string();
@@ -330,12 +345,18 @@ class Evaluator {
 
   bool compare(CompareOp op, const Operand& left, const Operand& right) {
     switch (op) {
-      case CompareOp::kEqual: return equal(left, right);
-      case CompareOp::kNotEqual: return !equal(left, right);
-      case CompareOp::kLess: return less(left, right);
-      case CompareOp::kLessEqual: return less(left, right) || equal(left, right);
-      case CompareOp::kGreater: return less(right, left);
-      case CompareOp::kGreaterEqual: return less(right, left) || equal(left, right);
+      case CompareOp::kEqual:
+        return equal(left, right);
+      case CompareOp::kNotEqual:
+        return !equal(left, right);
+      case CompareOp::kLess:
+        return less(left, right);
+      case CompareOp::kLessEqual:
+        return less(left, right) || equal(left, right);
+      case CompareOp::kGreater:
+        return less(right, left);
+      case CompareOp::kGreaterEqual:
+        return less(right, left) || equal(left, right);
     }
     return false;
   }
@@ -351,10 +372,14 @@ class Evaluator {
   bool equal(const Operand& left, const Operand& right) {
     if (left.type != right.type) return false;
     switch (left.type) {
-      case Operand::Type::kNumber: return left.number == right.number;
-      case Operand::Type::kString: return left.text == right.text;
-      case Operand::Type::kContainer: return sameValue(left.node, right.node);
-      default: return true;
+      case Operand::Type::kNumber:
+        return left.number == right.number;
+      case Operand::Type::kString:
+        return left.text == right.text;
+      case Operand::Type::kContainer:
+        return sameValue(left.node, right.node);
+      default:
+        return true;
     }
   }
 

@@ -126,8 +126,11 @@ class Translator {
     }
     if (peek() != '}' || (high && *high < *low)) return false;
     ++pos_;
-    out_ += '{' + std::to_string(*low) + (open ? "," : "") +
-            (high && high != low ? "," + std::to_string(*high) : "") + '}';
+    out_ += '{';
+    out_ += std::to_string(*low);
+    if (open || high != low) out_ += ',';
+    if (high && high != low) out_ += std::to_string(*high);
+    out_ += '}';
     return true;
   }
 
@@ -175,7 +178,7 @@ class Translator {
     if (peek() != '{') return false;
     ++pos_;
     static constexpr std::string_view kCategories[] = {"L", "M", "N", "P", "Z", "S", "C"};
-    static constexpr std::string_view kSubcategories[] = {"lmotu", "cen", "dlo", "cdefios",
+    static constexpr std::string_view kSubcategories[] = {"lmotu", "cen",  "dlo", "cdefios",
                                                           "lps",   "ckmo", "cfno"};
     std::string name;
     for (std::size_t i = 0; i < 7; ++i) {
@@ -265,8 +268,8 @@ std::optional<IRegexp> IRegexp::compile(std::string_view pattern) {
   if (!translated) return std::nullopt;
   UErrorCode status = U_ZERO_ERROR;
   UParseError where;
-  std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(
-      icu::UnicodeString::fromUTF8(*translated), 0, where, status));
+  std::unique_ptr<icu::RegexPattern> compiled(
+      icu::RegexPattern::compile(icu::UnicodeString::fromUTF8(*translated), 0, where, status));
   if (U_FAILURE(status) || !compiled) return std::nullopt;
   return IRegexp(std::move(compiled));
 }

@@ -2,13 +2,13 @@
 
 // Interoperable regular expressions (RFC 9485), the dialect of JSONPath's match() and search().
 
+#include <unicode/uversion.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <unicode/uversion.h>
 
 U_NAMESPACE_BEGIN
 class RegexPattern;
@@ -17,7 +17,8 @@ U_NAMESPACE_END
 namespace quillbarn::jsonpath {
 
 // The I-Regexp `pattern` in the syntax of ICU's engine: every character literal, "." as any
-// character but a line feed or carriage return, ^ and $ as the start and the end of the text. nullopt when `pattern` is not an I-Regexp.
+// character but a line feed or carriage return, ^ and $ as the start and the end of the text.
+// nullopt when `pattern` is not an I-Regexp.
 std::optional<std::string> translateIRegexp(std::string_view pattern);
 
 class IRegexp {

@@ -6,27 +6,14 @@
 
 #include "core/json/json.h"
 #include "core/text/whitespace.h"
+#include "tools/testers/capped_sink.h"
 #include "tools/testers/jsonpath/evaluate.h"
 #include "tools/testers/jsonpath/query.h"
 
 namespace quillbarn {
 namespace {
 
-constexpr std::size_t kMaxResultBytes = std::size_t{1} << 30;
 constexpr std::string_view kNoMatch = "无匹配";
-
-class ResultTooLarge {};
-
-// Collects the result, refusing to grow past kMaxResultBytes: one node can be printed many
-// times over (every level of "$..*" repeats what lies below it).
-class CappedSink final : public TextSink {
- public:
-  void write(std::string_view chunk) override {
-    if (text.size() + chunk.size() > kMaxResultBytes) throw ResultTooLarge();
-    text.append(chunk);
-  }
-  std::string text;
-};
 
 // Indents every line after the first by two spaces, for values written inside an array. JSON
 // text has line breaks only between its tokens, never inside a string.
@@ -91,7 +78,7 @@ std::optional<std::string> queryJsonPath(std::string_view jsonText, std::string_
     return "JSON 解析失败: " + parsed.error->describe(jsonText, base);
   }
 
-  const std::string_view prefix = path.starts_with('$')                          ? ""
+  const std::string_view prefix = path.starts_with('$')                            ? ""
                                   : path.starts_with('.') || path.starts_with('[') ? "$"
                                                                                    : "$.";
   const std::string query = std::string(prefix) + std::string(path);
@@ -120,10 +107,10 @@ std::optional<std::string> queryJsonPath(std::string_view jsonText, std::string_
 }
 
 CommandReply jsonPathCommand(const CommandArgs& args) {
-  const std::string json = args.string("json");
+  const std::string document = args.string("document");
   const std::string expression = args.string("expression");
   StringSink result;
-  if (std::optional<std::string> message = queryJsonPath(json, expression, result)) {
+  if (std::optional<std::string> message = queryJsonPath(document, expression, result)) {
     return {false, *message};
   }
   return textReply(result.text);

@@ -20,7 +20,7 @@ namespace quillbarn {
 std::optional<std::string> queryJsonPath(std::string_view jsonText, std::string_view expression,
                                          TextSink& out);
 
-// The command jsonpath_query: {json, expression} -> the text queryJsonPath writes.
+// The command jsonpath_query: {document, expression} -> the text queryJsonPath writes.
 CommandReply jsonPathCommand(const CommandArgs& args);
 
 // quillbarn-cli jsonpath EXPR [FILE]

@@ -52,7 +52,8 @@ struct Literal {
 };
 
 // What a function argument or a side of a comparison is.
-using Term = std::variant<Literal, Query, std::unique_ptr<FunctionCall>, std::unique_ptr<LogicalExpr>>;
+using Term =
+    std::variant<Literal, Query, std::unique_ptr<FunctionCall>, std::unique_ptr<LogicalExpr>>;
 
 enum class FunctionKind : std::uint8_t { kLength, kCount, kMatch, kSearch, kValue };
 
@@ -61,7 +62,14 @@ struct FunctionCall {
   std::vector<Term> args;
 };
 
-enum class CompareOp : std::uint8_t { kEqual, kNotEqual, kLess, kLessEqual, kGreater, kGreaterEqual };
+enum class CompareOp : std::uint8_t {
+  kEqual,
+  kNotEqual,
+  kLess,
+  kLessEqual,
+  kGreater,
+  kGreaterEqual
+};
 
 struct LogicalExpr {
   enum class Kind : std::uint8_t { kOr, kAnd, kNot, kCompare, kTest } kind = Kind::kTest;

@@ -316,13 +316,27 @@ class Parser {
   void parseEscape(char quote, std::string& value) {
     const char c = peek();
     switch (c) {
-      case 'b': value += '\b'; break;
-      case 'f': value += '\f'; break;
-      case 'n': value += '\n'; break;
-      case 'r': value += '\r'; break;
-      case 't': value += '\t'; break;
-      case '/': value += '/'; break;
-      case '\\': value += '\\'; break;
+      case 'b':
+        value += '\b';
+        break;
+      case 'f':
+        value += '\f';
+        break;
+      case 'n':
+        value += '\n';
+        break;
+      case 'r':
+        value += '\r';
+        break;
+      case 't':
+        value += '\t';
+        break;
+      case '/':
+        value += '/';
+        break;
+      case '\\':
+        value += '\\';
+        break;
       case 'u': {
         ++pos_;
         char32_t unit = parseHex4();

@@ -42,7 +42,8 @@ Case readCase(json::Value test) {
     if (key == "document") c.document = field.value;
     if (key == "result") c.acceptable.push_back(compact(field.value));
     if (key == "results") {
-      for (const json::Value result : field.value.elements()) c.acceptable.push_back(compact(result));
+      for (const json::Value result : field.value.elements())
+        c.acceptable.push_back(compact(result));
     }
   }
   return c;
@@ -84,7 +85,8 @@ TEST(JsonPathCompliance, EveryCaseOfTheSuite) {
         continue;
       }
       ASSERT_TRUE(c.document.has_value()) << c.name;
-      const std::string got = nodelistText(select(std::get<Query>(query), *c.document), *c.document);
+      const std::string got =
+          nodelistText(select(std::get<Query>(query), *c.document), *c.document);
       EXPECT_NE(std::find(c.acceptable.begin(), c.acceptable.end(), got), c.acceptable.end())
           << c.name << ": " << c.selector << " gave " << got << ", expected "
           << c.acceptable.front();

@@ -60,8 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(IRegexp, RefusesWhatIsNotAnIRegexp) {
   for (const std::string_view pattern :
-       {"(", ")", "a**", "a*?", "a{3,2}", "a{", "[]", "[z-a]", "[a-b-c]", "\\d", "\\w", "\\b",
-        "\\p{Lx}", "\\p{IsBasicLatin}", "(?:a)", "a|*", "]", "}", "\\", "[\\p{L}-z]"}) {
+       {"(",     ")",       "a**", "a*?", "a{3,2}", "a{",        "[]",
+        "[z-a]", "[a-b-c]", "\\d", "\\w", "\\b",    "\\p{Lx}",   "\\p{IsBasicLatin}",
+        "(?:a)", "a|*",     "]",   "}",   "\\",     "[\\p{L}-z]"}) {
     EXPECT_FALSE(IRegexp::compile(pattern).has_value()) << pattern;
   }
 }

@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
          "[\n  \"2024-01-05\"\n]"},
         {R"(["2024-01-05", "x2024-01-05"])", "$[?search(@, '[0-9]{4}-')]",
          "[\n  \"2024-01-05\",\n  \"x2024-01-05\"\n]"},
-        {R"([{"a":[5]}, {"a":[5,6]}])", "$[?value(@.a[*]) == 5]", "[\n  {\n    \"a\": [\n      5\n    ]\n  }\n]"},
+        {R"([{"a":[5]}, {"a":[5,6]}])", "$[?value(@.a[*]) == 5]",
+         "[\n  {\n    \"a\": [\n      5\n    ]\n  }\n]"},
     }));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"\n  {", "$", "", "JSON 解析失败: 第 2 行第 4 列：文本意外结束"},
         {"[]", "$[", "", "JSONPath 表达式无效: 第 3 列：此处应为选择器"},
         {"[]", "$[01]", "", "JSONPath 表达式无效: 第 3 列：整数不能以 0 开头"},
-        {"[]", "$[9007199254740992]", "", "JSONPath 表达式无效: 第 3 列：整数超出范围（±(2^53-1)）"},
+        {"[]", "$[9007199254740992]", "",
+         "JSONPath 表达式无效: 第 3 列：整数超出范围（±(2^53-1)）"},
         // Columns count in what was typed: leading blanks, no "$." that was not, UTF-16 units.
         {"[]", "  $.a b", "", "JSONPath 表达式无效: 第 6 列：此处应为表达式结尾"},
         {"[]", "a b", "", "JSONPath 表达式无效: 第 2 列：此处应为表达式结尾"},
@@ -129,13 +131,15 @@ INSTANTIATE_TEST_SUITE_P(
         {"[]", "$[?count(1) > 0]", "",
          "JSONPath 表达式无效: 第 10 列：函数 count 的第 1 个参数必须是查询"},
         {"[]", "$[?length(@.*) > 0]", "",
-         "JSONPath 表达式无效: 第 11 列：函数 length 的第 1 个参数必须是值（字面量、单值查询或返回值的函数）"},
-        {"[]", [] {
+         "JSONPath 表达式无效: 第 11 列：函数 length 的第 1 "
+         "个参数必须是值（字面量、单值查询或返回值的函数）"},
+        {"[]",
+         [] {
            std::string nested = "$";
            for (int i = 0; i < 40; ++i) nested += "[?@";
            return nested;
-         }(), "",
-         "JSONPath 表达式无效: 第 98 列：嵌套层数过多（超过 64 层）"},
+         }(),
+         "", "JSONPath 表达式无效: 第 98 列：嵌套层数过多（超过 64 层）"},
     }));
 
 // The limits that stop a runaway query, shown small.
@@ -158,9 +162,10 @@ TEST(JsonPathLimits, StopAQueryThatVisitsOrReturnsTooMuch) {
 }
 
 TEST(JsonPathCommand, TakesTheDocumentAndTheExpression) {
-  EXPECT_EQ(invokeCommand("jsonpath_query", R"({"json":"{\"a\":[1]}","expression":"a[0]"})").text,
-            "\"1\"");
-  const CommandReply missing = invokeCommand("jsonpath_query", R"({"json":"[]"})");
+  EXPECT_EQ(
+      invokeCommand("jsonpath_query", R"({"document":"{\"a\":[1]}","expression":"a[0]"})").text,
+      "\"1\"");
+  const CommandReply missing = invokeCommand("jsonpath_query", R"({"document":"[]"})");
   EXPECT_FALSE(missing.ok);
   EXPECT_EQ(missing.text, "命令 jsonpath_query 缺少参数 expression");
 }
