@@ -33,11 +33,15 @@ Operand numberOperand(double number) {
   return operand;
 }
 
+// Whether an object's key equals `name`. Compares the key as it stands in the source and decodes
+// it only when an escape comes before the first difference.
 bool keyEquals(json::Value key, std::string_view name, std::string& scratch) {
-  const std::string_view raw = key.rawString();
-  const std::string_view inner = raw.substr(1, raw.size() - 2);
-  if (inner.find('\\') == std::string_view::npos) return inner == name;
-  return key.string(scratch) == name;
+  const char* raw = key.source().data() + key.tape()[key.tapeIndex()] + 1;
+  for (std::size_t i = 0;; ++i) {
+    if (raw[i] == '\\') return key.string(scratch) == name;
+    if (raw[i] == '"') return i == name.size();
+    if (i == name.size() || raw[i] != name[i]) return false;
+  }
 }
 
 std::size_t codePointCount(std::string_view utf8) {
@@ -74,6 +78,17 @@ class Evaluator {
  private:
   json::Value at(std::uint32_t index) const { return json::Value(tape_, source_, index); }
 
+  // The tape read directly, on the paths every node of a large document takes: a value's first
+  // character tells its kind, and a container's second word the size of its content.
+  char firstCharAt(std::uint32_t index) const { return source_[tape_[index]]; }
+  bool isContainerAt(std::uint32_t index) const {
+    const char first = firstCharAt(index);
+    return first == '[' || first == '{';
+  }
+  std::uint32_t widthAt(std::uint32_t index) const {
+    return isContainerAt(index) ? 2 + tape_[index + 1] : 1;
+  }
+
   void step() {
     if (++steps_ > limits_.maxSteps) throw EvaluationFailure("查询的计算量过大，已停止");
   }
@@ -97,11 +112,10 @@ class Evaluator {
     };
     step();
     visit(node);
+    if (!isContainerAt(node)) return;
     const auto open = [this](std::uint32_t index) {
-      const json::Value value = at(index);
-      return Open{index + 2, index + value.width(), value.kind() == Kind::kObject};
+      return Open{index + 2, index + 2 + tape_[index + 1], firstCharAt(index) == '{'};
     };
-    if (!at(node).isContainer()) return;
     std::vector<Open> stack{open(node)};
     while (!stack.empty()) {
       Open& top = stack.back();
@@ -110,26 +124,21 @@ class Evaluator {
         continue;
       }
       const std::uint32_t child = top.next + (top.object ? 1 : 0);
-      top.next = child + at(child).width();
+      const std::uint32_t width = widthAt(child);
+      top.next = child + width;
       step();
       visit(child);
-      if (at(child).isContainer() && !at(child).empty()) stack.push_back(open(child));
+      if (width > 2) stack.push_back(open(child));
     }
   }
 
   void applySelectors(const std::vector<Selector>& selectors, std::uint32_t node, Nodes& out) {
+    if (!isContainerAt(node)) return;
     const json::Value value = at(node);
-    if (!value.isContainer()) return;
     for (const Selector& selector : selectors) {
       switch (selector.kind) {
         case SelectorKind::kName:
-          if (value.kind() != Kind::kObject) break;
-          for (const json::Member member : value.members()) {
-            if (keyEquals(member.key, selector.name, scratch_)) {
-              add(out, member.value.tapeIndex());
-              break;
-            }
-          }
+          if (firstCharAt(node) == '{') selectMember(node, selector.name, out);
           break;
         case SelectorKind::kWildcard:
           forEachChild(value, [&](json::Value child) { add(out, child.tapeIndex()); });
@@ -145,6 +154,16 @@ class Evaluator {
             if (test(*selector.filter, child.tapeIndex())) add(out, child.tapeIndex());
           });
           break;
+      }
+    }
+  }
+
+  void selectMember(std::uint32_t object, std::string_view name, Nodes& out) {
+    const std::uint32_t end = object + 2 + tape_[object + 1];
+    for (std::uint32_t key = object + 2; key < end; key += 1 + widthAt(key + 1)) {
+      if (keyEquals(at(key), name, scratch_)) {
+        add(out, key + 1);
+        return;
       }
     }
   }

@@ -1,7 +1,6 @@
 #include "tools/testers/jsonpath/jsonpath_tool.h"
 
 #include <cstdint>
-#include <cstring>
 #include <variant>
 
 #include "core/json/json.h"
@@ -15,25 +14,6 @@ namespace {
 
 constexpr std::string_view kNoMatch = "无匹配";
 
-// Indents every line after the first by two spaces, for values written inside an array. JSON
-// text has line breaks only between its tokens, never inside a string.
-class IndentingSink final : public TextSink {
- public:
-  explicit IndentingSink(TextSink& target) : target_(target) {}
-  void write(std::string_view chunk) override {
-    while (const void* found = std::memchr(chunk.data(), '\n', chunk.size())) {
-      const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - chunk.data());
-      target_.write(chunk.substr(0, at));
-      target_.write("\n  ");
-      chunk.remove_prefix(at + 1);
-    }
-    target_.write(chunk);
-  }
-
- private:
-  TextSink& target_;
-};
-
 // The column of byte `offset` of `text` as the page counts it: UTF-16 code units from 1.
 std::size_t utf16Column(std::string_view text, std::size_t offset) {
   std::size_t column = 1;
@@ -46,21 +26,15 @@ std::size_t utf16Column(std::string_view text, std::size_t offset) {
 
 void writeNodes(const jsonpath::Query& query, const std::vector<std::uint32_t>& nodes,
                 json::Value root, TextSink& out) {
-  const auto node = [&root](std::uint32_t index) {
-    return json::Value(root.tape(), root.source(), index);
-  };
-  if (nodes.empty()) {
+  std::vector<json::Value> values;
+  values.reserve(nodes.size());
+  for (const std::uint32_t node : nodes) values.emplace_back(root.tape(), root.source(), node);
+  if (values.empty()) {
     out.write(kNoMatch);
   } else if (query.singular()) {
-    json::write(node(nodes.front()), json::Layout::kPretty, out);
+    json::write(values.front(), json::Layout::kPretty, out);
   } else {
-    IndentingSink indented(out);
-    out.write("[\n  ");
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-      if (i > 0) out.write(",\n  ");
-      json::write(node(nodes[i]), json::Layout::kPretty, indented);
-    }
-    out.write("\n]");
+    json::writeArray(values, json::Layout::kPretty, out);
   }
 }
 
