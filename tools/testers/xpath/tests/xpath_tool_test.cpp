@@ -101,6 +101,17 @@ TEST(QueryXPathThreads, EachThreadGetsItsOwnMessage) {
   EXPECT_EQ(second, "XPath 查询失败: Invalid expression");
 }
 
+// Deep nesting is refused with a message, never by running out of stack.
+TEST(QueryXPathLimits, DeepExpressionsAndDocuments) {
+  StringSink out;
+  const std::string expression = std::string(100000, '(') + "/" + std::string(100000, ')');
+  EXPECT_TRUE(queryXPath("<a/>", expression, out).value_or("").starts_with("XPath 查询失败: "));
+  std::string nested;
+  for (int i = 0; i < 300; ++i) nested += "<a>";
+  EXPECT_TRUE(queryXPath(nested, "/", out).value_or("").starts_with("XML 解析失败: 第 1 行："));
+  EXPECT_EQ(out.text, "");
+}
+
 TEST(XPathCommand, TakesTheDocumentAndTheExpression) {
   EXPECT_EQ(invokeCommand("xpath_query", R"({"document":"<a>x</a>","expression":"/a"})").text,
             "\"x\"");
