@@ -14,7 +14,10 @@ trap 'rm -rf "$work"' EXIT
 
 [ -x "$cli" ] || { echo "no $cli: build first" >&2; exit 1; }
 [ -x /usr/bin/time ] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 1; }
-command -v jq >/dev/null || { echo "needs jq (Debian package jq)" >&2; exit 1; }
+if ! command -v jq >/dev/null; then
+  as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq jq
+fi
 npm install --silent --no-audit --no-fund --prefix "$work/peers" jsonpath-plus >/dev/null
 plus="node bench/jsonpath_plus_query.mjs $work/peers/node_modules/jsonpath-plus"
 

@@ -44,11 +44,11 @@ struct Query {
   bool singular() const;
 };
 
-// A literal of a filter: null, true, false, a number (kept as typed) or a string (UTF-8).
+// A literal of a filter: null, true, false, a number or a string.
 struct Literal {
   enum class Kind : std::uint8_t { kNull, kFalse, kTrue, kNumber, kString } kind = Kind::kNull;
-  double number = 0;
-  std::string text;  // the string's value, or the number as typed
+  double number = 0;  // kNumber
+  std::string text;   // kString: the value, UTF-8
 };
 
 // What a function argument or a side of a comparison is.

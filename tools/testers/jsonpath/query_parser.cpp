@@ -571,8 +571,7 @@ class Parser {
     }
     Literal literal;
     literal.kind = Literal::Kind::kNumber;
-    literal.text = std::string(text_.substr(start, pos_ - start));
-    literal.number = numberValue(literal.text);
+    literal.number = numberValue(text_.substr(start, pos_ - start));
     return literal;
   }
 
