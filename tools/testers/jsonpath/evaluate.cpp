@@ -159,9 +159,12 @@ class Evaluator {
   }
 
   void selectMember(std::uint32_t object, std::string_view name, Nodes& out) {
+    // Most keys differ in their first character: that test alone stays in this loop.
+    const char first = name.empty() ? '"' : name.front();
     const std::uint32_t end = object + 2 + tape_[object + 1];
     for (std::uint32_t key = object + 2; key < end; key += 1 + widthAt(key + 1)) {
-      if (keyEquals(at(key), name, scratch_)) {
+      const char keyFirst = source_[tape_[key] + 1];
+      if ((keyFirst == first || keyFirst == '\\') && keyEquals(at(key), name, scratch_)) {
         add(out, key + 1);
         return;
       }
