@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,11 +16,8 @@
 namespace quillbarn::jsonpath {
 namespace {
 
-std::filesystem::path suitePath() {
-  const char* override = std::getenv("QUILLBARN_SHARED_TESTDATA");
-  return std::filesystem::path(override ? override : QUILLBARN_SHARED_TESTDATA) / "jsonpath-cts" /
-         "cts.json";
-}
+const std::filesystem::path kSuite =
+    std::filesystem::path(QUILLBARN_SHARED_TESTDATA) / "jsonpath-cts" / "cts.json";
 
 std::string compact(json::Value value) { return json::toText(value, json::Layout::kCompact); }
 
@@ -59,11 +56,10 @@ std::string nodelistText(const std::vector<std::uint32_t>& nodes, json::Value ro
 }
 
 TEST(JsonPathCompliance, EveryCaseOfTheSuite) {
-  const std::filesystem::path path = suitePath();
-  if (!std::filesystem::exists(path)) {
-    GTEST_SKIP() << "JSONPath compliance suite not found at " << path << "; not checked";
+  if (!std::filesystem::exists(kSuite)) {
+    GTEST_SKIP() << "JSONPath compliance suite not found at " << kSuite << "; not checked";
   }
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(kSuite, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const json::ParseResult suite = json::parse(text);
   ASSERT_TRUE(suite.ok());
