@@ -1,7 +1,6 @@
 #include "tools/testers/jsonpath/evaluate.h"
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <optional>
 #include <string>

@@ -11,13 +11,19 @@ export function matchWorkerMain() {
       return;
     }
     const matches = [];
-    if (regex.global) {
-      // The standard's enumeration: each search starts where the last match ended, one code unit
-      // further after an empty match.
-      for (const match of text.matchAll(regex)) matches.push([match.index, match[0]]);
-    } else {
-      const match = regex.exec(text);
-      if (match) matches.push([match.index, match[0]]);
+    try {
+      if (regex.global) {
+        // The standard's enumeration: each search starts where the last match ended, one code
+        // unit further after an empty match.
+        for (const match of text.matchAll(regex)) matches.push([match.index, match[0]]);
+      } else {
+        const match = regex.exec(text);
+        if (match) matches.push([match.index, match[0]]);
+      }
+    } catch (error) {
+      // The engine gave up (out of memory, too deep a recursion): said, not taken for no match.
+      self.postMessage({failure: error.message});
+      return;
     }
     self.postMessage({matches});
   };

@@ -114,6 +114,8 @@ function setup() {
       if (!stillShown()) return;
       if (data.error !== undefined) {
         showError('regex-error', `无效的正则表达式: ${data.error}`);
+      } else if (data.failure !== undefined) {
+        showError('regex-error', `匹配失败: ${data.failure}`);
       } else {
         showMatches(data.matches);
       }
