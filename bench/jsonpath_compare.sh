@@ -23,6 +23,7 @@ plus="node bench/jsonpath_plus_query.mjs $work/peers/node_modules/jsonpath-plus"
 
 node bench/jsonpath_generate.mjs "$size_mb" > "$work/input.json"
 input_bytes=$(stat -c %s "$work/input.json")
+cat "$work/input.json" > /dev/null  # every run starts with the file in the page cache
 echo "document: $size_mb MB ($input_bytes bytes) of generated stores; $(nproc) cores; load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 
