@@ -1,5 +1,6 @@
 #include "tools/testers/http_status/http_status.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/json/json.h"

@@ -1,5 +1,6 @@
 #include "tools/testers/jsonpath/jsonpath_tool.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <variant>
 

@@ -1,7 +1,6 @@
 // Reads JSONPath queries by the grammar of RFC 9535, including its typing rules for functions.
 
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>

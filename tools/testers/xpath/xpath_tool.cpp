@@ -3,6 +3,7 @@
 #include <libxml/xpath.h>
 
 #include <memory>
+#include <new>
 
 #include "core/text/whitespace.h"
 #include "tools/testers/capped_sink.h"
