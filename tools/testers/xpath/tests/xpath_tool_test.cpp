@@ -55,6 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
         {"<r><![CDATA[<c>]]><!--note--><?pi data?></r>", "/r/node()", "<c>\nnote\ndata"},
         {"<r><!----><?pi?></r>", "/r/node()", "[object Comment]\n[object ProcessingInstruction]"},
         {"<r>a&amp;b&#x4e2d;</r>", "/r", "a&b中"},
+        // Namespace nodes show their URI; entities are expanded in an element's text, never
+        // fetched from outside.
+        {"<r xmlns:a='urn:a'/>", "/r/namespace::*", "http://www.w3.org/XML/1998/namespace\nurn:a"},
+        {"<!DOCTYPE r [<!ENTITY e 'x'>]><r>a&e;b</r>", "/r", "axb"},
+        {"<!DOCTYPE r [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><r>&e;</r>", "/r",
+         "[object Element]"},
         // XPath 1.0: unprefixed names are in no namespace.
         {"<r xmlns='urn:x'><item/></r>", "//item", "无匹配结果"},
         {"<r xmlns='urn:x'><item>i</item></r>", "//*[local-name()='item']", "i"},
