@@ -11,6 +11,9 @@
 #include "tools/generators/password/password_commands.h"
 #include "tools/generators/qr_code/qr_code_commands.h"
 #include "tools/generators/uuid/uuid_commands.h"
+#include "tools/testers/http_status/http_status.h"
+#include "tools/testers/jsonpath/jsonpath_tool.h"
+#include "tools/testers/xpath/xpath_tool.h"
 
 namespace quillbarn {
 namespace {
@@ -32,6 +35,9 @@ constexpr std::array kCommands = {
     Command{"uuid_generate", generateUuidsCommand},
     Command{"lorem_generate", generateLoremCommand},
     Command{"qr_generate", generateQrCodeCommand},
+    Command{"jsonpath_query", jsonPathCommand},
+    Command{"xpath_query", xpathCommand},
+    Command{"http_status", httpStatusCommand},
 };
 
 // The quillbarn-cli names sit beside the commands so the two cannot drift apart.
@@ -56,6 +62,9 @@ constexpr std::array kCliCommands = {
     CliCommand{"uuid", "[-n 数量] [--upper] [--no-hyphens]", uuidCli},
     CliCommand{"lorem", "[-m paragraphs|sentences|words] [-n 数量]", loremCli},
     CliCommand{"qr", "文本 -o 文件.png", qrCli},
+    CliCommand{"jsonpath", "表达式 [文件]", jsonPathCli},
+    CliCommand{"xpath", "表达式 [文件]", xpathCli},
+    CliCommand{"http-status", "状态码", httpStatusCli},
 };
 
 }  // namespace

@@ -13,6 +13,10 @@ import passwordView from './generators/password/view.js';
 import qrCodeView from './generators/qr_code/view.js';
 import uuidView from './generators/uuid/view.js';
 import eyeRestView from './reminders/eye_rest/view.js';
+import httpStatusView from './testers/http_status/view.js';
+import jsonPathView from './testers/jsonpath/view.js';
+import regexView from './testers/regex/view.js';
+import xpathView from './testers/xpath/view.js';
 
 export const toolViews = [
   jsonYamlView,
@@ -27,5 +31,9 @@ export const toolViews = [
   uuidView,
   loremView,
   qrCodeView,
+  regexView,
+  jsonPathView,
+  xpathView,
+  httpStatusView,
   eyeRestView,
 ];

@@ -59,6 +59,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -260,6 +261,9 @@ enum class Layout : std::uint8_t { kPretty, kCompact };
 
 // Writes `value` as JSON text to `sink` in chunks.
 void write(Value value, Layout layout, TextSink& sink);
+// Writes `values`, which may come from different places or documents, as the elements of one
+// array, laid out as if it were a document of its own.
+void writeArray(std::span<const Value> values, Layout layout, TextSink& sink);
 // The same, as one string.
 std::string toText(Value value, Layout layout);
 // Bytes of line breaks, indentation and spaces that the pretty layout adds to the compact one,
