@@ -1,0 +1,175 @@
+#include "tools/formatters/sql_format/sql_format.h"
+
+#include <array>
+#include <cstddef>
+
+#include "core/text/whitespace.h"
+#include "tools/formatters/sql_format/sql_scanner.h"
+
+namespace quillbarn {
+namespace {
+
+struct Keyword {
+  std::string_view words;  // upper case, one space between words
+  bool indented;
+};
+
+// Tried in this order at each word start; the first whole-word match is taken.
+constexpr std::array kKeywords = {
+    Keyword{"SELECT", false},       Keyword{"FROM", false},        Keyword{"WHERE", false},
+    Keyword{"AND", true},           Keyword{"OR", true},           Keyword{"ORDER BY", false},
+    Keyword{"GROUP BY", false},     Keyword{"HAVING", false},      Keyword{"JOIN", false},
+    Keyword{"LEFT JOIN", false},    Keyword{"RIGHT JOIN", false},  Keyword{"INNER JOIN", false},
+    Keyword{"ON", true},            Keyword{"INSERT INTO", false}, Keyword{"VALUES", true},
+    Keyword{"UPDATE", false},       Keyword{"SET", true},          Keyword{"DELETE", false},
+    Keyword{"CREATE TABLE", false}, Keyword{"ALTER TABLE", false}, Keyword{"DROP TABLE", false},
+    Keyword{"INDEX", false},        Keyword{"UNIQUE", false},      Keyword{"PRIMARY KEY", false},
+    Keyword{"FOREIGN KEY", false},  Keyword{"REFERENCES", false},  Keyword{"DEFAULT", false},
+    Keyword{"NOT NULL", false},     Keyword{"NULL", false},        Keyword{"IN", false},
+    Keyword{"BETWEEN", false},      Keyword{"LIKE", false},        Keyword{"AS", false},
+    Keyword{"DISTINCT", false},     Keyword{"COUNT", false},       Keyword{"SUM", false},
+    Keyword{"AVG", false},          Keyword{"MIN", false},         Keyword{"MAX", false},
+    Keyword{"LIMIT", false},        Keyword{"OFFSET", false},
+};
+
+bool isWordByte(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// End of `keyword` matched at `at` as a whole word (any white space between its words), or 0.
+std::size_t matchKeyword(std::string_view text, std::size_t at, std::string_view keyword) {
+  std::size_t i = at;
+  for (const char c : keyword) {
+    if (c == ' ') {
+      std::size_t length = whitespaceLengthAt(text, i);
+      if (length == 0) return 0;
+      while (length != 0) {
+        i += length;
+        length = whitespaceLengthAt(text, i);
+      }
+    } else if (i < text.size() && text[i] == c) {
+      ++i;
+    } else {
+      return 0;
+    }
+  }
+  return i < text.size() && isWordByte(text[i]) ? 0 : i;
+}
+
+// Writes the formatted text. White space between tokens collapses to one space; before a
+// keyword it ends the line with that space, unless it began with a line break the user typed,
+// which stays a bare line break: so formatted text formats again to itself.
+class SqlLayout {
+ public:
+  explicit SqlLayout(std::string_view text) : text_(text) { out_.reserve(text.size() + 256); }
+
+  std::string run() {
+    std::size_t i = 0;
+    while (i < text_.size()) {
+      if (const std::size_t length = whitespaceLengthAt(text_, i)) {
+        if (!pendingSpace_) spaceBeforeBreak_ = text_[i] != '\n';
+        pendingSpace_ = true;
+        i += length;
+      } else if (const SqlOpaqueSpan opaque = scanSqlOpaque(text_, i);
+                 opaque.kind != SqlOpaque::kNone) {
+        emit(text_.substr(i, opaque.length));
+        i += opaque.length;
+        // What follows a line comment must not join it.
+        if (opaque.kind == SqlOpaque::kLineComment) breakOwed_ = true;
+      } else if (isWordByte(text_[i])) {
+        i = word(i);
+      } else {
+        emit(text_.substr(i, 1));
+        ++i;
+      }
+    }
+    return std::move(out_);
+  }
+
+ private:
+  // Takes the keyword or the plain word at `at`; returns where it ends. Words are taken whole,
+  // so `at` is always a word start.
+  std::size_t word(std::size_t at) {
+    if (text_[at] >= 'A' && text_[at] <= 'Z') {
+      for (const Keyword& keyword : kKeywords) {
+        if (keyword.words[0] != text_[at]) continue;
+        if (const std::size_t end = matchKeyword(text_, at, keyword.words)) {
+          breakLine(keyword.indented);
+          out_.append(keyword.words);
+          return end;
+        }
+      }
+    }
+    std::size_t end = at;
+    while (end < text_.size() && isWordByte(text_[end])) ++end;
+    emit(text_.substr(at, end - at));
+    return end;
+  }
+
+  void breakLine(bool indented) {
+    if (!out_.empty()) {
+      if (pendingSpace_ && spaceBeforeBreak_ && !breakOwed_) out_.push_back(' ');
+      out_.push_back('\n');
+      if (indented) out_.append("  ");
+    }
+    clearPending();
+  }
+
+  void emit(std::string_view token) {
+    if (breakOwed_) {
+      out_.push_back('\n');
+    } else if (pendingSpace_ && !out_.empty()) {
+      out_.push_back(' ');
+    }
+    clearPending();
+    out_.append(token);
+  }
+
+  void clearPending() { pendingSpace_ = spaceBeforeBreak_ = breakOwed_ = false; }
+
+  std::string_view text_;
+  std::string out_;
+  bool pendingSpace_ = false;      // white space since the last token
+  bool spaceBeforeBreak_ = false;  // ... not starting with a line feed
+  bool breakOwed_ = false;         // a line comment was the last token
+};
+
+}  // namespace
+
+std::optional<std::string> formatSql(std::string_view input, TextSink& out) {
+  const std::string_view text = trimWhitespace(input);
+  if (text.empty()) return "请输入 SQL";
+  out.write(SqlLayout(text).run());
+  return std::nullopt;
+}
+
+std::optional<std::string> minifySql(std::string_view input, TextSink& out) {
+  const std::string_view text = trimWhitespace(input);
+  if (text.empty()) return "请输入 SQL";
+  std::string compact;
+  compact.reserve(text.size());
+  // A comment separates what stands around it, as white space does.
+  bool pendingSpace = false;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (const std::size_t length = whitespaceLengthAt(text, i)) {
+      pendingSpace = true;
+      i += length;
+      continue;
+    }
+    const SqlOpaqueSpan opaque = scanSqlOpaque(text, i);
+    const std::size_t length = opaque.kind == SqlOpaque::kNone ? 1 : opaque.length;
+    if (opaque.kind == SqlOpaque::kBlockComment || opaque.kind == SqlOpaque::kLineComment) {
+      pendingSpace = true;
+    } else {
+      if (pendingSpace && !compact.empty()) compact.push_back(' ');
+      pendingSpace = false;
+      compact.append(text.substr(i, length));
+    }
+    i += length;
+  }
+  out.write(compact);
+  return std::nullopt;
+}
+
+}  // namespace quillbarn
