@@ -54,8 +54,7 @@ void ParseErrors::record(void* parserContext, xmlError* error) {
   }
 }
 
-std::optional<ParseError> ParseErrors::verdict(const xmlParserCtxt& context,
-                                               std::string_view input,
+std::optional<ParseError> ParseErrors::verdict(const xmlParserCtxt& context, std::string_view input,
                                                std::string_view text) const {
   const Fault* fault = nullptr;
   if (!context.wellFormed) {

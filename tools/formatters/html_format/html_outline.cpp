@@ -8,7 +8,7 @@ namespace quillbarn {
 namespace {
 
 constexpr std::array<std::string_view, 16> kVoidElements = {
-    "area", "base", "br",    "col",  "embed",  "hr",    "img",   "input",
+    "area", "base", "br",    "col",    "embed", "hr",  "img",    "input",
     "link", "meta", "param", "source", "track", "wbr", "keygen", "command"};
 
 // Elements whose start tag ends an open element named in the second list.
@@ -17,13 +17,11 @@ struct ImpliedEnd {
   std::array<std::string_view, 3> ends;
 };
 constexpr std::array<ImpliedEnd, 20> kImpliedEnds = {{
-    {"li", {"li"}},           {"dt", {"dt", "dd"}},    {"dd", {"dt", "dd"}},
-    {"tr", {"tr", "td", "th"}}, {"td", {"td", "th"}},  {"th", {"td", "th"}},
-    {"option", {"option"}},   {"p", {"p"}},            {"div", {"p"}},
-    {"ul", {"p"}},            {"ol", {"p"}},           {"dl", {"p"}},
-    {"table", {"p"}},         {"h1", {"p"}},           {"h2", {"p"}},
-    {"h3", {"p"}},            {"section", {"p"}},      {"blockquote", {"p"}},
-    {"form", {"p"}},          {"pre", {"p"}},
+    {"li", {"li"}},       {"dt", {"dt", "dd"}},  {"dd", {"dt", "dd"}},   {"tr", {"tr", "td", "th"}},
+    {"td", {"td", "th"}}, {"th", {"td", "th"}},  {"option", {"option"}}, {"p", {"p"}},
+    {"div", {"p"}},       {"ul", {"p"}},         {"ol", {"p"}},          {"dl", {"p"}},
+    {"table", {"p"}},     {"h1", {"p"}},         {"h2", {"p"}},          {"h3", {"p"}},
+    {"section", {"p"}},   {"blockquote", {"p"}}, {"form", {"p"}},        {"pre", {"p"}},
 }};
 
 bool isVoid(std::string_view name) {
@@ -91,8 +89,6 @@ HtmlOutline::HtmlOutline(const std::vector<MarkupToken>& tokens)
   }
 }
 
-bool HtmlOutline::laysOutGapBefore(std::size_t i) const {
-  return at(gapOwner_[i]).laidOut;
-}
+bool HtmlOutline::laysOutGapBefore(std::size_t i) const { return at(gapOwner_[i]).laidOut; }
 
 }  // namespace quillbarn

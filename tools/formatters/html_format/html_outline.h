@@ -28,7 +28,7 @@ class HtmlOutline {
     std::size_t parent;
     bool hasChild = false;  // a tag, comment or other markup
     bool hasText = false;   // text other than white space, or raw content
-    bool frozen = false;   // this element or one around it holds text
+    bool frozen = false;    // this element or one around it holds text
     bool laidOut = false;
   };
 

@@ -14,8 +14,8 @@ std::string minify(std::string_view text, bool html) {
   out.reserve(text.size());
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const MarkupToken& token = tokens[i];
-    const bool betweenTags = i > 0 && i + 1 < tokens.size() && tokens[i - 1].isMarkup() &&
-                             tokens[i + 1].isMarkup();
+    const bool betweenTags =
+        i > 0 && i + 1 < tokens.size() && tokens[i - 1].isMarkup() && tokens[i + 1].isMarkup();
     if (token.kind == MarkupKind::kText && betweenTags && isMarkupSpace(token.text)) continue;
     out.append(token.text);
   }

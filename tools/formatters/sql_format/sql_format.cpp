@@ -9,28 +9,22 @@
 namespace quillbarn {
 namespace {
 
-struct Keyword {
-  std::string_view words;  // upper case, one space between words
-  bool indented;
+// Tried in this order at each word start; the first whole-word match is taken. Multi-word
+// keywords have one space between their words.
+constexpr std::array<std::string_view, 41> kKeywords = {
+    "SELECT", "FROM",   "WHERE",       "AND",         "OR",           "ORDER BY",    "GROUP BY",
+    "HAVING", "JOIN",   "LEFT JOIN",   "RIGHT JOIN",  "INNER JOIN",   "ON",          "INSERT INTO",
+    "VALUES", "UPDATE", "SET",         "DELETE",      "CREATE TABLE", "ALTER TABLE", "DROP TABLE",
+    "INDEX",  "UNIQUE", "PRIMARY KEY", "FOREIGN KEY", "REFERENCES",   "DEFAULT",     "NOT NULL",
+    "NULL",   "IN",     "BETWEEN",     "LIKE",        "AS",           "DISTINCT",    "COUNT",
+    "SUM",    "AVG",    "MIN",         "MAX",         "LIMIT",        "OFFSET",
 };
 
-// Tried in this order at each word start; the first whole-word match is taken.
-constexpr std::array kKeywords = {
-    Keyword{"SELECT", false},       Keyword{"FROM", false},        Keyword{"WHERE", false},
-    Keyword{"AND", true},           Keyword{"OR", true},           Keyword{"ORDER BY", false},
-    Keyword{"GROUP BY", false},     Keyword{"HAVING", false},      Keyword{"JOIN", false},
-    Keyword{"LEFT JOIN", false},    Keyword{"RIGHT JOIN", false},  Keyword{"INNER JOIN", false},
-    Keyword{"ON", true},            Keyword{"INSERT INTO", false}, Keyword{"VALUES", true},
-    Keyword{"UPDATE", false},       Keyword{"SET", true},          Keyword{"DELETE", false},
-    Keyword{"CREATE TABLE", false}, Keyword{"ALTER TABLE", false}, Keyword{"DROP TABLE", false},
-    Keyword{"INDEX", false},        Keyword{"UNIQUE", false},      Keyword{"PRIMARY KEY", false},
-    Keyword{"FOREIGN KEY", false},  Keyword{"REFERENCES", false},  Keyword{"DEFAULT", false},
-    Keyword{"NOT NULL", false},     Keyword{"NULL", false},        Keyword{"IN", false},
-    Keyword{"BETWEEN", false},      Keyword{"LIKE", false},        Keyword{"AS", false},
-    Keyword{"DISTINCT", false},     Keyword{"COUNT", false},       Keyword{"SUM", false},
-    Keyword{"AVG", false},          Keyword{"MIN", false},         Keyword{"MAX", false},
-    Keyword{"LIMIT", false},        Keyword{"OFFSET", false},
-};
+// Keywords whose line is indented by two spaces.
+bool isIndented(std::string_view keyword) {
+  return keyword == "AND" || keyword == "OR" || keyword == "ON" || keyword == "SET" ||
+         keyword == "VALUES";
+}
 
 bool isWordByte(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
@@ -91,11 +85,11 @@ class SqlLayout {
   // so `at` is always a word start.
   std::size_t word(std::size_t at) {
     if (text_[at] >= 'A' && text_[at] <= 'Z') {
-      for (const Keyword& keyword : kKeywords) {
-        if (keyword.words[0] != text_[at]) continue;
-        if (const std::size_t end = matchKeyword(text_, at, keyword.words)) {
-          breakLine(keyword.indented);
-          out_.append(keyword.words);
+      for (const std::string_view keyword : kKeywords) {
+        if (keyword[0] != text_[at]) continue;
+        if (const std::size_t end = matchKeyword(text_, at, keyword)) {
+          breakLine(isIndented(keyword));
+          out_.append(keyword);
           return end;
         }
       }

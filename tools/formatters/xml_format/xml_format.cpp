@@ -273,14 +273,29 @@ class Writer final : public XmlSaxPass {
     for (std::size_t i = 0; i < text.size(); ++i) {
       std::string_view escape;
       switch (text[i]) {
-        case '&': escape = "&amp;"; break;
-        case '<': escape = "&lt;"; break;
-        case '>': escape = "&gt;"; break;
-        case '\r': escape = "&#13;"; break;
-        case '"': escape = attribute ? "&quot;" : ""; break;
-        case '\t': escape = attribute ? "&#9;" : ""; break;
-        case '\n': escape = attribute ? "&#10;" : ""; break;
-        default: break;
+        case '&':
+          escape = "&amp;";
+          break;
+        case '<':
+          escape = "&lt;";
+          break;
+        case '>':
+          escape = "&gt;";
+          break;
+        case '\r':
+          escape = "&#13;";
+          break;
+        case '"':
+          escape = attribute ? "&quot;" : "";
+          break;
+        case '\t':
+          escape = attribute ? "&#9;" : "";
+          break;
+        case '\n':
+          escape = attribute ? "&#10;" : "";
+          break;
+        default:
+          break;
       }
       if (escape.empty()) continue;
       write(text.substr(done, i - done));

@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"a{color:/* c */red}", "a {\n  color: /* c */red\n}", ""},
         // Nested blocks go one level deeper each.
         {"@media (min-width:600px){@supports (display:grid){.a{display:grid}.b{x:1}}}.c{y:2}",
-         "@media (min-width:600px) {\n  @supports (display:grid) {\n    .a {\n      display: grid\n    "
+         "@media (min-width:600px) {\n  @supports (display:grid) {\n    .a {\n      display: "
+         "grid\n    "
          "}\n\n    .b {\n      x: 1\n    }\n  }\n}\n\n.c {\n  y: 2\n}",
          ""},
         {"@import url(a.css);@charset \"utf-8\";a{b:c}",

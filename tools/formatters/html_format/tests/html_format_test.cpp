@@ -42,8 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"<SCRIPT>x</Script ><p></p>", "<SCRIPT>x</Script >\n<p></p>", ""},
         // Attribute values may hold ">"; end tags left out are supplied.
         {"<div title=\"a>b\"><hr></div>", "<div title=\"a>b\">\n  <hr>\n</div>", ""},
-        {"<ul><li><a>1</a><li><a>2</a></ul>", "<ul>\n  <li>\n    <a>1</a>\n  <li>\n    <a>2</a>\n</ul>",
-         ""},
+        {"<ul><li><a>1</a><li><a>2</a></ul>",
+         "<ul>\n  <li>\n    <a>1</a>\n  <li>\n    <a>2</a>\n</ul>", ""},
         {"</div><p><i></i>", "</div>\n<p>\n  <i></i>", ""},
         // Tags cut off by the end are text.
         {"<div><p", "<div><p", ""},

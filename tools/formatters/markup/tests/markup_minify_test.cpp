@@ -14,21 +14,21 @@ TEST_P(HtmlMinify, RemovesWhiteSpaceBetweenTags) {
   expectIdempotent(minifyHtml, GetParam().input);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HtmlMinify,
-    testing::ValuesIn(std::vector<FormatterCase>{
-        {"<div>\n  <p>Hello</p>\n  <span>World</span>\n</div>",
-         "<div><p>Hello</p><span>World</span></div>", ""},
-        {"<b>a</b> <i>b</i>", "<b>a</b><i>b</i>", ""},
-        {"<div><p>x</p></div>", "<div><p>x</p></div>", ""},
-        // Text keeps its spaces, also where it holds a "<" or ">" of its own.
-        {"<p> a  b </p>", "<p> a  b </p>", ""},
-        {"<p>a > \n < b</p>", "<p>a > \n < b</p>", ""},
-        {"<!-- c -->\n<p>x</p>", "<!-- c --><p>x</p>", ""},
-        {"<pre>\n<b>x</b>\n</pre> <script>\n</script> <textarea> </textarea>",
-         "<pre>\n<b>x</b>\n</pre><script>\n</script><textarea> </textarea>", ""},
-        {"\xE3\x80\x80", "", "请输入 HTML"},
-    }));
+INSTANTIATE_TEST_SUITE_P(Cases, HtmlMinify,
+                         testing::ValuesIn(std::vector<FormatterCase>{
+                             {"<div>\n  <p>Hello</p>\n  <span>World</span>\n</div>",
+                              "<div><p>Hello</p><span>World</span></div>", ""},
+                             {"<b>a</b> <i>b</i>", "<b>a</b><i>b</i>", ""},
+                             {"<div><p>x</p></div>", "<div><p>x</p></div>", ""},
+                             // Text keeps its spaces, also where it holds a "<" or ">" of its own.
+                             {"<p> a  b </p>", "<p> a  b </p>", ""},
+                             {"<p>a > \n < b</p>", "<p>a > \n < b</p>", ""},
+                             {"<!-- c -->\n<p>x</p>", "<!-- c --><p>x</p>", ""},
+                             {"<pre>\n<b>x</b>\n</pre> <script>\n</script> <textarea> </textarea>",
+                              "<pre>\n<b>x</b>\n</pre><script>\n</script><textarea> </textarea>",
+                              ""},
+                             {"\xE3\x80\x80", "", "请输入 HTML"},
+                         }));
 
 class XmlMinify : public testing::TestWithParam<FormatterCase> {};
 

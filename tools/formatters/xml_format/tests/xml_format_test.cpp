@@ -17,11 +17,11 @@ TEST_P(XmlFormat, WritesNormalFormIndented) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, XmlFormat,
     testing::ValuesIn(std::vector<FormatterCase>{
-        {"<root><item id='1'>Hello</item></root>",
-         "<root>\n  <item id=\"1\">Hello</item>\n</root>", ""},
-        {"<a></a>", "<a/>", ""},
-        {"<a>\n    <b>\n<c x=\"1\"/>  </b>\t<d/></a>", "<a>\n  <b>\n    <c x=\"1\"/>\n  </b>\n  <d/>\n</a>",
+        {"<root><item id='1'>Hello</item></root>", "<root>\n  <item id=\"1\">Hello</item>\n</root>",
          ""},
+        {"<a></a>", "<a/>", ""},
+        {"<a>\n    <b>\n<c x=\"1\"/>  </b>\t<d/></a>",
+         "<a>\n  <b>\n    <c x=\"1\"/>\n  </b>\n  <d/>\n</a>", ""},
         // Text and mixed content stay as they were; white space alone is kept too.
         {"<p>Hello <b>big</b>\n <i>world</i></p>", "<p>Hello <b>big</b>\n <i>world</i></p>", ""},
         {"<r><p>x<q><s/></q></p></r>", "<r>\n  <p>x<q><s/></q></p>\n</r>", ""},
@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Literal tabs and line breaks in an attribute value become spaces.
         {"<a t=\"x\ty\nz\"/>", "<a t=\"x y z\"/>", ""},
         // Comments, CDATA and processing instructions are kept; space outside the root is not.
-        {"<?xml version='1.0' encoding=\"UTF-8\"?>\n\n<!-- c --><?pi  data?>\n<a><![CDATA[<x> & ]]></a> "
+        {"<?xml version='1.0' encoding=\"UTF-8\"?>\n\n<!-- c --><?pi  data?>\n<a><![CDATA[<x> & "
+         "]]></a> "
          "<!--end-->",
          "<?xml version='1.0' encoding=\"UTF-8\"?>\n<!-- c -->\n<?pi data?>\n<a><![CDATA[<x> & "
          "]]></a>\n<!--end-->",
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Positions count in the text as typed, columns in UTF-16 code units.
         {"\n\n  <a>\xF0\x9D\x84\x9E<b", "",
          "无效的 XML 格式: 第 3 行第 10 列：Couldn't find end of Start Tag b line 1"},
-        {"<a>1</a><b/>", "", "无效的 XML 格式: 第 1 行第 9 列：Extra content at the end of the document"},
+        {"<a>1</a><b/>", "",
+         "无效的 XML 格式: 第 1 行第 9 列：Extra content at the end of the document"},
     }));
 
 }  // namespace
