@@ -1,6 +1,6 @@
 #include "tools/formatters/markup/markup_minify.h"
 
-#include <vector>
+#include <optional>
 
 #include "core/text/whitespace.h"
 #include "tools/formatters/markup/markup_scanner.h"
@@ -8,18 +8,29 @@
 namespace quillbarn {
 namespace {
 
-std::string minify(std::string_view text, bool html) {
-  const std::vector<MarkupToken> tokens = scanMarkup(text, html);
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    const MarkupToken& token = tokens[i];
-    const bool betweenTags =
-        i > 0 && i + 1 < tokens.size() && tokens[i - 1].isMarkup() && tokens[i + 1].isMarkup();
-    if (token.kind == MarkupKind::kText && betweenTags && isMarkupSpace(token.text)) continue;
-    out.append(token.text);
+// Writes in chunks of this size, so that a large document is never held twice.
+constexpr std::size_t kChunk = std::size_t{1} << 20;
+
+void minify(std::string_view text, bool html, TextSink& out) {
+  MarkupScanner scanner(text, html);
+  std::string chunk;
+  chunk.reserve(kChunk + 4096);
+  bool afterMarkup = false;
+  std::optional<MarkupToken> token = scanner.next();
+  while (token) {
+    std::optional<MarkupToken> following = scanner.next();
+    const bool betweenTags = afterMarkup && following && following->isMarkup();
+    if (!(token->kind == MarkupKind::kText && betweenTags && isMarkupSpace(token->text))) {
+      chunk.append(token->text);
+      if (chunk.size() >= kChunk) {
+        out.write(chunk);
+        chunk.clear();
+      }
+    }
+    afterMarkup = token->isMarkup();
+    token = std::move(following);
   }
-  return out;
+  out.write(chunk);
 }
 
 }  // namespace
@@ -27,14 +38,14 @@ std::string minify(std::string_view text, bool html) {
 std::optional<std::string> minifyXml(std::string_view input, TextSink& out) {
   const std::string_view text = trimWhitespace(input);
   if (text.empty()) return "请输入 XML";
-  out.write(minify(text, false));
+  minify(text, false, out);
   return std::nullopt;
 }
 
 std::optional<std::string> minifyHtml(std::string_view input, TextSink& out) {
   const std::string_view text = trimWhitespace(input);
   if (text.empty()) return "请输入 HTML";
-  out.write(minify(text, true));
+  minify(text, true, out);
   return std::nullopt;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +18,7 @@ enum class MarkupKind {
 };
 
 struct MarkupToken {
-  MarkupKind kind;
+  MarkupKind kind = MarkupKind::kText;
   std::string_view text;  // exactly as written
   std::string_view name;  // of a tag, as written
 
@@ -27,6 +29,29 @@ struct MarkupToken {
 // that begins no complete tag is text, quoted attribute values may hold ">", and in HTML the
 // content of script, style, textarea and pre is one raw text up to its closing tag. Adjacent
 // text is one token.
+class MarkupScanner {
+ public:
+  MarkupScanner(std::string_view text, bool html);
+
+  // The next token, or nullopt after the last.
+  std::optional<MarkupToken> next();
+
+ private:
+  void scan();  // readies the next tag with the text before it and raw content after it
+  void addText(std::size_t from, std::size_t to);
+  std::size_t rawText(std::size_t from, std::string_view name);  // returns where it ends
+
+  std::string_view text_;
+  bool html_;
+  std::size_t at_ = 0;
+  std::size_t textStart_ = 0;
+  bool done_ = false;
+  std::array<MarkupToken, 3> ready_{};
+  std::size_t readyBegin_ = 0;
+  std::size_t readyEnd_ = 0;
+};
+
+// Every token of `text`.
 std::vector<MarkupToken> scanMarkup(std::string_view text, bool html);
 
 // Text of nothing but HTML/XML white space (space, tab, line feed, form feed, carriage return).

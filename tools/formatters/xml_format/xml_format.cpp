@@ -4,6 +4,8 @@
 #include <libxml/entities.h>
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "core/text/whitespace.h"
@@ -30,71 +32,13 @@ bool isExpanded(void* parserContext, Chars name) {
   return entity != nullptr && entity->etype == XML_INTERNAL_GENERAL_ENTITY;
 }
 
-// What the first pass learns about each element, in document order.
-enum ElementFacts : std::uint8_t {
-  kHasChildNode = 1,  // an element, comment or processing instruction
-  kHasText = 2,       // text other than white space, CDATA or an entity reference
-  kPreserved = 4,     // xml:space="preserve"
-};
-
-// First pass: checks well-formedness and notes which elements hold only white space between
-// their child nodes, whose content may therefore be laid out.
-class Survey final : public XmlSaxPass {
- public:
-  Survey() {
-    handler_.startElementNs = start;
-    handler_.endElementNs = end;
-    handler_.characters = handler_.ignorableWhitespace = characters;
-    handler_.cdataBlock = cdata;
-    handler_.reference = reference;
-    handler_.comment = comment;
-    handler_.processingInstruction = instruction;
-  }
-
-  std::vector<std::uint8_t> facts;
-
- private:
-  static void start(void* context, Chars, Chars, Chars, int, Chars*, int attributeCount, int,
-                    Chars* attributes) {
-    Survey& survey = self<Survey>(context);
-    survey.mark(kHasChildNode);
-    std::uint8_t element = 0;
-    for (int i = 0; i < attributeCount; ++i) {
-      Chars* attribute = attributes + 5 * i;
-      if (attribute[1] != nullptr && view(attribute[1]) == "xml" && view(attribute[0]) == "space" &&
-          view(attribute[3], static_cast<int>(attribute[4] - attribute[3])) == "preserve") {
-        element |= kPreserved;
-      }
-    }
-    survey.open_.push_back(survey.facts.size());
-    survey.facts.push_back(element);
-  }
-  static void end(void* context, Chars, Chars, Chars) { self<Survey>(context).open_.pop_back(); }
-  static void characters(void* context, Chars text, int length) {
-    if (!isXmlSpace(view(text, length))) self<Survey>(context).mark(kHasText);
-  }
-  static void cdata(void* context, Chars, int) { self<Survey>(context).mark(kHasText); }
-  static void reference(void* context, Chars name) {
-    if (!isExpanded(context, name)) self<Survey>(context).mark(kHasText);
-  }
-  static void comment(void* context, Chars) {
-    if (!inDocumentTypeDeclaration(context)) self<Survey>(context).mark(kHasChildNode);
-  }
-  static void instruction(void* context, Chars, Chars) {
-    if (!inDocumentTypeDeclaration(context)) self<Survey>(context).mark(kHasChildNode);
-  }
-
-  void mark(std::uint8_t fact) {
-    if (!open_.empty()) facts[open_.back()] |= fact;
-  }
-
-  std::vector<std::size_t> open_;
-};
-
-// Second pass: writes the document in normal form, in chunks.
+// Writes the document in normal form in one streaming read. Whether an element's content is
+// laid out (child nodes on lines of their own) is known only at its end, or at the end of an
+// element around it that turns out to hold text; so the white space before each child node and
+// before each end tag is kept aside as a gap, and the gaps are settled once the read is done.
 class Writer final : public XmlSaxPass {
  public:
-  Writer(const std::vector<std::uint8_t>& facts, TextSink& out) : facts_(facts), out_(out) {
+  explicit Writer(std::size_t inputSize) {
     handler_.startElementNs = start;
     handler_.endElementNs = end;
     handler_.characters = handler_.ignorableWhitespace = characters;
@@ -103,167 +47,233 @@ class Writer final : public XmlSaxPass {
     handler_.comment = comment;
     handler_.processingInstruction = instruction;
     handler_.externalSubset = documentType;
-    buffer_.reserve(kChunk + 4096);
+    // Reserved, not touched: pages are used as the text fills them, and the vectors never move.
+    // A gap or an element takes at least the four bytes of "<a/>".
+    text_.reserve(inputSize + inputSize / 4);
+    gaps_.reserve(inputSize / 4 + 1);
+    hasChild_.reserve(inputSize / 4 + 1);
   }
 
   // The XML declaration, on the first line.
   void writeDeclaration(std::string_view declaration) {
     beginNode();
-    write(declaration);
+    text_.append(declaration);
   }
 
-  void flush() {
-    out_.write(buffer_);
-    buffer_.clear();
+  // Settles every gap and hands the text on.
+  void finish(TextSink& out) {
+    std::string chunk;
+    chunk.reserve(kChunk + 4096);
+    std::size_t done = 0;
+    for (const Gap& gap : gaps_) {
+      if (!hasChild_[gap.element]) continue;  // its white space stays in the text
+      chunk.append(text_, done, gap.at - done);
+      chunk += '\n';
+      chunk.append(2 * gap.depth, ' ');
+      done = gap.at + gap.length;
+      if (chunk.size() >= kChunk) {
+        out.write(chunk);
+        chunk.clear();
+      }
+    }
+    chunk.append(text_, done);
+    out.write(chunk);
   }
 
  private:
-  static constexpr std::size_t kChunk = 1 << 16;
+  static constexpr std::uint32_t kMaxElements = UINT32_MAX;
+  static constexpr std::size_t kChunk = std::size_t{1} << 20;
+  static constexpr std::size_t kNoSpace = static_cast<std::size_t>(-1);
 
   struct Open {
-    bool laidOut;  // child nodes go on lines of their own
-    bool frozen;   // this content and everything below it is written as read
+    std::uint32_t element;  // index into hasChild_
+    std::size_t firstGap;   // gaps_ from here on lie inside this element
+    bool frozen;            // this element or one around it holds text: written as read
+  };
+
+  // White space read between two nodes (`length` bytes at `at` in the text, possibly none):
+  // replaced by a line break and indentation for `depth` levels if `element` is laid out.
+  struct Gap {
+    std::size_t at;
+    std::uint32_t length;
+    std::uint32_t element;
+    std::uint32_t depth;
   };
 
   static void start(void* context, Chars localName, Chars prefix, Chars, int namespaceCount,
                     Chars* namespaces, int attributeCount, int, Chars* attributes) {
-    Writer& writer = self<Writer>(context);
-    writer.beginNode();
-    const std::uint8_t facts = writer.facts_[writer.nextElement_++];
-    const bool frozen = (!writer.open_.empty() && writer.open_.back().frozen) ||
-                        (facts & (kHasText | kPreserved)) != 0;
-    writer.open_.push_back({!frozen && (facts & kHasChildNode) != 0, frozen});
-    writer.write("<");
-    writer.writeName(prefix, localName);
-    for (int i = 0; i < namespaceCount; ++i) {
-      writer.write(namespaces[2 * i] == nullptr ? " xmlns" : " xmlns:");
-      if (namespaces[2 * i] != nullptr) writer.write(view(namespaces[2 * i]));
-      writer.write("=\"");
-      writer.writeEscaped(view(namespaces[2 * i + 1]), true);
-      writer.write("\"");
-    }
-    for (int i = 0; i < attributeCount; ++i) {
-      Chars* attribute = attributes + 5 * i;
-      writer.write(" ");
-      writer.writeName(attribute[1], attribute[0]);
-      writer.write("=\"");
-      writer.writeAttributeValue(view(attribute[3], static_cast<int>(attribute[4] - attribute[3])));
-      writer.write("\"");
-    }
-    writer.tagOpen_ = true;
+    guarded<Writer>(context, [&](Writer& writer) {
+      writer.beginNode();
+      if (writer.hasChild_.size() >= kMaxElements) throw std::bad_alloc();
+      bool frozen = !writer.open_.empty() && writer.open_.back().frozen;
+      std::string& text = writer.text_;
+      text += '<';
+      writer.writeName(prefix, localName);
+      for (int i = 0; i < namespaceCount; ++i) {
+        text += namespaces[2 * i] == nullptr ? " xmlns" : " xmlns:";
+        if (namespaces[2 * i] != nullptr) text += view(namespaces[2 * i]);
+        text += "=\"";
+        writer.writeEscaped(view(namespaces[2 * i + 1]), true);
+        text += '"';
+      }
+      for (int i = 0; i < attributeCount; ++i) {
+        Chars* attribute = attributes + 5 * i;
+        const std::string_view value =
+            view(attribute[3], static_cast<int>(attribute[4] - attribute[3]));
+        if (attribute[1] != nullptr && view(attribute[1]) == "xml" &&
+            view(attribute[0]) == "space" && value == "preserve") {
+          frozen = true;
+        }
+        text += ' ';
+        writer.writeName(attribute[1], attribute[0]);
+        text += "=\"";
+        writer.writeAttributeValue(value);
+        text += '"';
+      }
+      writer.open_.push_back(
+          {static_cast<std::uint32_t>(writer.hasChild_.size()), writer.gaps_.size(), frozen});
+      writer.hasChild_.push_back(false);
+      writer.tagOpen_ = true;
+    });
   }
 
   static void end(void* context, Chars localName, Chars prefix, Chars) {
-    Writer& writer = self<Writer>(context);
-    const Open element = writer.open_.back();
-    writer.open_.pop_back();
-    if (writer.tagOpen_) {
-      writer.tagOpen_ = false;
-      writer.write("/>");
-      return;
-    }
-    if (element.laidOut) writer.newLine(writer.open_.size());
-    writer.write("</");
-    writer.writeName(prefix, localName);
-    writer.write(">");
+    guarded<Writer>(context, [&](Writer& writer) {
+      const Open element = writer.open_.back();
+      writer.open_.pop_back();
+      if (writer.tagOpen_) {
+        writer.tagOpen_ = false;
+        writer.text_ += "/>";
+        return;
+      }
+      writer.closeTag();
+      writer.addGap(element, writer.open_.size());
+      writer.text_ += "</";
+      writer.writeName(prefix, localName);
+      writer.text_ += '>';
+    });
   }
 
   static void characters(void* context, Chars text, int length) {
-    Writer& writer = self<Writer>(context);
-    // Only white space stands between the child nodes of a laid-out element: line breaks and
-    // indentation take its place.
-    if (!writer.open_.empty() && writer.open_.back().laidOut) return;
-    writer.closeTag();
-    writer.writeEscaped(view(text, length), false);
+    guarded<Writer>(context, [&](Writer& writer) {
+      const std::string_view chars = view(text, length);
+      if (isXmlSpace(chars)) {
+        writer.closeTag();
+        if (writer.spaceStart_ == kNoSpace) writer.spaceStart_ = writer.text_.size();
+        writer.text_ += chars;
+        return;
+      }
+      writer.beginText();
+      writer.writeEscaped(chars, false);
+    });
   }
 
   static void cdata(void* context, Chars text, int length) {
-    Writer& writer = self<Writer>(context);
-    writer.closeTag();
-    writer.write("<![CDATA[");
-    writer.write(view(text, length));
-    writer.write("]]>");
+    guarded<Writer>(context, [&](Writer& writer) {
+      writer.beginText();
+      writer.text_ += "<![CDATA[";
+      writer.text_ += view(text, length);
+      writer.text_ += "]]>";
+    });
   }
 
   // Only references to entities whose text is unknown here are written as references.
   static void reference(void* context, Chars name) {
-    if (isExpanded(context, name)) return;
-    Writer& writer = self<Writer>(context);
-    writer.closeTag();
-    writer.write("&");
-    writer.write(view(name));
-    writer.write(";");
+    guarded<Writer>(context, [&](Writer& writer) {
+      if (isExpanded(context, name)) return;
+      writer.beginText();
+      writer.text_ += '&';
+      writer.text_ += view(name);
+      writer.text_ += ';';
+    });
   }
 
   static void comment(void* context, Chars text) {
-    if (inDocumentTypeDeclaration(context)) return;
-    Writer& writer = self<Writer>(context);
-    writer.beginNode();
-    writer.write("<!--");
-    writer.write(view(text));
-    writer.write("-->");
+    guarded<Writer>(context, [&](Writer& writer) {
+      if (inDocumentTypeDeclaration(context)) return;
+      writer.beginNode();
+      writer.text_ += "<!--";
+      writer.text_ += view(text);
+      writer.text_ += "-->";
+    });
   }
 
   static void instruction(void* context, Chars target, Chars data) {
-    if (inDocumentTypeDeclaration(context)) return;
-    Writer& writer = self<Writer>(context);
-    writer.beginNode();
-    writer.write("<?");
-    writer.write(view(target));
-    if (data != nullptr && *data != 0) {
-      writer.write(" ");
-      writer.write(view(data));
-    }
-    writer.write("?>");
+    guarded<Writer>(context, [&](Writer& writer) {
+      if (inDocumentTypeDeclaration(context)) return;
+      writer.beginNode();
+      writer.text_ += "<?";
+      writer.text_ += view(target);
+      if (data != nullptr && *data != 0) {
+        writer.text_ += ' ';
+        writer.text_ += view(data);
+      }
+      writer.text_ += "?>";
+    });
   }
 
   // Called once the internal subset has been read (nothing outside the text is loaded).
   static void documentType(void* context, Chars, Chars, Chars) {
-    auto* parser = static_cast<xmlParserCtxt*>(context);
-    if (parser->myDoc == nullptr || parser->myDoc->intSubset == nullptr) return;
-    Writer& writer = self<Writer>(context);
-    xmlBuffer* buffer = xmlBufferCreate();
-    if (buffer == nullptr) throw std::bad_alloc();
-    xmlNodeDump(buffer, parser->myDoc, reinterpret_cast<xmlNode*>(parser->myDoc->intSubset), 0, 0);
-    writer.beginNode();
-    writer.write(view(xmlBufferContent(buffer), xmlBufferLength(buffer)));
-    xmlBufferFree(buffer);
+    guarded<Writer>(context, [&](Writer& writer) {
+      auto* parser = static_cast<xmlParserCtxt*>(context);
+      if (parser->myDoc == nullptr || parser->myDoc->intSubset == nullptr) return;
+      const std::unique_ptr<xmlBuffer, void (*)(xmlBuffer*)> buffer(xmlBufferCreate(),
+                                                                    xmlBufferFree);
+      if (!buffer) throw std::bad_alloc();
+      xmlNodeDump(buffer.get(), parser->myDoc, reinterpret_cast<xmlNode*>(parser->myDoc->intSubset),
+                  0, 0);
+      writer.beginNode();
+      writer.text_ += view(xmlBufferContent(buffer.get()), xmlBufferLength(buffer.get()));
+    });
   }
 
-  void write(std::string_view text) {
-    buffer_.append(text);
-    if (buffer_.size() >= kChunk) flush();
-  }
-
-  // Starts a child node: inside a laid-out element on a line of its own, at the top level on
-  // the line after the previous node.
+  // Starts a child node: inside an element after a gap, at the top level on the next line.
   void beginNode() {
     if (open_.empty()) {
-      if (wroteTopLevel_) write("\n");
-      wroteTopLevel_ = true;
+      if (!text_.empty()) text_ += '\n';
       return;
     }
+    hasChild_[open_.back().element] = true;
     closeTag();
-    if (open_.back().laidOut) newLine(open_.size());
+    addGap(open_.back(), open_.size());
+  }
+
+  // Starts text, CDATA or a reference: the element holds text, and is written as read.
+  void beginText() {
+    if (open_.empty()) return;
+    Open& element = open_.back();
+    // Text freezes the element's layout and all below it: its gaps (and theirs) are dropped.
+    if (!element.frozen) {
+      gaps_.resize(element.firstGap);
+      element.frozen = true;
+    }
+    closeTag();
+    spaceStart_ = kNoSpace;
+  }
+
+  // The gap before a node or end tag inside `element`, `depth` levels deep; none in frozen
+  // elements, whose white space simply stays in the text.
+  void addGap(const Open& element, std::size_t depth) {
+    const std::size_t at = spaceStart_ == kNoSpace ? text_.size() : spaceStart_;
+    spaceStart_ = kNoSpace;
+    if (element.frozen) return;
+    if (text_.size() - at > UINT32_MAX) throw std::bad_alloc();
+    gaps_.push_back({at, static_cast<std::uint32_t>(text_.size() - at), element.element,
+                     static_cast<std::uint32_t>(depth)});
   }
 
   void closeTag() {
     if (!tagOpen_) return;
     tagOpen_ = false;
-    write(">");
-  }
-
-  void newLine(std::size_t depth) {
-    write("\n");
-    for (std::size_t i = 0; i < depth; ++i) write("  ");
+    text_ += '>';
   }
 
   void writeName(Chars prefix, Chars localName) {
     if (prefix != nullptr) {
-      write(view(prefix));
-      write(":");
+      text_ += view(prefix);
+      text_ += ':';
     }
-    write(view(localName));
+    text_ += view(localName);
   }
 
   // Escapes markup characters; in attribute values also the quote and the white space that
@@ -298,11 +308,11 @@ class Writer final : public XmlSaxPass {
           break;
       }
       if (escape.empty()) continue;
-      write(text.substr(done, i - done));
-      write(escape);
+      text_.append(text.substr(done, i - done));
+      text_.append(escape);
       done = i + 1;
     }
-    write(text.substr(done));
+    text_.append(text.substr(done));
   }
 
   // libxml2 hands attribute values with "&" as "&#38;" and references to entities it did not
@@ -314,24 +324,23 @@ class Writer final : public XmlSaxPass {
       if (ampersand == std::string_view::npos) return;
       value.remove_prefix(ampersand);
       if (value.starts_with("&#38;")) {
-        write("&amp;");
+        text_ += "&amp;";
         value.remove_prefix(5);
         continue;
       }
       const std::size_t semicolon = value.find(';');
       const std::size_t length = semicolon == std::string_view::npos ? value.size() : semicolon + 1;
-      write(value.substr(0, length));
+      text_.append(value.substr(0, length));
       value.remove_prefix(length);
     }
   }
 
-  const std::vector<std::uint8_t>& facts_;
-  TextSink& out_;
-  std::string buffer_;
+  std::string text_;  // the document as read, white space between nodes included
+  std::vector<Gap> gaps_;
+  std::vector<bool> hasChild_;  // per element in document order: an element, comment or PI
   std::vector<Open> open_;
-  std::size_t nextElement_ = 0;
-  bool tagOpen_ = false;  // "<name attributes" written, its ">" not yet
-  bool wroteTopLevel_ = false;
+  std::size_t spaceStart_ = kNoSpace;  // where the white space since the last node starts
+  bool tagOpen_ = false;               // "<name attributes" written, its ">" not yet
 };
 
 // The XML declaration as the user wrote it, or nothing.
@@ -346,17 +355,14 @@ std::string_view declaration(std::string_view text) {
 std::optional<std::string> formatXml(std::string_view input, TextSink& out) {
   const std::string_view text = trimWhitespace(input);
   if (text.empty()) return "请输入 XML";
-  Survey survey;
-  if (const std::optional<xml::ParseError> error = survey.run(input, text)) {
-    return "无效的 XML 格式: " + error->describe();
-  }
-  Writer writer(survey.facts, out);
+  Writer writer(text.size());
   if (const std::string_view xmlDeclaration = declaration(text); !xmlDeclaration.empty()) {
     writer.writeDeclaration(xmlDeclaration);
   }
-  // The text read the same the first time; a second verdict cannot differ.
-  (void)writer.run(input, text);
-  writer.flush();
+  if (const std::optional<xml::ParseError> error = writer.run(input, text)) {
+    return "无效的 XML 格式: " + error->describe();
+  }
+  writer.finish(out);
   return std::nullopt;
 }
 

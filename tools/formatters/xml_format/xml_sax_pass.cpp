@@ -54,6 +54,7 @@ std::optional<xml::ParseError> XmlSaxPass::run(std::string_view input, std::stri
   std::optional<xml::ParseError> error = verdict(*context, input, text);
   if (declarations != nullptr) xmlFreeDoc(declarations);
   xmlFreeParserCtxt(context);
+  if (failure_) std::rethrow_exception(failure_);
   return error;
 }
 
