@@ -50,12 +50,19 @@ run() {
 echo "| command                            |  wall s  |  CPU s   | peak MB  | peak/input |"
 echo "|------------------------------------|----------|----------|----------|------------|"
 run "quillbarn-cli sql format" "$work/input.sql" "$cli" sql format "$work/input.sql"
-run "sql-formatter" "$work/input.sql" "$peers/node_modules/.bin/sql-formatter" "$work/input.sql"
+# SQLite's dialect reads every quoting form the generated SQL uses ('', "", `` and []).
+run "sql-formatter -l sqlite" "$work/input.sql" \
+  "$peers/node_modules/.bin/sql-formatter" -l sqlite "$work/input.sql"
 run "quillbarn-cli xml format" "$work/input.xml" "$cli" xml format "$work/input.xml"
+cp "$work/output" "$work/quillbarn.xml"
 run "xmllint --format" "$work/input.xml" xmllint --format "$work/input.xml"
+# xmllint ends its output with a line feed; the tool shows none.
+xml_same=$(printf '\n' | cat "$work/quillbarn.xml" - | cmp -s - "$work/output" && echo same || echo DIFFERENT)
 run "quillbarn-cli html format" "$work/input.html" "$cli" html format "$work/input.html"
 run "prettier --parser html" "$work/input.html" \
   "$peers/node_modules/.bin/prettier" --parser html "$work/input.html"
 run "quillbarn-cli css format" "$work/input.css" "$cli" css format "$work/input.css"
 run "prettier --parser css" "$work/input.css" \
   "$peers/node_modules/.bin/prettier" --parser css "$work/input.css"
+echo
+echo "XML format output vs xmllint --format's: $xml_same"

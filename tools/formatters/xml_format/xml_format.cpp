@@ -47,11 +47,10 @@ class Writer final : public XmlSaxPass {
     handler_.comment = comment;
     handler_.processingInstruction = instruction;
     handler_.externalSubset = documentType;
-    // Reserved, not touched: pages are used as the text fills them, and the vectors never move.
-    // A gap or an element takes at least the four bytes of "<a/>".
+    // Reserved, not touched: pages are used only as they fill, and for everyday documents
+    // (a gap per 16 bytes or fewer) nothing is moved while the text is read.
     text_.reserve(inputSize + inputSize / 4);
-    gaps_.reserve(inputSize / 4 + 1);
-    hasChild_.reserve(inputSize / 4 + 1);
+    gaps_.reserve(inputSize / 16 + 1);
   }
 
   // The XML declaration, on the first line.
