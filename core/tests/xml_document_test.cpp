@@ -59,7 +59,9 @@ TEST(XmlDocumentSafety, LoadsNothingFromOutsideTheText) {
   const xmlNode* root = xmlDocGetRootElement(parsed.document.get());
   ASSERT_NE(root->children, nullptr);
   EXPECT_EQ(root->children->type, XML_ENTITY_REF_NODE);
-  EXPECT_EQ(root->children->children, nullptr);
+  xmlChar* content = xmlNodeGetContent(root);
+  EXPECT_STREQ(reinterpret_cast<const char*>(content), "");
+  xmlFree(content);
 }
 
 }  // namespace
