@@ -23,7 +23,9 @@ class CssLayout {
         continue;
       }
       const CssOpaqueSpan opaque = scanCssOpaque(text_, i);
-      if (opaque.kind == CssOpaque::kComment && statement_.empty()) {
+      const bool comment =
+          opaque.kind == CssOpaque::kComment || opaque.kind == CssOpaque::kOpenComment;
+      if (comment && statement_.empty()) {
         line(text_.substr(i, opaque.length));  // a comment between statements stands alone
       } else if (opaque.kind != CssOpaque::kNone) {
         append(text_.substr(i, opaque.length));

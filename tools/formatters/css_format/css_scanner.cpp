@@ -46,7 +46,9 @@ CssOpaqueSpan scanCssOpaque(std::string_view text, std::size_t at) {
   const char c = text[at];
   if (c == '"' || c == '\'') return {CssOpaque::kString, stringLength(text, at)};
   if (c == '/' && at + 1 < text.size() && text[at + 1] == '*') {
-    return {CssOpaque::kComment, untilEnd(text, at, text.find("*/", at + 2), 2)};
+    const std::size_t end = text.find("*/", at + 2);
+    if (end == std::string_view::npos) return {CssOpaque::kOpenComment, text.size() - at};
+    return {CssOpaque::kComment, end + 2 - at};
   }
   if (isUnquotedUrl(text, at)) return {CssOpaque::kUrl, untilEnd(text, at, text.find(')', at), 1)};
   return {};

@@ -7,9 +7,10 @@ namespace quillbarn {
 
 enum class CssOpaque {
   kNone,
-  kString,   // "…" or '…', backslash escapes included
-  kUrl,      // url(…) without quotes
-  kComment,  // /* … */
+  kString,       // "…" or '…', backslash escapes included
+  kUrl,          // url(…) without quotes
+  kComment,      // /* … */
+  kOpenComment,  // /* never closed: the rest of the text
 };
 
 struct CssOpaqueSpan {

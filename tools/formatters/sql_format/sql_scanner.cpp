@@ -38,8 +38,8 @@ SqlOpaqueSpan scanSqlOpaque(std::string_view text, std::size_t at) {
     case '/': {
       if (next != '*') break;
       const std::size_t end = text.find("*/", at + 2);
-      return {SqlOpaque::kBlockComment,
-              end == std::string_view::npos ? text.size() - at : end + 2 - at};
+      if (end == std::string_view::npos) return {SqlOpaque::kOpenComment, text.size() - at};
+      return {SqlOpaque::kBlockComment, end + 2 - at};
     }
     default:
       break;

@@ -10,6 +10,7 @@ enum class SqlOpaque {
   kNone,
   kLiteral,       // '…' string, or an identifier quoted with "…", `…` or […]
   kBlockComment,  // /* … */
+  kOpenComment,   // /* never closed: the rest of the text
   kLineComment,   // -- up to, not including, the end of its line
 };
 
@@ -19,7 +20,7 @@ struct SqlOpaqueSpan {
 };
 
 // The opaque part that starts at byte `at` of `text`, or kind kNone. A doubled closing quote
-// stands for the quote itself; a literal or block comment that is never closed runs to the end.
+// stands for the quote itself; a literal or comment that is never closed runs to the end.
 SqlOpaqueSpan scanSqlOpaque(std::string_view text, std::size_t at);
 
 }  // namespace quillbarn

@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
          "a::after{content:\"a  /* b */  c\";margin:1px 2px}", ""},
         {"a { background: url( x.png ) }", "a{background:url( x.png )}", ""},
         {"/* only a comment */", "", ""},
+        {"a { b: c }  /* never  closed", "a{b:c}/* never  closed", ""},
         {"\xC2\xA0", "", "请输入 CSS"},
     }));
 

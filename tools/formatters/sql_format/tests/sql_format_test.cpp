@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A comment separates the words around it, as the database reads them.
         {"SELECT a/*x*/FROM t", "SELECT a FROM t", ""},
         {"SELECT 'line\n  two'", "SELECT 'line\n  two'", ""},
-        {"SELECT 1 /* never closed", "SELECT 1", ""},
+        // An unclosed comment is no comment to remove: the text stays.
+        {"SELECT  1 /* never  closed", "SELECT 1 /* never  closed", ""},
         {"-- only comment", "", ""},
         {"", "", "请输入 SQL"},
     }));
