@@ -1,7 +1,10 @@
 #include "tools/formatters/css_format/css_format.h"
 
+#include <cstdint>
+
 #include "core/text/whitespace.h"
 #include "tools/formatters/css_format/css_scanner.h"
+#include "tools/formatters/formatted_size.h"
 
 namespace quillbarn {
 namespace {
@@ -12,7 +15,12 @@ constexpr std::size_t kNoColon = std::string_view::npos;
 // declaration) gathers with its white space collapsed until "{", ";" or "}" ends it.
 class CssLayout {
  public:
-  explicit CssLayout(std::string_view text) : text_(text) { out_.reserve(text.size() * 2); }
+  // With `measure`, only counts the bytes the layout would take.
+  CssLayout(std::string_view text, bool measure) : text_(text), measure_(measure) {
+    if (!measure) out_.reserve(text.size() * 2);
+  }
+
+  std::uint64_t size() const { return size_; }
 
   std::string run() {
     std::size_t i = 0;
@@ -102,13 +110,23 @@ class CssLayout {
   // A line at the current depth; a rule's "}" is followed by an empty line before what comes
   // next at any level, except another "}".
   void line(std::string_view text) {
-    if (!out_.empty()) {
-      out_.push_back('\n');
-      if (afterBlock_ && text != "}") out_.push_back('\n');
-    }
+    if (wroteLine_) put(afterBlock_ && text != "}" ? "\n\n" : "\n");
+    wroteLine_ = true;
     afterBlock_ = false;
-    out_.append(2 * depth_, ' ');
-    out_.append(text);
+    if (measure_) {
+      size_ += 2 * std::uint64_t{depth_};
+    } else {
+      out_.append(2 * depth_, ' ');
+    }
+    put(text);
+  }
+
+  void put(std::string_view text) {
+    if (measure_) {
+      size_ += text.size();
+    } else {
+      out_.append(text);
+    }
   }
 
   void clearStatement() {
@@ -118,12 +136,15 @@ class CssLayout {
   }
 
   std::string_view text_;
+  bool measure_;
+  std::uint64_t size_ = 0;
   std::string out_;
   std::string statement_;
   std::size_t colon_ = kNoColon;  // the first ":" of the statement, outside strings and comments
   std::size_t depth_ = 0;
   bool pendingSpace_ = false;
   bool afterBlock_ = false;
+  bool wroteLine_ = false;
 };
 
 bool removesSpaceAfter(char c) { return c == ':' || c == ';' || c == '{' || c == '}'; }
@@ -134,7 +155,10 @@ bool removesSpaceBefore(char c) { return c == '{' || c == '}'; }
 std::optional<std::string> formatCss(std::string_view input, TextSink& out) {
   const std::string_view text = trimWhitespace(input);
   if (text.empty()) return "请输入 CSS";
-  out.write(CssLayout(text).run());
+  CssLayout measure(text, true);
+  measure.run();
+  if (measure.size() > kMaxFormattedBytes) return std::string(kFormattedTooLarge);
+  out.write(CssLayout(text, false).run());
   return std::nullopt;
 }
 

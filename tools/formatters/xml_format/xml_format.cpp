@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/text/whitespace.h"
+#include "tools/formatters/formatted_size.h"
 #include "tools/formatters/xml_format/xml_sax_pass.h"
 
 namespace quillbarn {
@@ -57,6 +58,15 @@ class Writer final : public XmlSaxPass {
   void writeDeclaration(std::string_view declaration) {
     beginNode();
     text_.append(declaration);
+  }
+
+  // The size of the text once every gap is settled.
+  std::uint64_t finishedSize() const {
+    std::uint64_t size = text_.size();
+    for (const Gap& gap : gaps_) {
+      if (hasChild_[gap.element]) size += 1 + 2 * std::uint64_t{gap.depth} - gap.length;
+    }
+    return size;
   }
 
   // Settles every gap and hands the text on.
@@ -361,6 +371,7 @@ std::optional<std::string> formatXml(std::string_view input, TextSink& out) {
   if (const std::optional<xml::ParseError> error = writer.run(input, text)) {
     return "无效的 XML 格式: " + error->describe();
   }
+  if (writer.finishedSize() > kMaxFormattedBytes) return std::string(kFormattedTooLarge);
   writer.finish(out);
   return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "tools/formatters/css_format/css_format.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "tools/formatters/testing/formatter_case.h"
@@ -73,6 +75,17 @@ INSTANTIATE_TEST_SUITE_P(
         {"a { b: c }  /* never  closed", "a{b:c}/* never  closed", ""},
         {"\xC2\xA0", "", "请输入 CSS"},
     }));
+
+TEST(CssFormatLimits, RefusesAnIndentationBombBeforeWritingAnything) {
+  std::string deep;
+  for (int i = 0; i < 40000; ++i) deep += "a{";
+  StringSink out;
+  const std::optional<std::string> message = formatCss(deep, out);
+  ASSERT_TRUE(message);
+  EXPECT_EQ(*message, "格式化结果过大（超过 1 GiB）");
+  EXPECT_EQ(out.text, "");
+  EXPECT_FALSE(minifyCss(deep, out));
+}
 
 }  // namespace
 }  // namespace quillbarn

@@ -1,5 +1,7 @@
 #include "tools/formatters/html_format/html_format.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "tools/formatters/testing/formatter_case.h"
@@ -51,6 +53,17 @@ INSTANTIATE_TEST_SUITE_P(
         {"<!-- never closed <p>", "<!-- never closed <p>", ""},
         {" \n\t", "", "请输入 HTML"},
     }));
+
+TEST(HtmlFormatLimits, RefusesAnIndentationBombBeforeWritingAnything) {
+  // 40,000 nested elements, 200 KB: indented they would take 1.6 GB.
+  std::string deep;
+  for (int i = 0; i < 40000; ++i) deep += "<i>";
+  StringSink out;
+  const std::optional<std::string> message = formatHtml(deep, out);
+  ASSERT_TRUE(message);
+  EXPECT_EQ(*message, "格式化结果过大（超过 1 GiB）");
+  EXPECT_EQ(out.text, "");
+}
 
 }  // namespace
 }  // namespace quillbarn

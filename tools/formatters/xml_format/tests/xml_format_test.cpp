@@ -1,5 +1,7 @@
 #include "tools/formatters/xml_format/xml_format.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "tools/formatters/testing/formatter_case.h"
@@ -58,6 +60,19 @@ INSTANTIATE_TEST_SUITE_P(
         {"<a>1</a><b/>", "",
          "无效的 XML 格式: 第 1 行第 9 列：Extra content at the end of the document"},
     }));
+
+TEST(XmlFormatLimits, RefusesAnIndentationBombBeforeWritingAnything) {
+  // 2.2 million empty elements 250 levels deep, 9 MB: each would be indented by 500 spaces.
+  std::string bomb;
+  for (int i = 0; i < 250; ++i) bomb += "<a>";
+  for (int i = 0; i < 2200000; ++i) bomb += "<b/>";
+  for (int i = 0; i < 250; ++i) bomb += "</a>";
+  StringSink out;
+  const std::optional<std::string> message = formatXml(bomb, out);
+  ASSERT_TRUE(message);
+  EXPECT_EQ(*message, "格式化结果过大（超过 1 GiB）");
+  EXPECT_EQ(out.text, "");
+}
 
 }  // namespace
 }  // namespace quillbarn
