@@ -61,7 +61,7 @@ class SqlLayout {
     std::size_t i = 0;
     while (i < text_.size()) {
       if (const std::size_t length = whitespaceLengthAt(text_, i)) {
-        if (!pendingSpace_) spaceBeforeBreak_ = text_[i] != '\n';
+        if (!pendingSpace_) spaceBeforeBreak_ = text_[i] != '\n' && text_[i] != '\r';
         pendingSpace_ = true;
         i += length;
       } else if (const SqlOpaqueSpan opaque = scanSqlOpaque(text_, i);
@@ -124,7 +124,7 @@ class SqlLayout {
   std::string_view text_;
   std::string out_;
   bool pendingSpace_ = false;      // white space since the last token
-  bool spaceBeforeBreak_ = false;  // ... not starting with a line feed
+  bool spaceBeforeBreak_ = false;  // ... not starting with a line break
   bool breakOwed_ = false;         // a line comment was the last token
 };
 

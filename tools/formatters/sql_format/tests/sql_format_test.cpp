@@ -38,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"名FROM表", "名\nFROM表", ""},
         // A line the user broke before a keyword keeps no trailing space.
         {"SELECT a\n  FROM t\n\tWHERE b\n  AND c", "SELECT a\nFROM t\nWHERE b\n  AND c", ""},
+        {"SELECT a\r\nFROM t", "SELECT a\nFROM t", ""},
         // Literals, quoted identifiers and comments are opaque.
         {"SELECT 'FROM  here' FROM t", "SELECT 'FROM  here' \nFROM t", ""},
         {"SELECT 'it''s FROM' AS \"x FROM\", `y  AND`, [z OR] FROM t",
