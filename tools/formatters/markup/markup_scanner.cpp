@@ -155,7 +155,9 @@ std::vector<MarkupToken> scanMarkup(std::string_view text, bool html) {
 }
 
 bool isMarkupSpace(std::string_view text) {
-  return text.find_first_not_of(kSpace) == std::string_view::npos;
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+  });
 }
 
 bool sameName(std::string_view a, std::string_view b) {

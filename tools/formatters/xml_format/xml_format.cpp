@@ -3,6 +3,7 @@
 #include <libxml/SAX2.h>
 #include <libxml/entities.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -23,7 +24,8 @@ std::string_view view(Chars text, int length) {
 }
 
 bool isXmlSpace(std::string_view text) {
-  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
 // An internal entity's text arrives, parsed, just before the reference to it; an entity declared
@@ -290,38 +292,36 @@ class Writer final : public XmlSaxPass {
   void writeEscaped(std::string_view text, bool attribute) {
     std::size_t done = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-      std::string_view escape;
-      switch (text[i]) {
-        case '&':
-          escape = "&amp;";
-          break;
-        case '<':
-          escape = "&lt;";
-          break;
-        case '>':
-          escape = "&gt;";
-          break;
-        case '\r':
-          escape = "&#13;";
-          break;
-        case '"':
-          escape = attribute ? "&quot;" : "";
-          break;
-        case '\t':
-          escape = attribute ? "&#9;" : "";
-          break;
-        case '\n':
-          escape = attribute ? "&#10;" : "";
-          break;
-        default:
-          break;
-      }
+      // Every character that is escaped sorts at or below ">".
+      if (static_cast<unsigned char>(text[i]) > '>') continue;
+      const std::string_view escape = escapeOf(text[i], attribute);
       if (escape.empty()) continue;
       text_.append(text.substr(done, i - done));
       text_.append(escape);
       done = i + 1;
     }
     text_.append(text.substr(done));
+  }
+
+  static std::string_view escapeOf(char c, bool attribute) {
+    switch (c) {
+      case '&':
+        return "&amp;";
+      case '<':
+        return "&lt;";
+      case '>':
+        return "&gt;";
+      case '\r':
+        return "&#13;";
+      case '"':
+        return attribute ? "&quot;" : "";
+      case '\t':
+        return attribute ? "&#9;" : "";
+      case '\n':
+        return attribute ? "&#10;" : "";
+      default:
+        return "";
+    }
   }
 
   // libxml2 hands attribute values with "&" as "&#38;" and references to entities it did not
