@@ -1,5 +1,7 @@
 #include "tools/formatters/css_format/css_scanner.h"
 
+#include "core/text/whitespace.h"
+
 namespace quillbarn {
 namespace {
 
@@ -27,12 +29,15 @@ bool isUnquotedUrl(std::string_view text, std::size_t at) {
       lower(text[at + 2]) != 'l' || text[at + 3] != '(') {
     return false;
   }
-  // A name that merely ends in "url", such as "myurl(", is a function of its own.
+  // A name that merely ends in "url", such as "myurl(", is a function of its own; white space
+  // (which the formatters collapse to a space) ends a name.
   if (at > 0) {
     const char before = text[at - 1];
+    const bool nonAscii = static_cast<unsigned char>(before) >= 0x80 &&
+                          !(at >= 2 && whitespaceLengthAt(text, at - 2) == 2) &&
+                          !(at >= 3 && whitespaceLengthAt(text, at - 3) == 3);
     if (before == '-' || before == '_' || (before >= '0' && before <= '9') ||
-        (lower(before) >= 'a' && lower(before) <= 'z') ||
-        static_cast<unsigned char>(before) >= 0x80) {
+        (lower(before) >= 'a' && lower(before) <= 'z') || nonAscii) {
       return false;
     }
   }

@@ -50,6 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Unbalanced braces and unclosed strings or comments do no harm.
         {"}a{b:c", "}\n\na {\n  b: c", ""},
         {"a{content:\"x;y", "a {\n  content: \"x;y", ""},
+        // url( after wide white space is still the url function, and after a name it is not.
+        {"a{b:\xE2\x80\x80url(});c}", "a {\n  b: url(});\n  c\n}", ""},
+        {"a{b:myurl(x;y)}", "a {\n  b: myurl(x;\n  y)\n}", ""},
         {"/* only", "/* only", ""},
         {"\n\t ", "", "请输入 CSS"},
     }));
