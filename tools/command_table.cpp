@@ -5,6 +5,8 @@
 #include "core/greet.h"
 #include "tools/converters/converter_commands.h"
 #include "tools/converters/json_yaml/json_yaml.h"
+#include "tools/formatters/css_format/css_format.h"
+#include "tools/formatters/html_format/html_format.h"
 #include "tools/formatters/json_format/json_format.h"
 #include "tools/generators/hash/hash_commands.h"
 #include "tools/generators/lorem/lorem_commands.h"
@@ -14,6 +16,9 @@
 #include "tools/testers/http_status/http_status.h"
 #include "tools/testers/jsonpath/jsonpath_tool.h"
 #include "tools/testers/xpath/xpath_tool.h"
+#include "tools/formatters/markup/markup_minify.h"
+#include "tools/formatters/sql_format/sql_format.h"
+#include "tools/formatters/xml_format/xml_format.h"
 
 namespace quillbarn {
 namespace {
@@ -46,6 +51,14 @@ constexpr std::array kTextCommands = {
     TextCommand{"json_minify", "json", "minify", minifyJson},
     TextCommand{"json_to_yaml", "json", "to-yaml", jsonToYaml},
     TextCommand{"yaml_to_json", "yaml", "to-json", yamlToJson},
+    TextCommand{"sql_format", "sql", "format", formatSql},
+    TextCommand{"sql_minify", "sql", "minify", minifySql},
+    TextCommand{"xml_format", "xml", "format", formatXml},
+    TextCommand{"xml_minify", "xml", "minify", minifyXml},
+    TextCommand{"html_format", "html", "format", formatHtml},
+    TextCommand{"html_minify", "html", "minify", minifyHtml},
+    TextCommand{"css_format", "css", "format", formatCss},
+    TextCommand{"css_minify", "css", "minify", minifyCss},
 };
 
 // Subcommands whose arguments or output are not one text: each tool's own CLI entry.

@@ -12,6 +12,10 @@ import loremView from './generators/lorem/view.js';
 import passwordView from './generators/password/view.js';
 import qrCodeView from './generators/qr_code/view.js';
 import uuidView from './generators/uuid/view.js';
+import cssFormatView from './formatters/css_format/view.js';
+import htmlFormatView from './formatters/html_format/view.js';
+import sqlFormatView from './formatters/sql_format/view.js';
+import xmlFormatView from './formatters/xml_format/view.js';
 import eyeRestView from './reminders/eye_rest/view.js';
 import httpStatusView from './testers/http_status/view.js';
 import jsonPathView from './testers/jsonpath/view.js';
@@ -35,5 +39,9 @@ export const toolViews = [
   jsonPathView,
   xpathView,
   httpStatusView,
+  sqlFormatView,
+  xmlFormatView,
+  htmlFormatView,
+  cssFormatView,
   eyeRestView,
 ];

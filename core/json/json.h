@@ -205,9 +205,6 @@ struct SyntaxError {
   std::string describe(std::string_view text, std::size_t base = 0) const;
 };
 
-// "第 L 行第 C 列" of the byte `offset` in `text`, columns in UTF-16 code units.
-std::string describePosition(std::string_view text, std::size_t offset);
-
 struct ParseOptions {
   std::size_t maxDepth = 100000;
 };

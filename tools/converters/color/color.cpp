@@ -29,7 +29,7 @@ std::string codeUnits(std::string_view text) {
     const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
     if (length == 1) {
       units += text[at];
-    } else if (whitespaceAt(text, at) != 0) {
+    } else if (whitespaceLengthAt(text, at) != 0) {
       units += kWhiteSpaceUnit;
     } else {
       units.append(length == 4 ? 2 : 1, kOtherUnit);
@@ -93,7 +93,7 @@ std::optional<Rgb> matchRgbAt(std::string_view text, std::size_t at) {
     if (i > 0) {
       if (at >= text.size() || text[at] != ',') return std::nullopt;
       ++at;
-      while (const std::size_t length = whitespaceAt(text, at)) at += length;
+      while (const std::size_t length = whitespaceLengthAt(text, at)) at += length;
     }
     const std::optional<std::int64_t> channel = readDecimal(text, at);
     if (!channel) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/json/json.h"
+#include "core/text/text_position.h"
 #include "core/text/whitespace.h"
 #include "tools/converters/json_yaml/yaml_reader.h"
 #include "tools/converters/json_yaml/yaml_writer.h"
@@ -52,7 +53,7 @@ std::optional<std::string> jsonToYaml(std::string_view input, TextSink& out) {
     case json_yaml::YamlObstacleKind::kWritable:
       break;
     case json_yaml::YamlObstacleKind::kLoneSurrogate:
-      return std::string(kNotWritable) + json::describePosition(input, base + obstacle.offset) +
+      return std::string(kNotWritable) + describePosition(input, base + obstacle.offset) +
              "：字符串含有单独的 UTF-16 代理项（\\ud800 到 \\udfff），YAML 无法表示";
     case json_yaml::YamlObstacleKind::kTooLarge:
       return std::string(kNotWritable) + "嵌套过深，YAML 的缩进将超过 " +

@@ -1,0 +1,197 @@
+#include "tools/formatters/css_format/css_format.h"
+
+#include <cstdint>
+
+#include "core/text/whitespace.h"
+#include "tools/formatters/css_format/css_scanner.h"
+#include "tools/formatters/formatted_size.h"
+
+namespace quillbarn {
+namespace {
+
+constexpr std::size_t kNoColon = std::string_view::npos;
+
+// Lays a style sheet out statement by statement. A statement (selector, at-rule prelude or
+// declaration) gathers with its white space collapsed until "{", ";" or "}" ends it.
+class CssLayout {
+ public:
+  // With `measure`, only counts the bytes the layout would take.
+  CssLayout(std::string_view text, bool measure) : text_(text), measure_(measure) {
+    if (!measure) out_.reserve(text.size() * 2);
+  }
+
+  std::uint64_t size() const { return size_; }
+
+  std::string run() {
+    std::size_t i = 0;
+    while (i < text_.size()) {
+      if (const std::size_t length = whitespaceLengthAt(text_, i)) {
+        pendingSpace_ = true;
+        i += length;
+        continue;
+      }
+      const CssOpaqueSpan opaque = scanCssOpaque(text_, i);
+      const bool comment =
+          opaque.kind == CssOpaque::kComment || opaque.kind == CssOpaque::kOpenComment;
+      if (comment && statement_.empty()) {
+        line(text_.substr(i, opaque.length));  // a comment between statements stands alone
+      } else if (opaque.kind != CssOpaque::kNone) {
+        append(text_.substr(i, opaque.length));
+      } else {
+        character(text_[i]);
+      }
+      i += opaque.kind == CssOpaque::kNone ? 1 : opaque.length;
+    }
+    endStatement("");
+    return std::move(out_);
+  }
+
+ private:
+  void character(char c) {
+    switch (c) {
+      case '{':
+        line(statement_.empty() ? "{" : statement_ + " {");
+        clearStatement();
+        ++depth_;
+        break;
+      case ';':
+        endStatement(";");
+        break;
+      case '}':
+        endStatement("");
+        if (depth_ > 0) --depth_;
+        line("}");
+        afterBlock_ = true;
+        break;
+      case ',':
+        append(",");
+        pendingSpace_ = true;
+        break;
+      case ':':
+        append(":");
+        if (colon_ == kNoColon) colon_ = statement_.size() - 1;
+        break;
+      default:
+        append(std::string_view(&c, 1));
+        break;
+    }
+  }
+
+  void append(std::string_view piece) {
+    if (pendingSpace_ && !statement_.empty()) statement_.push_back(' ');
+    pendingSpace_ = false;
+    statement_.append(piece);
+  }
+
+  // Writes the gathered statement, if any, followed by `terminator`. Inside a block, a statement
+  // that is not an at-rule is a declaration: "name: value".
+  void endStatement(std::string_view terminator) {
+    if (!statement_.empty()) {
+      if (depth_ > 0 && statement_[0] != '@' && colon_ != kNoColon) {
+        line(declaration() + std::string(terminator));
+      } else {
+        line(statement_ + std::string(terminator));
+      }
+    }
+    clearStatement();
+  }
+
+  std::string declaration() const {
+    std::string_view name = std::string_view(statement_).substr(0, colon_);
+    std::string_view value = std::string_view(statement_).substr(colon_ + 1);
+    if (name.ends_with(' ')) name.remove_suffix(1);
+    if (value.starts_with(' ')) value.remove_prefix(1);
+    std::string text(name);
+    text += value.empty() ? ":" : ": ";
+    text += value;
+    return text;
+  }
+
+  // A line at the current depth; a rule's "}" is followed by an empty line before what comes
+  // next at any level, except another "}".
+  void line(std::string_view text) {
+    if (wroteLine_) put(afterBlock_ && text != "}" ? "\n\n" : "\n");
+    wroteLine_ = true;
+    afterBlock_ = false;
+    if (measure_) {
+      size_ += 2 * std::uint64_t{depth_};
+    } else {
+      out_.append(2 * depth_, ' ');
+    }
+    put(text);
+  }
+
+  void put(std::string_view text) {
+    if (measure_) {
+      size_ += text.size();
+    } else {
+      out_.append(text);
+    }
+  }
+
+  void clearStatement() {
+    statement_.clear();
+    colon_ = kNoColon;
+    pendingSpace_ = false;
+  }
+
+  std::string_view text_;
+  bool measure_;
+  std::uint64_t size_ = 0;
+  std::string out_;
+  std::string statement_;
+  std::size_t colon_ = kNoColon;  // the first ":" of the statement, outside strings and comments
+  std::size_t depth_ = 0;
+  bool pendingSpace_ = false;
+  bool afterBlock_ = false;
+  bool wroteLine_ = false;
+};
+
+bool removesSpaceAfter(char c) { return c == ':' || c == ';' || c == '{' || c == '}'; }
+bool removesSpaceBefore(char c) { return c == '{' || c == '}'; }
+
+}  // namespace
+
+std::optional<std::string> formatCss(std::string_view input, TextSink& out) {
+  const std::string_view text = trimWhitespace(input);
+  if (text.empty()) return "请输入 CSS";
+  CssLayout measure(text, true);
+  measure.run();
+  if (measure.size() > kMaxFormattedBytes) return std::string(kFormattedTooLarge);
+  out.write(CssLayout(text, false).run());
+  return std::nullopt;
+}
+
+std::optional<std::string> minifyCss(std::string_view input, TextSink& out) {
+  const std::string_view text = trimWhitespace(input);
+  if (text.empty()) return "请输入 CSS";
+  std::string compact;
+  compact.reserve(text.size());
+  // A comment is dropped like white space, so the words around it stay apart.
+  bool pendingSpace = false;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (const std::size_t length = whitespaceLengthAt(text, i)) {
+      pendingSpace = true;
+      i += length;
+      continue;
+    }
+    const CssOpaqueSpan opaque = scanCssOpaque(text, i);
+    const std::size_t length = opaque.kind == CssOpaque::kNone ? 1 : opaque.length;
+    if (opaque.kind == CssOpaque::kComment) {
+      pendingSpace = true;
+    } else {
+      if (pendingSpace && !compact.empty() && !removesSpaceAfter(compact.back()) &&
+          !(opaque.kind == CssOpaque::kNone && removesSpaceBefore(text[i]))) {
+        compact.push_back(' ');
+      }
+      pendingSpace = false;
+      compact.append(text.substr(i, length));
+    }
+    i += length;
+  }
+  out.write(compact);
+  return std::nullopt;
+}
+
+}  // namespace quillbarn

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/text/text_sink.h"
+
+namespace quillbarn {
+
+// "CSS 格式化": spreads a style sheet over lines, one declaration per line, nested blocks one
+// level deeper each (formatCss), or writes it compactly without comments (minifyCss). Strings,
+// comments and unquoted url(…) pass through untouched; selectors keep their colons as written.
+// Return the tool's message on failure.
+std::optional<std::string> formatCss(std::string_view input, TextSink& out);
+std::optional<std::string> minifyCss(std::string_view input, TextSink& out);
+
+}  // namespace quillbarn

@@ -1,0 +1,63 @@
+#include "tools/formatters/html_format/html_format.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "core/text/whitespace.h"
+#include "tools/formatters/formatted_size.h"
+#include "tools/formatters/html_format/html_outline.h"
+#include "tools/formatters/markup/markup_scanner.h"
+
+namespace quillbarn {
+namespace {
+
+// Hands the formatted text to `text(piece)` and `lineBreak(depth)` in order.
+template <typename Text, typename LineBreak>
+void layOut(const std::vector<MarkupToken>& tokens, const HtmlOutline& outline, Text&& text,
+            LineBreak&& lineBreak) {
+  bool afterMarkup = false;  // the last token written was markup
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const MarkupToken& token = tokens[i];
+    const bool laidOut = outline.laysOutGapBefore(i);
+    if (!token.isMarkup()) {
+      // White space between two tags gives way to the line break before the next tag.
+      const bool nextIsMarkup = i + 1 < tokens.size() && tokens[i + 1].isMarkup();
+      if (laidOut && afterMarkup && nextIsMarkup && token.kind == MarkupKind::kText &&
+          isMarkupSpace(token.text)) {
+        continue;
+      }
+      text(token.text);
+      afterMarkup = false;
+      continue;
+    }
+    if (laidOut && afterMarkup) lineBreak(outline.depth(i));
+    text(token.text);
+    afterMarkup = true;
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> formatHtml(std::string_view input, TextSink& out) {
+  const std::string_view text = trimWhitespace(input);
+  if (text.empty()) return "请输入 HTML";
+  const std::vector<MarkupToken> tokens = scanMarkup(text, true);
+  const HtmlOutline outline(tokens);
+  std::uint64_t size = 0;
+  layOut(
+      tokens, outline, [&size](std::string_view piece) { size += piece.size(); },
+      [&size](std::size_t depth) { size += 1 + 2 * std::uint64_t{depth}; });
+  if (size > kMaxFormattedBytes) return std::string(kFormattedTooLarge);
+  std::string formatted;
+  formatted.reserve(size);
+  layOut(
+      tokens, outline, [&formatted](std::string_view piece) { formatted.append(piece); },
+      [&formatted](std::size_t depth) {
+        formatted.push_back('\n');
+        formatted.append(2 * depth, ' ');
+      });
+  out.write(formatted);
+  return std::nullopt;
+}
+
+}  // namespace quillbarn

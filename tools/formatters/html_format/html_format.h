@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/text/text_sink.h"
+
+namespace quillbarn {
+
+// "HTML 格式化", Format: puts each tag of an element that holds only tags (and white space
+// between them) on a line of its own, indented by two spaces per level. Text, mixed content and
+// the content of script, style, textarea and pre are written as they were. Returns the tool's
+// message on failure.
+std::optional<std::string> formatHtml(std::string_view input, TextSink& out);
+
+}  // namespace quillbarn

@@ -1,0 +1,69 @@
+#include "tools/formatters/html_format/html_format.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/formatters/testing/formatter_case.h"
+
+namespace quillbarn {
+namespace {
+
+class HtmlFormat : public testing::TestWithParam<FormatterCase> {};
+
+TEST_P(HtmlFormat, PutsTagsOnLinesOfTheirOwnIndented) {
+  expectCase(formatHtml, GetParam());
+  expectIdempotent(formatHtml, GetParam().input);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HtmlFormat,
+    testing::ValuesIn(std::vector<FormatterCase>{
+        {"<div><p>Hello</p><span>World</span></div>",
+         "<div>\n  <p>Hello</p>\n  <span>World</span>\n</div>", ""},
+        {"<html>\n<body>\n        <p>x</p>\n    </body>\n</html>",
+         "<html>\n  <body>\n    <p>x</p>\n  </body>\n</html>", ""},
+        {"<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>t</title></head><body><br>"
+         "<img src=\"a\"/><!-- c --></body></html>",
+         "<!DOCTYPE html>\n<html>\n  <head>\n    <meta charset=\"utf-8\">\n    <title>t</title>\n  "
+         "</head>\n  <body>\n    <br>\n    <img src=\"a\"/>\n    <!-- c -->\n  </body>\n</html>",
+         ""},
+        {"<b>a</b> <i>b</i>", "<b>a</b>\n<i>b</i>", ""},
+        // Text and mixed content stay as they were, down to the white space.
+        {"<div><p>Hello <b>big</b>  <i>world</i></p></div>",
+         "<div>\n  <p>Hello <b>big</b>  <i>world</i></p>\n</div>", ""},
+        {"<p>\n  a\n</p>", "<p>\n  a\n</p>", ""},
+        {"a < b <i>c</i>", "a < b <i>c</i>", ""},
+        {"<p> </p><p></p>", "<p> </p>\n<p></p>", ""},
+        // The content of script, style, textarea and pre is never touched.
+        {"<div><script>if (a<b) {}\n</script><style> p>a{} </style><pre>\n <b>x</b>  <i>y</i></pre>"
+         "<textarea> <p></p> </textarea></div>",
+         "<div>\n  <script>if (a<b) {}\n</script>\n  <style> p>a{} </style>\n  <pre>\n "
+         "<b>x</b>  <i>y</i></pre>\n  <textarea> <p></p> </textarea>\n</div>",
+         ""},
+        {"<SCRIPT>x</Script ><p></p>", "<SCRIPT>x</Script >\n<p></p>", ""},
+        // Attribute values may hold ">"; end tags left out are supplied.
+        {"<div title=\"a>b\"><hr></div>", "<div title=\"a>b\">\n  <hr>\n</div>", ""},
+        {"<ul><li><a>1</a><li><a>2</a></ul>",
+         "<ul>\n  <li>\n    <a>1</a>\n  <li>\n    <a>2</a>\n</ul>", ""},
+        {"</div><p><i></i>", "</div>\n<p>\n  <i></i>", ""},
+        // Tags cut off by the end are text.
+        {"<div><p", "<div><p", ""},
+        {"<a href=\"x>", "<a href=\"x>", ""},
+        {"<!-- never closed <p>", "<!-- never closed <p>", ""},
+        {" \n\t", "", "请输入 HTML"},
+    }));
+
+TEST(HtmlFormatLimits, RefusesAnIndentationBombBeforeWritingAnything) {
+  // 40,000 nested elements, 200 KB: indented they would take 1.6 GB.
+  std::string deep;
+  for (int i = 0; i < 40000; ++i) deep += "<i>";
+  StringSink out;
+  const std::optional<std::string> message = formatHtml(deep, out);
+  ASSERT_TRUE(message);
+  EXPECT_EQ(*message, "格式化结果过大（超过 1 GiB）");
+  EXPECT_EQ(out.text, "");
+}
+
+}  // namespace
+}  // namespace quillbarn

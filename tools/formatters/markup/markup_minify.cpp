@@ -1,0 +1,52 @@
+#include "tools/formatters/markup/markup_minify.h"
+
+#include <optional>
+
+#include "core/text/whitespace.h"
+#include "tools/formatters/markup/markup_scanner.h"
+
+namespace quillbarn {
+namespace {
+
+// Writes in chunks of this size, so that a large document is never held twice.
+constexpr std::size_t kChunk = std::size_t{1} << 20;
+
+void minify(std::string_view text, bool html, TextSink& out) {
+  MarkupScanner scanner(text, html);
+  std::string chunk;
+  chunk.reserve(kChunk + 4096);
+  bool afterMarkup = false;
+  std::optional<MarkupToken> token = scanner.next();
+  while (token) {
+    std::optional<MarkupToken> following = scanner.next();
+    const bool betweenTags = afterMarkup && following && following->isMarkup();
+    if (!(token->kind == MarkupKind::kText && betweenTags && isMarkupSpace(token->text))) {
+      chunk.append(token->text);
+      if (chunk.size() >= kChunk) {
+        out.write(chunk);
+        chunk.clear();
+      }
+    }
+    afterMarkup = token->isMarkup();
+    token = std::move(following);
+  }
+  out.write(chunk);
+}
+
+}  // namespace
+
+std::optional<std::string> minifyXml(std::string_view input, TextSink& out) {
+  const std::string_view text = trimWhitespace(input);
+  if (text.empty()) return "请输入 XML";
+  minify(text, false, out);
+  return std::nullopt;
+}
+
+std::optional<std::string> minifyHtml(std::string_view input, TextSink& out) {
+  const std::string_view text = trimWhitespace(input);
+  if (text.empty()) return "请输入 HTML";
+  minify(text, true, out);
+  return std::nullopt;
+}
+
+}  // namespace quillbarn

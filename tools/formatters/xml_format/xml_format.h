@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/text/text_sink.h"
+
+namespace quillbarn {
+
+// "XML 格式化", Format: checks that the text is well-formed XML with namespaces and writes it
+// again in normal form (double-quoted attributes, escapes, short empty elements), nested elements
+// indented by two spaces per level wherever only white space stood between tags. Text and mixed
+// content are written as they were read. Returns the tool's message on failure.
+std::optional<std::string> formatXml(std::string_view input, TextSink& out);
+
+}  // namespace quillbarn
