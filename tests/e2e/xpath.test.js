@@ -83,9 +83,9 @@ describe('XPath 测试', () => {
       [ITEM, ' ', '请输入 XPath 表达式'],
       [
         '<root><item>Hello</root>', '//item',
-        'XML 解析失败: 第 1 行：Opening and ending tag mismatch: item line 1 and root'
+        'XML 解析失败: 第 1 行第 25 列：Opening and ending tag mismatch: item line 1 and root'
       ],
-      ['<a>\n<b>', '//a', /^XML 解析失败: 第 2 行：\S/],
+      ['<a>\n<b>', '//a', /^XML 解析失败: 第 2 行第 \d+ 列：\S/],
       [ITEM, '//item[', /^XPath 查询失败: \S/],
       [ITEM, '//p:item', 'XPath 查询失败: Undefined namespace prefix'],
       [ITEM, 'count(//item)', 'XPath 查询失败: 表达式的结果是数字，不是节点集'],

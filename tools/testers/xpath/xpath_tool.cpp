@@ -6,8 +6,9 @@
 #include <new>
 
 #include "core/text/whitespace.h"
+#include "core/xml/xml_document.h"
 #include "tools/testers/capped_sink.h"
-#include "tools/testers/xpath/xml_document.h"
+#include "tools/testers/xpath/xml_error_capture.h"
 
 namespace quillbarn {
 namespace {
@@ -77,8 +78,8 @@ std::optional<std::string> queryXPath(std::string_view xmlText, std::string_view
   // libxml2 reads the expression up to its first NUL; a NUL cut short is refused, not ignored.
   if (path.find('\0') != std::string::npos) return "XPath 查询失败: 表达式中不能含有空字符";
 
-  XmlReadResult read = readXmlDocument(text);
-  if (!read.document) return "XML 解析失败: " + read.error;
+  const xml::ParseResult read = xml::parseDocument(xmlText, text);
+  if (read.error) return "XML 解析失败: " + read.error->describe();
 
   XmlErrorCapture capture;
   std::unique_ptr<xmlXPathContext, XPathContextDeleter> context(

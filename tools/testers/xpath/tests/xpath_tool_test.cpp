@@ -75,11 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
         {"\u3000\n", "//a", "", "请输入 XML 数据"},
         {"<a/>", " ", "", "请输入 XPath 表达式"},
         {"<root><item>", "//item", "",
-         "XML 解析失败: 第 1 行：Premature end of data in tag item line 1"},
+         "XML 解析失败: 第 1 行第 13 列：Premature end of data in tag item line 1"},
         {"<a>\n</b>", "//a", "",
-         "XML 解析失败: 第 2 行：Opening and ending tag mismatch: a line 1 and b"},
-        {"<a/><b/>", "//a", "", "XML 解析失败: 第 1 行：Extra content at the end of the document"},
-        {"<p:a/>", "//a", "", "XML 解析失败: 第 1 行：Namespace prefix p on a is not defined"},
+         "XML 解析失败: 第 2 行第 5 列：Opening and ending tag mismatch: a line 1 and b"},
+        {"<a/><b/>", "//a", "",
+         "XML 解析失败: 第 1 行第 5 列：Extra content at the end of the document"},
+        {"<p:a/>", "//a", "",
+         "XML 解析失败: 第 1 行第 5 列：Namespace prefix p on a is not defined"},
         {std::string(kItem), "//item[", "", "XPath 查询失败: Invalid expression"},
         {std::string(kItem), "//x:item", "", "XPath 查询失败: Undefined namespace prefix"},
         {std::string(kItem), "count(//item)", "", "XPath 查询失败: 表达式的结果是数字，不是节点集"},
@@ -103,7 +105,7 @@ TEST(QueryXPathThreads, EachThreadGetsItsOwnMessage) {
   });
   a.join();
   b.join();
-  EXPECT_EQ(first, "XML 解析失败: 第 1 行：Premature end of data in tag a line 1");
+  EXPECT_EQ(first, "XML 解析失败: 第 1 行第 4 列：Premature end of data in tag a line 1");
   EXPECT_EQ(second, "XPath 查询失败: Invalid expression");
 }
 
@@ -114,7 +116,7 @@ TEST(QueryXPathLimits, DeepExpressionsAndDocuments) {
   EXPECT_TRUE(queryXPath("<a/>", expression, out).value_or("").starts_with("XPath 查询失败: "));
   std::string nested;
   for (int i = 0; i < 300; ++i) nested += "<a>";
-  EXPECT_TRUE(queryXPath(nested, "/", out).value_or("").starts_with("XML 解析失败: 第 1 行："));
+  EXPECT_TRUE(queryXPath(nested, "/", out).value_or("").starts_with("XML 解析失败: 第 1 行第 "));
   EXPECT_EQ(out.text, "");
 }
 
