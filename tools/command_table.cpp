@@ -5,6 +5,9 @@
 #include "core/greet.h"
 #include "tools/converters/json_yaml/json_yaml.h"
 #include "tools/formatters/json_format/json_format.h"
+#include "tools/graphics/colour_blindness/colour_blindness.h"
+#include "tools/graphics/colour_picker/colour_picker.h"
+#include "tools/graphics/svg_preview/svg_preview.h"
 
 namespace quillbarn {
 namespace {
@@ -16,6 +19,9 @@ struct Command {
 
 constexpr std::array kCommands = {
     Command{"greet", greet},
+    Command{"colour_blindness_simulate", colourBlindnessCommand},
+    Command{"colour_picker_analyse", colourPickerCommand},
+    Command{"svg_preview", svgPreviewCommand},
 };
 
 // The quillbarn-cli names sit beside the commands so the two cannot drift apart.
