@@ -1,0 +1,384 @@
+#include "tools/graphics/image_compress/png_encode.h"
+
+#include <libdeflate.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace quillbarn {
+namespace {
+
+// Levels of libdeflate: a quick one that is enough to rank two filterings, and the one the file
+// is written with (near its best ratio at a fraction of the time of its slowest levels).
+constexpr int kTrialLevel = 3;
+constexpr int kFinalLevel = 10;
+constexpr std::size_t kIdatChunkBytes = std::size_t{1} << 20;
+
+enum ColourType : std::uint8_t { kGrey = 0, kRgb = 2, kPalette = 3, kGreyAlpha = 4, kRgba = 6 };
+
+// Up to 256 colours in order of first appearance, found by an open-addressing hash of packed
+// RGBA values.
+class PaletteBuilder {
+ public:
+  static constexpr int kFull = -1;
+
+  // The colour's index, adding it if new; kFull once a 257th colour appears.
+  int indexOf(std::uint32_t rgba) {
+    std::size_t slot = (rgba * 2654435761u) >> (32 - kBits);
+    while (true) {
+      Slot& entry = slots_[slot];
+      if (entry.index < 0) {
+        if (colours_.size() == 256) return kFull;
+        entry = {rgba, static_cast<int>(colours_.size())};
+        colours_.push_back(rgba);
+        return entry.index;
+      }
+      if (entry.rgba == rgba) return entry.index;
+      slot = (slot + 1) & (kSlots - 1);
+    }
+  }
+  const std::vector<std::uint32_t>& colours() const { return colours_; }
+
+ private:
+  static constexpr int kBits = 10;
+  static constexpr std::size_t kSlots = std::size_t{1} << kBits;
+  struct Slot {
+    std::uint32_t rgba = 0;
+    int index = -1;
+  };
+  std::array<Slot, kSlots> slots_{};
+  std::vector<std::uint32_t> colours_;
+};
+
+// How the picture's samples are laid out in the file.
+struct Layout {
+  ColourType colourType = kRgb;
+  int bitDepth = 8;
+  std::vector<int> sourceChannels;           // per channel of the file, the picture's channel
+  std::vector<std::uint32_t> palette;        // RGBA, when colourType is kPalette
+  std::vector<std::uint8_t> paletteIndices;  // one per pixel, when colourType is kPalette
+
+  int bitsPerPixel() const {
+    return colourType == kPalette ? bitDepth : static_cast<int>(sourceChannels.size()) * bitDepth;
+  }
+};
+
+class Samples {
+ public:
+  explicit Samples(const Picture& picture)
+      : picture_(picture),
+        count_(std::size_t{picture.width} * picture.height * picture.channels),
+        bytes_(picture.samples.get()) {}
+
+  // Whether every 16-bit sample repeats its high byte in its low byte, so 8 bits keep it.
+  bool fitsInEightBits() const {
+    if (picture_.bitDepth == 8) return true;
+    for (std::size_t i = 0; i < count_; ++i) {
+      if (bytes_[2 * i] != bytes_[2 * i + 1]) return false;
+    }
+    return true;
+  }
+
+  bool isOpaque() const {
+    if (picture_.channels % 2 != 0) return true;
+    const std::size_t step = picture_.bytesPerPixel();
+    const std::size_t alpha = step - picture_.bitDepth / 8;
+    for (std::size_t at = alpha; at < count_ * picture_.bitDepth / 8; at += step) {
+      if (bytes_[at] != 0xFF || (picture_.bitDepth == 16 && bytes_[at + 1] != 0xFF)) return false;
+    }
+    return true;
+  }
+
+  bool isGrey() const {
+    if (picture_.channels < 3) return true;
+    const std::size_t sample = picture_.bitDepth / 8;
+    const std::size_t step = picture_.bytesPerPixel();
+    for (std::size_t at = 0; at < count_ * sample; at += step) {
+      if (std::memcmp(bytes_ + at, bytes_ + at + sample, sample) != 0 ||
+          std::memcmp(bytes_ + at, bytes_ + at + 2 * sample, sample) != 0) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // The pixel as RGBA, 8-bit pictures only.
+  std::uint32_t rgba(std::size_t pixel) const {
+    const std::uint8_t* p = bytes_ + pixel * picture_.channels;
+    switch (picture_.channels) {
+      case 1:
+        return (std::uint32_t{p[0]} * 0x010101u) << 8 | 0xFF;
+      case 2:
+        return (std::uint32_t{p[0]} * 0x010101u) << 8 | p[1];
+      case 3:
+        return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | p[2] << 8 | 0xFF;
+      default:
+        return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | p[2] << 8 | p[3];
+    }
+  }
+
+ private:
+  const Picture& picture_;
+  std::size_t count_;
+  const std::uint8_t* bytes_;
+};
+
+// Fills layout.palette and paletteIndices when the picture has at most 256 colours.
+bool buildPalette(const Picture& picture, const Samples& samples, Layout& layout) {
+  PaletteBuilder builder;
+  const std::size_t pixels = std::size_t{picture.width} * picture.height;
+  std::vector<std::uint8_t> indices(pixels);
+  std::uint32_t last = 0;
+  int lastIndex = -1;
+  for (std::size_t i = 0; i < pixels; ++i) {
+    const std::uint32_t colour = samples.rgba(i);
+    if (lastIndex < 0 || colour != last) {
+      lastIndex = builder.indexOf(colour);
+      if (lastIndex == PaletteBuilder::kFull) return false;
+      last = colour;
+    }
+    indices[i] = static_cast<std::uint8_t>(lastIndex);
+  }
+  // Translucent entries first, so the transparency chunk stops early.
+  std::vector<std::uint8_t> order(builder.colours().size());
+  std::vector<std::uint8_t> newIndex(order.size());
+  std::size_t next = 0;
+  for (const bool translucent : {true, false}) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      if (((builder.colours()[i] & 0xFF) != 0xFF) == translucent) {
+        newIndex[i] = static_cast<std::uint8_t>(next);
+        order[next++] = static_cast<std::uint8_t>(i);
+      }
+    }
+  }
+  for (const std::uint8_t i : order) layout.palette.push_back(builder.colours()[i]);
+  for (std::uint8_t& index : indices) index = newIndex[index];
+  layout.paletteIndices = std::move(indices);
+  const std::size_t count = layout.palette.size();
+  layout.bitDepth = count <= 2 ? 1 : count <= 4 ? 2 : count <= 16 ? 4 : 8;
+  layout.colourType = kPalette;
+  return true;
+}
+
+Layout chooseLayout(const Picture& picture) {
+  const Samples samples(picture);
+  Layout layout;
+  const bool grey = samples.isGrey();
+  const bool alpha = !samples.isOpaque();
+  layout.bitDepth = samples.fitsInEightBits() ? 8 : 16;
+  if (layout.bitDepth == 8 && picture.bitDepth == 8) {
+    // Grey pictures of many shades gain nothing from a palette but its size.
+    const bool manyGreys = grey && !alpha;
+    if (buildPalette(picture, samples, layout) && !(manyGreys && layout.palette.size() > 16)) {
+      return layout;
+    }
+    layout = Layout{};
+    layout.bitDepth = 8;
+  }
+  layout.colourType = grey ? (alpha ? kGreyAlpha : kGrey) : (alpha ? kRgba : kRgb);
+  if (grey) {
+    layout.sourceChannels = {0};
+  } else {
+    layout.sourceChannels = {0, 1, 2};
+  }
+  if (alpha) layout.sourceChannels.push_back(picture.channels - 1);
+  return layout;
+}
+
+// Writes row y of the file's samples (before filtering) to `out`.
+void packRow(const Picture& picture, const Layout& layout, std::uint32_t y, std::uint8_t* out) {
+  if (layout.colourType == kPalette) {
+    const std::uint8_t* indices = layout.paletteIndices.data() + std::size_t{y} * picture.width;
+    if (layout.bitDepth == 8) {
+      std::memcpy(out, indices, picture.width);
+      return;
+    }
+    const int perByte = 8 / layout.bitDepth;
+    std::memset(out, 0, (picture.width + perByte - 1) / perByte);
+    for (std::uint32_t x = 0; x < picture.width; ++x) {
+      const int shift = 8 - layout.bitDepth * (1 + static_cast<int>(x % perByte));
+      out[x / perByte] |= static_cast<std::uint8_t>(indices[x] << shift);
+    }
+    return;
+  }
+  const std::uint8_t* row = picture.row(y);
+  const std::size_t channels = layout.sourceChannels.size();
+  if (channels == static_cast<std::size_t>(picture.channels) &&
+      layout.bitDepth == picture.bitDepth) {
+    std::memcpy(out, row, picture.rowBytes());
+    return;
+  }
+  const std::size_t sourceSample = picture.bitDepth / 8;
+  const std::size_t sourcePixel = picture.bytesPerPixel();
+  const std::size_t sample = layout.bitDepth / 8;
+  for (std::uint32_t x = 0; x < picture.width; ++x) {
+    const std::uint8_t* pixel = row + x * sourcePixel;
+    for (const int channel : layout.sourceChannels) {
+      // Narrowing 16 to 8 bits keeps the high byte, which equals the low one here.
+      std::memcpy(out, pixel + channel * sourceSample, sample);
+      out += sample;
+    }
+  }
+}
+
+std::uint8_t paeth(int left, int up, int upLeft) {
+  const int estimate = left + up - upLeft;
+  const int toLeft = std::abs(estimate - left);
+  const int toUp = std::abs(estimate - up);
+  const int toUpLeft = std::abs(estimate - upLeft);
+  if (toLeft <= toUp && toLeft <= toUpLeft) return static_cast<std::uint8_t>(left);
+  return static_cast<std::uint8_t>(toUp <= toUpLeft ? up : upLeft);
+}
+
+// Filters one row with filter `type` into out (without the type byte).
+void filterRow(int type, const std::uint8_t* row, const std::uint8_t* above, std::size_t length,
+               std::size_t bpp, std::uint8_t* out) {
+  for (std::size_t i = 0; i < length; ++i) {
+    const int left = i >= bpp ? row[i - bpp] : 0;
+    const int up = above[i];
+    const int upLeft = i >= bpp ? above[i - bpp] : 0;
+    int predicted = 0;
+    switch (type) {
+      case 1:
+        predicted = left;
+        break;
+      case 2:
+        predicted = up;
+        break;
+      case 3:
+        predicted = (left + up) / 2;
+        break;
+      case 4:
+        predicted = paeth(left, up, upLeft);
+        break;
+      default:
+        break;
+    }
+    out[i] = static_cast<std::uint8_t>(row[i] - predicted);
+  }
+}
+
+std::uint64_t absoluteSum(const std::uint8_t* bytes, std::size_t length) {
+  std::uint64_t sum = 0;
+  for (std::size_t i = 0; i < length; ++i) sum += bytes[i] < 128 ? bytes[i] : 256 - bytes[i];
+  return sum;
+}
+
+enum class Filtering { kNone, kAdaptive };
+
+// The scanlines of the file with their filter bytes: unfiltered, or per row the filter whose
+// output has the least sum of magnitudes (the usual heuristic).
+std::vector<std::uint8_t> filteredScanlines(const Picture& picture, const Layout& layout,
+                                            Filtering filtering) {
+  const std::size_t rowLength = (std::size_t{picture.width} * layout.bitsPerPixel() + 7) / 8;
+  const std::size_t bpp = std::max(1, layout.bitsPerPixel() / 8);
+  std::vector<std::uint8_t> out((rowLength + 1) * picture.height);
+  std::vector<std::uint8_t> previous(rowLength, 0), current(rowLength);
+  std::vector<std::uint8_t> trial(rowLength), best(rowLength);
+  for (std::uint32_t y = 0; y < picture.height; ++y) {
+    packRow(picture, layout, y, current.data());
+    std::uint8_t* line = out.data() + y * (rowLength + 1);
+    if (filtering == Filtering::kNone) {
+      line[0] = 0;
+      std::memcpy(line + 1, current.data(), rowLength);
+    } else {
+      std::uint64_t bestSum = absoluteSum(current.data(), rowLength);
+      int bestType = 0;
+      std::memcpy(best.data(), current.data(), rowLength);
+      for (int type = 1; type <= 4; ++type) {
+        filterRow(type, current.data(), previous.data(), rowLength, bpp, trial.data());
+        const std::uint64_t sum = absoluteSum(trial.data(), rowLength);
+        if (sum < bestSum) {
+          bestSum = sum;
+          bestType = type;
+          best.swap(trial);
+        }
+      }
+      line[0] = static_cast<std::uint8_t>(bestType);
+      std::memcpy(line + 1, best.data(), rowLength);
+    }
+    previous.swap(current);
+  }
+  return out;
+}
+
+struct CompressorDeleter {
+  void operator()(libdeflate_compressor* compressor) const {
+    libdeflate_free_compressor(compressor);
+  }
+};
+
+std::vector<std::uint8_t> zlibCompress(const std::vector<std::uint8_t>& data, int level) {
+  const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
+      libdeflate_alloc_compressor(level));
+  if (!compressor) throw std::bad_alloc();
+  std::vector<std::uint8_t> out(libdeflate_zlib_compress_bound(compressor.get(), data.size()));
+  out.resize(
+      libdeflate_zlib_compress(compressor.get(), data.data(), data.size(), out.data(), out.size()));
+  return out;
+}
+
+void appendChunk(std::string& file, const char* type, const std::uint8_t* data,
+                 std::size_t length) {
+  const auto put32 = [&file](std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) file += static_cast<char>(value >> shift);
+  };
+  put32(static_cast<std::uint32_t>(length));
+  const std::size_t typeAt = file.size();
+  file.append(type, 4);
+  if (length > 0) file.append(reinterpret_cast<const char*>(data), length);
+  put32(libdeflate_crc32(0, file.data() + typeAt, length + 4));
+}
+
+}  // namespace
+
+std::string encodePng(const Picture& picture) {
+  const Layout layout = chooseLayout(picture);
+
+  Filtering chosen = Filtering::kNone;
+  std::size_t smallest = SIZE_MAX;
+  for (const Filtering filtering : {Filtering::kNone, Filtering::kAdaptive}) {
+    const std::size_t size =
+        zlibCompress(filteredScanlines(picture, layout, filtering), kTrialLevel).size();
+    if (size < smallest) {
+      smallest = size;
+      chosen = filtering;
+    }
+  }
+  const std::vector<std::uint8_t> compressed =
+      zlibCompress(filteredScanlines(picture, layout, chosen), kFinalLevel);
+
+  std::string file("\x89PNG\r\n\x1a\n", 8);
+  std::array<std::uint8_t, 13> header{};
+  for (int i = 0; i < 4; ++i) {
+    header[i] = static_cast<std::uint8_t>(picture.width >> (24 - 8 * i));
+    header[4 + i] = static_cast<std::uint8_t>(picture.height >> (24 - 8 * i));
+  }
+  header[8] = static_cast<std::uint8_t>(layout.bitDepth);
+  header[9] = layout.colourType;
+  appendChunk(file, "IHDR", header.data(), header.size());
+  if (layout.colourType == kPalette) {
+    std::vector<std::uint8_t> entries, alphas;
+    for (const std::uint32_t rgba : layout.palette) {
+      for (const int shift : {24, 16, 8})
+        entries.push_back(static_cast<std::uint8_t>(rgba >> shift));
+      if ((rgba & 0xFF) != 0xFF) alphas.push_back(static_cast<std::uint8_t>(rgba));
+    }
+    appendChunk(file, "PLTE", entries.data(), entries.size());
+    if (!alphas.empty()) appendChunk(file, "tRNS", alphas.data(), alphas.size());
+  }
+  for (std::size_t at = 0; at < compressed.size(); at += kIdatChunkBytes) {
+    appendChunk(file, "IDAT", compressed.data() + at,
+                std::min(kIdatChunkBytes, compressed.size() - at));
+  }
+  appendChunk(file, "IEND", nullptr, 0);
+  return file;
+}
+
+}  // namespace quillbarn
