@@ -4,6 +4,7 @@ import jsonYamlView from './converters/json_yaml/view.js';
 import jsonFormatView from './formatters/json_format/view.js';
 import colourBlindnessView from './graphics/colour_blindness/view.js';
 import colourPickerView from './graphics/colour_picker/view.js';
+import imageCompressView from './graphics/image_compress/view.js';
 import svgPreviewView from './graphics/svg_preview/view.js';
 import eyeRestView from './reminders/eye_rest/view.js';
 
@@ -11,6 +12,7 @@ export const toolViews = [
   jsonYamlView,
   jsonFormatView,
   colourBlindnessView,
+  imageCompressView,
   colourPickerView,
   svgPreviewView,
   eyeRestView,
