@@ -10,14 +10,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <new>
+#include <system_error>
+#include <thread>
 
 #include "tools/graphics/image_compress/exif_orientation.h"
 #include "tools/graphics/image_compress/picture.h"
+#include "tools/graphics/image_compress/row_relay.h"
 
 namespace quillbarn {
 namespace {
 
-constexpr unsigned kRowsPerBatch = 16;
+// Rows handed from the decoding thread to the encoding one at a time, and batches in flight:
+// enough that neither waits on the other often.
+constexpr unsigned kRowsPerBatch = 64;
+constexpr unsigned kBatchesInFlight = 8;
 // Room libjpeg may take for one picture (coefficients of progressive files, row buffers).
 constexpr long kMaxCodecMemory = 1L << 31;
 
@@ -35,16 +42,22 @@ void onMessage(j_common_ptr codec, int level) {
   if (level < 0 && codec->err->msg_code == JWRN_JPEG_EOF) failQuietly(codec);
 }
 
-// One decoder and one encoder sharing an error manager. Each step keeps only trivially
-// destructible locals: a failure leaves it through longjmp, which must not skip a destructor.
+void prepare(ErrorManager& errors) {
+  jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = failQuietly;
+  errors.manager.emit_message = onMessage;
+}
+
+// One decoder and one encoder, each with its own error manager, as they may run on two threads.
+// Each step keeps only trivially destructible locals (and calls that return before libjpeg
+// runs): a failure leaves it through longjmp, which must not skip a destructor.
 class Recoder {
  public:
   Recoder() {
-    jpeg_std_error(&errors_.manager);
-    errors_.manager.error_exit = failQuietly;
-    errors_.manager.emit_message = onMessage;
-    decoder_.err = &errors_.manager;
-    encoder_.err = &errors_.manager;
+    prepare(decoderErrors_);
+    prepare(encoderErrors_);
+    decoder_.err = &decoderErrors_.manager;
+    encoder_.err = &encoderErrors_.manager;
   }
   ~Recoder() {
     if (decoderMade_) jpeg_destroy_decompress(&decoder_);
@@ -55,7 +68,7 @@ class Recoder {
   Recoder& operator=(const Recoder&) = delete;
 
   bool readHeader(std::string_view bytes) {
-    if (setjmp(errors_.jump)) return false;
+    if (setjmp(decoderErrors_.jump)) return false;
     jpeg_create_decompress(&decoder_);
     decoderMade_ = true;
     decoder_.mem->max_memory_to_use = kMaxCodecMemory;
@@ -95,7 +108,8 @@ class Recoder {
   unsigned outputHeight() const { return decoder_.output_height; }
 
   bool start(int quality) {
-    if (setjmp(errors_.jump)) return false;
+    if (setjmp(decoderErrors_.jump)) return false;
+    if (setjmp(encoderErrors_.jump)) return false;
     jpeg_start_decompress(&decoder_);
     jpeg_create_compress(&encoder_);
     encoderMade_ = true;
@@ -108,7 +122,6 @@ class Recoder {
     encoder_.in_color_space = decoder_.out_color_space;
     jpeg_set_defaults(&encoder_);
     jpeg_set_quality(&encoder_, quality, TRUE);
-    encoder_.optimize_coding = TRUE;
     jpeg_start_compress(&encoder_, TRUE);
     return true;
   }
@@ -117,23 +130,36 @@ class Recoder {
     return std::size_t{decoder_.output_width} * decoder_.output_components;
   }
 
-  // Upright pictures pass through a few rows at a time.
-  bool streamRows() {
-    if (setjmp(errors_.jump)) return false;
-    JSAMPARRAY rows =
-        (*decoder_.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&decoder_), JPOOL_IMAGE,
-                                      static_cast<JDIMENSION>(rowBytes()), kRowsPerBatch);
+  // Upright pictures pass through a few rows at a time, decoded on one thread while the rows
+  // before them are encoded on another.
+  bool decodeInto(RowRelay& relay) {
+    if (setjmp(decoderErrors_.jump)) return false;
     while (decoder_.output_scanline < decoder_.output_height) {
-      const JDIMENSION read = jpeg_read_scanlines(&decoder_, rows, kRowsPerBatch);
-      jpeg_write_scanlines(&encoder_, rows, read);
+      RowRelay::Batch* batch = relay.emptyBatch();
+      if (!batch) return false;
+      batch->count = 0;
+      while (batch->count < kRowsPerBatch && decoder_.output_scanline < decoder_.output_height) {
+        batch->count += jpeg_read_scanlines(&decoder_, batch->rows.data() + batch->count,
+                                            kRowsPerBatch - batch->count);
+      }
+      relay.pass(batch);
     }
     return true;
+  }
+
+  bool encodeFrom(RowRelay& relay) {
+    if (setjmp(encoderErrors_.jump)) return false;
+    while (RowRelay::Batch* batch = relay.filledBatch()) {
+      jpeg_write_scanlines(&encoder_, batch->rows.data(), batch->count);
+      relay.giveBack(batch);
+    }
+    return relay.decodingSucceeded() && encoder_.next_scanline == encoder_.image_height;
   }
 
   // Turned or mirrored pictures are decoded whole into `pixels`, then written row by row in
   // their upright order.
   bool decodeAll(unsigned char* pixels) {
-    if (setjmp(errors_.jump)) return false;
+    if (setjmp(decoderErrors_.jump)) return false;
     while (decoder_.output_scanline < decoder_.output_height) {
       JSAMPROW row = pixels + decoder_.output_scanline * rowBytes();
       jpeg_read_scanlines(&decoder_, &row, 1);
@@ -142,7 +168,7 @@ class Recoder {
   }
 
   bool encodeOriented(const unsigned char* pixels) {
-    if (setjmp(errors_.jump)) return false;
+    if (setjmp(encoderErrors_.jump)) return false;
     const int components = decoder_.output_components;
     JSAMPARRAY line = (*encoder_.mem->alloc_sarray)(
         reinterpret_cast<j_common_ptr>(&encoder_), JPOOL_IMAGE,
@@ -161,7 +187,8 @@ class Recoder {
   }
 
   bool finish() {
-    if (setjmp(errors_.jump)) return false;
+    if (setjmp(decoderErrors_.jump)) return false;
+    if (setjmp(encoderErrors_.jump)) return false;
     jpeg_finish_compress(&encoder_);
     jpeg_finish_decompress(&decoder_);
     return true;
@@ -172,7 +199,8 @@ class Recoder {
   }
 
  private:
-  ErrorManager errors_{};
+  ErrorManager decoderErrors_{};
+  ErrorManager encoderErrors_{};
   jpeg_decompress_struct decoder_{};
   jpeg_compress_struct encoder_{};
   bool decoderMade_ = false;
@@ -181,6 +209,24 @@ class Recoder {
   unsigned char* output_ = nullptr;
   unsigned long outputSize_ = 0;
 };
+
+bool passThrough(Recoder& recoder) {
+  RowRelay relay(recoder.rowBytes(), kRowsPerBatch, kBatchesInFlight);
+  bool decoded = false;
+  std::thread decoding;
+  try {
+    decoding = std::thread([&] {
+      decoded = recoder.decodeInto(relay);
+      relay.endDecoding(decoded);
+    });
+  } catch (const std::system_error&) {
+    throw std::bad_alloc();  // no thread to be had: the machine is out of resources
+  }
+  const bool encoded = recoder.encodeFrom(relay);
+  if (!encoded) relay.abandon();
+  decoding.join();
+  return encoded && decoded;
+}
 
 }  // namespace
 
@@ -194,7 +240,7 @@ std::variant<std::string, ImageFailure> recodeJpeg(std::string_view bytes, int q
   if (recoder.tooLarge()) return ImageFailure::kTooLarge;
   if (!recoder.start(quality)) return kUnreadable;
   if (recoder.orientation() == 1) {
-    if (!recoder.streamRows()) return kUnreadable;
+    if (!passThrough(recoder)) return kUnreadable;
   } else {
     // Not zeroed: a file cut short fails before it would have touched all of it.
     const auto pixels = std::make_unique_for_overwrite<unsigned char[]>(recoder.rowBytes() *

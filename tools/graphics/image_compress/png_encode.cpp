@@ -1,12 +1,14 @@
 #include "tools/graphics/image_compress/png_encode.h"
 
 #include <libdeflate.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <new>
 #include <vector>
@@ -14,10 +16,9 @@
 namespace quillbarn {
 namespace {
 
-// Levels of libdeflate: a quick one that is enough to rank two filterings, and the one the file
-// is written with (near its best ratio at a fraction of the time of its slowest levels).
-constexpr int kTrialLevel = 3;
-constexpr int kFinalLevel = 10;
+// libdeflate's first level with near-optimal parsing. Its slower levels gain little on
+// photographs and cost several times as much on flat pictures, where zlib does better anyway.
+constexpr int kLibdeflateLevel = 10;
 constexpr std::size_t kIdatChunkBytes = std::size_t{1} << 20;
 
 enum ColourType : std::uint8_t { kGrey = 0, kRgb = 2, kPalette = 3, kGreyAlpha = 4, kRgba = 6 };
@@ -60,9 +61,9 @@ class PaletteBuilder {
 struct Layout {
   ColourType colourType = kRgb;
   int bitDepth = 8;
-  std::vector<int> sourceChannels;           // per channel of the file, the picture's channel
-  std::vector<std::uint32_t> palette;        // RGBA, when colourType is kPalette
-  std::vector<std::uint8_t> paletteIndices;  // one per pixel, when colourType is kPalette
+  std::vector<int> sourceChannels;                 // per channel of the file, the picture's channel
+  std::vector<std::uint32_t> palette;              // RGBA, when colourType is kPalette
+  std::unique_ptr<std::uint8_t[]> paletteIndices;  // one per pixel, when colourType is kPalette
 
   int bitsPerPixel() const {
     return colourType == kPalette ? bitDepth : static_cast<int>(sourceChannels.size()) * bitDepth;
@@ -133,7 +134,8 @@ class Samples {
 bool buildPalette(const Picture& picture, const Samples& samples, Layout& layout) {
   PaletteBuilder builder;
   const std::size_t pixels = std::size_t{picture.width} * picture.height;
-  std::vector<std::uint8_t> indices(pixels);
+  // Not zeroed: a picture of many colours gives up after touching little of it.
+  auto indices = std::make_unique_for_overwrite<std::uint8_t[]>(pixels);
   std::uint32_t last = 0;
   int lastIndex = -1;
   for (std::size_t i = 0; i < pixels; ++i) {
@@ -158,7 +160,7 @@ bool buildPalette(const Picture& picture, const Samples& samples, Layout& layout
     }
   }
   for (const std::uint8_t i : order) layout.palette.push_back(builder.colours()[i]);
-  for (std::uint8_t& index : indices) index = newIndex[index];
+  for (std::size_t i = 0; i < pixels; ++i) indices[i] = newIndex[indices[i]];
   layout.paletteIndices = std::move(indices);
   const std::size_t count = layout.palette.size();
   layout.bitDepth = count <= 2 ? 1 : count <= 4 ? 2 : count <= 16 ? 4 : 8;
@@ -194,7 +196,7 @@ Layout chooseLayout(const Picture& picture) {
 // Writes row y of the file's samples (before filtering) to `out`.
 void packRow(const Picture& picture, const Layout& layout, std::uint32_t y, std::uint8_t* out) {
   if (layout.colourType == kPalette) {
-    const std::uint8_t* indices = layout.paletteIndices.data() + std::size_t{y} * picture.width;
+    const std::uint8_t* indices = layout.paletteIndices.get() + std::size_t{y} * picture.width;
     if (layout.bitDepth == 8) {
       std::memcpy(out, indices, picture.width);
       return;
@@ -308,20 +310,79 @@ std::vector<std::uint8_t> filteredScanlines(const Picture& picture, const Layout
   return out;
 }
 
+// A DEFLATE stream in a buffer sized for the worst case but not zeroed, so only the pages the
+// stream fills are ever touched.
+struct Compressed {
+  std::unique_ptr<std::uint8_t[]> bytes;
+  std::size_t size = 0;
+
+  static Compressed withRoom(std::size_t room) {
+    return {std::make_unique_for_overwrite<std::uint8_t[]>(room), 0};
+  }
+};
+
 struct CompressorDeleter {
   void operator()(libdeflate_compressor* compressor) const {
     libdeflate_free_compressor(compressor);
   }
 };
 
-std::vector<std::uint8_t> zlibCompress(const std::vector<std::uint8_t>& data, int level) {
+Compressed libdeflateCompress(const std::vector<std::uint8_t>& data) {
   const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
-      libdeflate_alloc_compressor(level));
+      libdeflate_alloc_compressor(kLibdeflateLevel));
   if (!compressor) throw std::bad_alloc();
-  std::vector<std::uint8_t> out(libdeflate_zlib_compress_bound(compressor.get(), data.size()));
-  out.resize(
-      libdeflate_zlib_compress(compressor.get(), data.data(), data.size(), out.data(), out.size()));
+  const std::size_t room = libdeflate_zlib_compress_bound(compressor.get(), data.size());
+  Compressed out = Compressed::withRoom(room);
+  out.size =
+      libdeflate_zlib_compress(compressor.get(), data.data(), data.size(), out.bytes.get(), room);
   return out;
+}
+
+// zlib at its best level, with the strategy given: what a PNG optimiser's trials use.
+Compressed zlibCompress(const std::vector<std::uint8_t>& data, int strategy) {
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15, 8, strategy) != Z_OK) {
+    throw std::bad_alloc();
+  }
+  const std::size_t room = deflateBound(&stream, data.size());
+  Compressed out = Compressed::withRoom(room);
+  stream.next_in = const_cast<Bytef*>(data.data());
+  stream.next_out = out.bytes.get();
+  // Chunks below 4 GiB each: zlib counts in unsigned int.
+  constexpr std::size_t kStep = std::size_t{1} << 30;
+  std::size_t inputLeft = data.size();
+  int status = Z_OK;
+  while (status == Z_OK) {
+    const std::size_t step = std::min(inputLeft, kStep);
+    stream.avail_in = static_cast<uInt>(step);
+    stream.avail_out = static_cast<uInt>(std::min(room - stream.total_out, kStep));
+    status = deflate(&stream, step == inputLeft ? Z_FINISH : Z_NO_FLUSH);
+    inputLeft -= step - stream.avail_in;
+  }
+  deflateEnd(&stream);
+  if (status != Z_STREAM_END) throw std::bad_alloc();
+  out.size = stream.total_out;
+  return out;
+}
+
+// The smallest of three encodings: unfiltered rows with zlib (flat pictures, where long
+// matches carry the most), and adaptively filtered rows with zlib's strategy for filtered data
+// and with libdeflate (photographs). The unfiltered one runs on a second thread.
+Compressed smallestIdat(const Picture& picture, const Layout& layout) {
+  auto unfiltered = std::async(std::launch::async | std::launch::deferred, [&] {
+    return zlibCompress(filteredScanlines(picture, layout, Filtering::kNone), Z_DEFAULT_STRATEGY);
+  });
+  Compressed best;
+  {
+    const std::vector<std::uint8_t> filtered =
+        filteredScanlines(picture, layout, Filtering::kAdaptive);
+    best = zlibCompress(filtered, Z_FILTERED);
+    Compressed other = libdeflateCompress(filtered);
+    if (other.size < best.size) best = std::move(other);
+  }
+  Compressed other = unfiltered.get();
+  if (other.size < best.size) best = std::move(other);
+  return best;
 }
 
 void appendChunk(std::string& file, const char* type, const std::uint8_t* data,
@@ -341,18 +402,7 @@ void appendChunk(std::string& file, const char* type, const std::uint8_t* data,
 std::string encodePng(const Picture& picture) {
   const Layout layout = chooseLayout(picture);
 
-  Filtering chosen = Filtering::kNone;
-  std::size_t smallest = SIZE_MAX;
-  for (const Filtering filtering : {Filtering::kNone, Filtering::kAdaptive}) {
-    const std::size_t size =
-        zlibCompress(filteredScanlines(picture, layout, filtering), kTrialLevel).size();
-    if (size < smallest) {
-      smallest = size;
-      chosen = filtering;
-    }
-  }
-  const std::vector<std::uint8_t> compressed =
-      zlibCompress(filteredScanlines(picture, layout, chosen), kFinalLevel);
+  const Compressed compressed = smallestIdat(picture, layout);
 
   std::string file("\x89PNG\r\n\x1a\n", 8);
   std::array<std::uint8_t, 13> header{};
@@ -373,9 +423,9 @@ std::string encodePng(const Picture& picture) {
     appendChunk(file, "PLTE", entries.data(), entries.size());
     if (!alphas.empty()) appendChunk(file, "tRNS", alphas.data(), alphas.size());
   }
-  for (std::size_t at = 0; at < compressed.size(); at += kIdatChunkBytes) {
-    appendChunk(file, "IDAT", compressed.data() + at,
-                std::min(kIdatChunkBytes, compressed.size() - at));
+  for (std::size_t at = 0; at < compressed.size; at += kIdatChunkBytes) {
+    appendChunk(file, "IDAT", compressed.bytes.get() + at,
+                std::min(kIdatChunkBytes, compressed.size - at));
   }
   appendChunk(file, "IEND", nullptr, 0);
   return file;
