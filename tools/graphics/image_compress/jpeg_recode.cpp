@@ -42,6 +42,49 @@ void onMessage(j_common_ptr codec, int level) {
   if (level < 0 && codec->err->msg_code == JWRN_JPEG_EOF) failQuietly(codec);
 }
 
+// Where the encoder writes: a buffer of ours, doubled as it fills. (libjpeg's own memory
+// destination frees a buffer it has outgrown while the caller still holds it, so a failure
+// after it grew would leave the caller nothing safe to free.)
+struct GrowingDestination {
+  jpeg_destination_mgr manager;
+  unsigned char* buffer = nullptr;
+  std::size_t capacity = 0;
+  std::size_t size = 0;  // bytes written, once the encoder has finished
+};
+
+constexpr std::size_t kFirstOutputBytes = std::size_t{1} << 16;
+
+GrowingDestination& destinationOf(j_compress_ptr encoder) {
+  return *reinterpret_cast<GrowingDestination*>(encoder->dest);
+}
+
+void startDestination(j_compress_ptr encoder) {
+  GrowingDestination& destination = destinationOf(encoder);
+  auto* buffer = static_cast<unsigned char*>(std::realloc(destination.buffer, kFirstOutputBytes));
+  if (!buffer) ERREXIT(encoder, JERR_OUT_OF_MEMORY);
+  destination.buffer = buffer;
+  destination.capacity = kFirstOutputBytes;
+  destination.manager.next_output_byte = buffer;
+  destination.manager.free_in_buffer = kFirstOutputBytes;
+}
+
+boolean growDestination(j_compress_ptr encoder) {
+  GrowingDestination& destination = destinationOf(encoder);
+  const std::size_t used = destination.capacity;
+  auto* buffer = static_cast<unsigned char*>(std::realloc(destination.buffer, 2 * used));
+  if (!buffer) ERREXIT(encoder, JERR_OUT_OF_MEMORY);
+  destination.buffer = buffer;
+  destination.capacity = 2 * used;
+  destination.manager.next_output_byte = buffer + used;
+  destination.manager.free_in_buffer = used;
+  return TRUE;
+}
+
+void endDestination(j_compress_ptr encoder) {
+  GrowingDestination& destination = destinationOf(encoder);
+  destination.size = destination.capacity - destination.manager.free_in_buffer;
+}
+
 void prepare(ErrorManager& errors) {
   jpeg_std_error(&errors.manager);
   errors.manager.error_exit = failQuietly;
@@ -62,7 +105,7 @@ class Recoder {
   ~Recoder() {
     if (decoderMade_) jpeg_destroy_decompress(&decoder_);
     if (encoderMade_) jpeg_destroy_compress(&encoder_);
-    std::free(output_);
+    std::free(output_.buffer);
   }
   Recoder(const Recoder&) = delete;
   Recoder& operator=(const Recoder&) = delete;
@@ -114,7 +157,10 @@ class Recoder {
     jpeg_create_compress(&encoder_);
     encoderMade_ = true;
     encoder_.mem->max_memory_to_use = kMaxCodecMemory;
-    jpeg_mem_dest(&encoder_, &output_, &outputSize_);
+    output_.manager.init_destination = startDestination;
+    output_.manager.empty_output_buffer = growDestination;
+    output_.manager.term_destination = endDestination;
+    encoder_.dest = &output_.manager;
     const bool turned = orientation_ >= 5;
     encoder_.image_width = turned ? decoder_.output_height : decoder_.output_width;
     encoder_.image_height = turned ? decoder_.output_width : decoder_.output_height;
@@ -195,7 +241,7 @@ class Recoder {
   }
 
   std::string output() const {
-    return std::string(reinterpret_cast<const char*>(output_), outputSize_);
+    return std::string(reinterpret_cast<const char*>(output_.buffer), output_.size);
   }
 
  private:
@@ -206,8 +252,7 @@ class Recoder {
   bool decoderMade_ = false;
   bool encoderMade_ = false;
   int orientation_ = 1;
-  unsigned char* output_ = nullptr;
-  unsigned long outputSize_ = 0;
+  GrowingDestination output_{};
 };
 
 bool passThrough(Recoder& recoder) {

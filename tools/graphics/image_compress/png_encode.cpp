@@ -272,39 +272,37 @@ std::uint64_t absoluteSum(const std::uint8_t* bytes, std::size_t length) {
   return sum;
 }
 
-enum class Filtering { kNone, kAdaptive };
+// The bytes of one row of the file, before filtering.
+std::size_t rowLength(const Picture& picture, const Layout& layout) {
+  return (std::size_t{picture.width} * layout.bitsPerPixel() + 7) / 8;
+}
 
-// The scanlines of the file with their filter bytes: unfiltered, or per row the filter whose
-// output has the least sum of magnitudes (the usual heuristic).
-std::vector<std::uint8_t> filteredScanlines(const Picture& picture, const Layout& layout,
-                                            Filtering filtering) {
-  const std::size_t rowLength = (std::size_t{picture.width} * layout.bitsPerPixel() + 7) / 8;
+// The scanlines of the file, each with the filter whose output has the least sum of magnitudes
+// (the usual heuristic).
+std::vector<std::uint8_t> adaptivelyFilteredScanlines(const Picture& picture,
+                                                      const Layout& layout) {
+  const std::size_t length = rowLength(picture, layout);
   const std::size_t bpp = std::max(1, layout.bitsPerPixel() / 8);
-  std::vector<std::uint8_t> out((rowLength + 1) * picture.height);
-  std::vector<std::uint8_t> previous(rowLength, 0), current(rowLength);
-  std::vector<std::uint8_t> trial(rowLength), best(rowLength);
+  std::vector<std::uint8_t> out((length + 1) * picture.height);
+  std::vector<std::uint8_t> previous(length, 0), current(length);
+  std::vector<std::uint8_t> trial(length), best(length);
   for (std::uint32_t y = 0; y < picture.height; ++y) {
     packRow(picture, layout, y, current.data());
-    std::uint8_t* line = out.data() + y * (rowLength + 1);
-    if (filtering == Filtering::kNone) {
-      line[0] = 0;
-      std::memcpy(line + 1, current.data(), rowLength);
-    } else {
-      std::uint64_t bestSum = absoluteSum(current.data(), rowLength);
-      int bestType = 0;
-      std::memcpy(best.data(), current.data(), rowLength);
-      for (int type = 1; type <= 4; ++type) {
-        filterRow(type, current.data(), previous.data(), rowLength, bpp, trial.data());
-        const std::uint64_t sum = absoluteSum(trial.data(), rowLength);
-        if (sum < bestSum) {
-          bestSum = sum;
-          bestType = type;
-          best.swap(trial);
-        }
+    std::uint64_t bestSum = absoluteSum(current.data(), length);
+    int bestType = 0;
+    std::memcpy(best.data(), current.data(), length);
+    for (int type = 1; type <= 4; ++type) {
+      filterRow(type, current.data(), previous.data(), length, bpp, trial.data());
+      const std::uint64_t sum = absoluteSum(trial.data(), length);
+      if (sum < bestSum) {
+        bestSum = sum;
+        bestType = type;
+        best.swap(trial);
       }
-      line[0] = static_cast<std::uint8_t>(bestType);
-      std::memcpy(line + 1, best.data(), rowLength);
     }
+    std::uint8_t* line = out.data() + y * (length + 1);
+    line[0] = static_cast<std::uint8_t>(bestType);
+    std::memcpy(line + 1, best.data(), length);
     previous.swap(current);
   }
   return out;
@@ -338,45 +336,83 @@ Compressed libdeflateCompress(const std::vector<std::uint8_t>& data) {
   return out;
 }
 
-// zlib at its best level, with the strategy given: what a PNG optimiser's trials use.
-Compressed zlibCompress(const std::vector<std::uint8_t>& data, int strategy) {
-  z_stream stream{};
-  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15, 8, strategy) != Z_OK) {
-    throw std::bad_alloc();
+// zlib at its best level with the strategy given, what a PNG optimiser's trials use. It is fed
+// in pieces, so its input can be made a row at a time instead of held whole.
+class ZlibWriter {
+ public:
+  ZlibWriter(std::size_t totalInput, int strategy) {
+    if (deflateInit2(&stream_, Z_BEST_COMPRESSION, Z_DEFLATED, 15, 8, strategy) != Z_OK) {
+      throw std::bad_alloc();
+    }
+    room_ = deflateBound(&stream_, totalInput);
+    out_ = Compressed::withRoom(room_);
+    stream_.next_out = out_.bytes.get();
   }
-  const std::size_t room = deflateBound(&stream, data.size());
-  Compressed out = Compressed::withRoom(room);
-  stream.next_in = const_cast<Bytef*>(data.data());
-  stream.next_out = out.bytes.get();
-  // Chunks below 4 GiB each: zlib counts in unsigned int.
-  constexpr std::size_t kStep = std::size_t{1} << 30;
-  std::size_t inputLeft = data.size();
-  int status = Z_OK;
-  while (status == Z_OK) {
-    const std::size_t step = std::min(inputLeft, kStep);
-    stream.avail_in = static_cast<uInt>(step);
-    stream.avail_out = static_cast<uInt>(std::min(room - stream.total_out, kStep));
-    status = deflate(&stream, step == inputLeft ? Z_FINISH : Z_NO_FLUSH);
-    inputLeft -= step - stream.avail_in;
+  ~ZlibWriter() { deflateEnd(&stream_); }
+  ZlibWriter(const ZlibWriter&) = delete;
+  ZlibWriter& operator=(const ZlibWriter&) = delete;
+
+  void write(const std::uint8_t* data, std::size_t size) { run(data, size, false); }
+
+  Compressed finish() {
+    run(nullptr, 0, true);
+    out_.size = stream_.total_out;
+    return std::move(out_);
   }
-  deflateEnd(&stream);
-  if (status != Z_STREAM_END) throw std::bad_alloc();
-  out.size = stream.total_out;
-  return out;
+
+ private:
+  // zlib counts in unsigned int: at most this much in and out per call.
+  static constexpr std::size_t kStep = std::size_t{1} << 30;
+
+  void run(const std::uint8_t* data, std::size_t size, bool finishing) {
+    int status = Z_OK;
+    do {
+      const std::size_t step = std::min(size, kStep);
+      stream_.next_in = const_cast<Bytef*>(data);
+      stream_.avail_in = static_cast<uInt>(step);
+      stream_.avail_out = static_cast<uInt>(std::min(room_ - stream_.total_out, kStep));
+      status = deflate(&stream_, finishing && step == size ? Z_FINISH : Z_NO_FLUSH);
+      // The room is zlib's own bound for the whole input, so it never runs short.
+      if (status != Z_OK && status != Z_STREAM_END) throw std::bad_alloc();
+      const std::size_t used = step - stream_.avail_in;
+      data += used;
+      size -= used;
+    } while (finishing ? status != Z_STREAM_END : size > 0);
+  }
+
+  z_stream stream_{};
+  std::size_t room_ = 0;
+  Compressed out_;
+};
+
+// The unfiltered scanlines with zlib, made one row at a time.
+Compressed zlibUnfiltered(const Picture& picture, const Layout& layout) {
+  const std::size_t length = rowLength(picture, layout);
+  ZlibWriter writer((length + 1) * picture.height, Z_DEFAULT_STRATEGY);
+  std::vector<std::uint8_t> line(length + 1, 0);
+  for (std::uint32_t y = 0; y < picture.height; ++y) {
+    packRow(picture, layout, y, line.data() + 1);
+    writer.write(line.data(), line.size());
+  }
+  return writer.finish();
+}
+
+Compressed zlibFiltered(const std::vector<std::uint8_t>& scanlines) {
+  ZlibWriter writer(scanlines.size(), Z_FILTERED);
+  writer.write(scanlines.data(), scanlines.size());
+  return writer.finish();
 }
 
 // The smallest of three encodings: unfiltered rows with zlib (flat pictures, where long
 // matches carry the most), and adaptively filtered rows with zlib's strategy for filtered data
 // and with libdeflate (photographs). The unfiltered one runs on a second thread.
 Compressed smallestIdat(const Picture& picture, const Layout& layout) {
-  auto unfiltered = std::async(std::launch::async | std::launch::deferred, [&] {
-    return zlibCompress(filteredScanlines(picture, layout, Filtering::kNone), Z_DEFAULT_STRATEGY);
-  });
+  auto unfiltered = std::async(std::launch::async | std::launch::deferred,
+                               [&] { return zlibUnfiltered(picture, layout); });
   Compressed best;
   {
-    const std::vector<std::uint8_t> filtered =
-        filteredScanlines(picture, layout, Filtering::kAdaptive);
-    best = zlibCompress(filtered, Z_FILTERED);
+    const std::vector<std::uint8_t> filtered = adaptivelyFilteredScanlines(picture, layout);
+    best = zlibFiltered(filtered);
     Compressed other = libdeflateCompress(filtered);
     if (other.size < best.size) best = std::move(other);
   }

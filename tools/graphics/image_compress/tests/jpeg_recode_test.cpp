@@ -101,9 +101,13 @@ TEST(RecodeJpeg, GreyStaysGrey) {
 
 TEST(RecodeJpeg, RefusesDamagedFiles) {
   const std::string whole = fixtures::makeJpeg({});
+  // Detailed enough that the new file has outgrown its first buffer when the cut is reached.
+  const std::string detailed = fixtures::makeJpeg(
+      {.width = 512, .height = 512, .pixels = fixtures::noise(512 * 512 * 3, 4)});
   const std::vector<std::string> damaged = {
       whole.substr(0, whole.size() / 2),  // cut short inside the scan
-      whole.substr(0, 200),               // cut short inside the headers
+      detailed.substr(0, detailed.size() * 9 / 10),
+      whole.substr(0, 200),  // cut short inside the headers
       std::string("\xFF\xD8\xFF", 3),
       std::string("\xFF\xD8\xFF\xE0", 4) + std::string(100, 'x'),
       "not a picture",
