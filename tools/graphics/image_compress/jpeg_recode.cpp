@@ -153,6 +153,10 @@ class Recoder {
   bool start(int quality) {
     if (setjmp(decoderErrors_.jump)) return false;
     if (setjmp(encoderErrors_.jump)) return false;
+    // Chroma is sampled down again right away: plain replication, which the encoder's averaging
+    // turns back into the very samples the file held, is faster than smooth upsampling and
+    // keeps more of the colour.
+    decoder_.do_fancy_upsampling = FALSE;
     jpeg_start_decompress(&decoder_);
     jpeg_create_compress(&encoder_);
     encoderMade_ = true;
