@@ -7,6 +7,7 @@
 
 #include "asset_scheme.h"
 #include "bridge.h"
+#include "byte_channel.h"
 #include "downloads.h"
 #include "notifications.h"
 #include "offline_filter.h"
@@ -144,7 +145,7 @@ bool runApplication(const AppContext& context, const HostOptions& options, std::
   }
 
   // A command still running on a worker must not race the library teardown of a normal exit.
-  if (bridgeCommandsRunning()) std::quick_exit(EXIT_SUCCESS);
+  if (bridgeCommandsRunning() || byteChannelCommandsRunning()) std::quick_exit(EXIT_SUCCESS);
   return true;
 }
 

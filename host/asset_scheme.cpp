@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "byte_channel.h"
 #include "external_url.h"
 
 namespace quillbarn {
@@ -24,6 +25,10 @@ void answerRequest(WebKitURISchemeRequest* request, gpointer data) {
     return;
   }
   const char* path = webkit_uri_scheme_request_get_path(request);
+  if (path && std::string_view(path).starts_with(byteChannelPrefix)) {
+    answerByteChannelRequest(request, context.origin);
+    return;
+  }
   auto served = serveAsset(context.assets, path ? path : "");
   if (!served) {
     finishNotFound(request);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/bytes_command.h"
 #include "core/greet.h"
 #include "tools/converters/converter_commands.h"
 #include "tools/converters/json_yaml/json_yaml.h"
@@ -19,6 +20,10 @@
 #include "tools/formatters/markup/markup_minify.h"
 #include "tools/formatters/sql_format/sql_format.h"
 #include "tools/formatters/xml_format/xml_format.h"
+#include "tools/graphics/colour_blindness/colour_blindness.h"
+#include "tools/graphics/colour_picker/colour_picker.h"
+#include "tools/graphics/image_compress/image_compress.h"
+#include "tools/graphics/svg_preview/svg_preview.h"
 
 namespace quillbarn {
 namespace {
@@ -43,6 +48,9 @@ constexpr std::array kCommands = {
     Command{"jsonpath_query", jsonPathCommand},
     Command{"xpath_query", xpathCommand},
     Command{"http_status", httpStatusCommand},
+    Command{"colour_blindness_simulate", colourBlindnessCommand},
+    Command{"colour_picker_analyse", colourPickerCommand},
+    Command{"svg_preview", svgPreviewCommand},
 };
 
 // The quillbarn-cli names sit beside the commands so the two cannot drift apart.
@@ -59,6 +67,16 @@ constexpr std::array kTextCommands = {
     TextCommand{"html_minify", "html", "minify", minifyHtml},
     TextCommand{"css_format", "css", "format", formatCss},
     TextCommand{"css_minify", "css", "minify", minifyCss},
+};
+
+// Commands that take and give bytes, over the host's byte channel.
+struct BytesCommand {
+  std::string_view name;
+  BytesHandler handler;
+};
+
+constexpr std::array kBytesCommands = {
+    BytesCommand{"image_compress", imageCompressCommand},
 };
 
 // Subcommands whose arguments or output are not one text: each tool's own CLI entry.
@@ -78,6 +96,7 @@ constexpr std::array kCliCommands = {
     CliCommand{"jsonpath", "表达式 [文件]", jsonPathCli},
     CliCommand{"xpath", "表达式 [文件]", xpathCli},
     CliCommand{"http-status", "状态码", httpStatusCli},
+    CliCommand{"image", "compress 文件 [-q 质量] -o 输出文件", imageCompressCli},
 };
 
 }  // namespace
@@ -90,6 +109,7 @@ std::vector<std::string_view> commandNames() {
   std::vector<std::string_view> names;
   for (const Command& command : kCommands) names.push_back(command.name);
   for (const TextCommand& command : kTextCommands) names.push_back(command.name);
+  for (const BytesCommand& command : kBytesCommands) names.push_back(command.name);
   return names;
 }
 
@@ -103,7 +123,18 @@ CommandReply invokeCommand(std::string_view name, std::string_view argsJson) {
       return runTextOperation(args, command.operation);
     });
   }
+  for (const BytesCommand& command : kBytesCommands) {
+    if (command.name == name) return {false, "命令 " + std::string(name) + " 只能通过字节通道调用"};
+  }
   return {false, "未知命令: " + std::string(name)};
+}
+
+BytesReply invokeBytesCommand(std::string_view name, std::string_view argsJson,
+                              std::string_view input) {
+  for (const BytesCommand& command : kBytesCommands) {
+    if (command.name == name) return runBytesCommand(name, argsJson, input, command.handler);
+  }
+  return {false, "未知命令: " + std::string(name), {}};
 }
 
 }  // namespace quillbarn

@@ -16,6 +16,10 @@ import cssFormatView from './formatters/css_format/view.js';
 import htmlFormatView from './formatters/html_format/view.js';
 import sqlFormatView from './formatters/sql_format/view.js';
 import xmlFormatView from './formatters/xml_format/view.js';
+import colourBlindnessView from './graphics/colour_blindness/view.js';
+import colourPickerView from './graphics/colour_picker/view.js';
+import imageCompressView from './graphics/image_compress/view.js';
+import svgPreviewView from './graphics/svg_preview/view.js';
 import eyeRestView from './reminders/eye_rest/view.js';
 import httpStatusView from './testers/http_status/view.js';
 import jsonPathView from './testers/jsonpath/view.js';
@@ -43,5 +47,9 @@ export const toolViews = [
   xmlFormatView,
   htmlFormatView,
   cssFormatView,
+  colourBlindnessView,
+  imageCompressView,
+  colourPickerView,
+  svgPreviewView,
   eyeRestView,
 ];

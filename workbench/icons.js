@@ -66,6 +66,7 @@ const SHAPES = {
   'eye':
       '<path d="M2 12s3.5-7 10-7 10 7 10 7-3.5 7-10 7S2 12 2 12z"/><circle cx="12" cy="12" r="3"/>',
   // Interface icons.
+  'circle': '<circle cx="12" cy="12" r="9"/>',
   'search': '<circle cx="11" cy="11" r="7"/><path d="m20 20-4-4"/>',
   'x': '<path d="M18 6 6 18"/><path d="m6 6 12 12"/>',
   'gear':

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/memory_cli_io.h"
 #include "tools/converters/tests/time_zone.h"
 
 namespace quillbarn::converters {
@@ -67,42 +68,6 @@ INSTANTIATE_TEST_SUITE_P(
     }));
 
 // Stands in for quillbarn-cli: fixed arguments and input, output and messages collected.
-class FakeCliIo final : public CliIo {
- public:
-  FakeCliIo(std::vector<std::string_view> args, std::string input)
-      : args_(std::move(args)), input_(std::move(input)) {}
-
-  std::span<const std::string_view> args() const override { return args_; }
-  std::optional<std::string_view> readInput(std::string_view path) override {
-    EXPECT_EQ(path, "-");
-    return input_;
-  }
-  bool readInChunks(std::string_view path,
-                    const std::function<void(std::string_view)>& consume) override {
-    EXPECT_EQ(path, "-");
-    consume(input_);
-    return true;
-  }
-  TextSink& out() override { return out_; }
-  bool writeFile(std::string_view, std::string_view) override { return false; }
-  int fail(std::string_view message) override {
-    errors_ += message;
-    return 1;
-  }
-  int usage() override {
-    errors_ += "usage";
-    return 2;
-  }
-
-  std::string output() const { return out_.text; }
-  const std::string& errors() const { return errors_; }
-
- private:
-  std::vector<std::string_view> args_;
-  std::string input_;
-  StringSink out_;
-  std::string errors_;
-};
 
 struct CliCase {
   int (*run)(CliIo&);
@@ -122,10 +87,10 @@ class ConverterCli : public testing::TestWithParam<CliCase> {};
 
 TEST_P(ConverterCli, PrintsTheRowsOneALine) {
   const TimeZone zone("Asia/Shanghai");
-  FakeCliIo io(GetParam().args, GetParam().input);
+  MemoryCliIo io(GetParam().args, GetParam().input);
   EXPECT_EQ(GetParam().run(io), GetParam().status);
-  EXPECT_EQ(io.output(), GetParam().out);
-  EXPECT_EQ(io.errors(), GetParam().err);
+  EXPECT_EQ(io.output.text, GetParam().out);
+  EXPECT_EQ(io.errors, GetParam().err);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,82 @@
+#include "tools/graphics/colour_blindness/colour_blindness.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "core/text/whitespace.h"
+#include "tools/graphics/colour/hex_colour.h"
+
+namespace quillbarn {
+namespace {
+
+// Each row gives one output channel as weights of the input's R, G and B; the weights apply to
+// the channel values directly, with no conversion to linear light.
+using Transform = std::array<std::array<double, 3>, 3>;
+
+struct Deficiency {
+  std::string_view type;
+  Transform transform;
+};
+
+constexpr double kLumaR = 0.299, kLumaG = 0.587, kLumaB = 0.114;  // ITU-R BT.601
+
+constexpr std::array kDeficiencies = {
+    Deficiency{"protanopia", {{{0.567, 0.433, 0}, {0.558, 0.442, 0}, {0, 0, 1}}}},
+    Deficiency{"deuteranopia", {{{0.625, 0.375, 0}, {0.7, 0.3, 0}, {0, 0, 1}}}},
+    Deficiency{"tritanopia", {{{1, 0, 0}, {0, 0.95, 0.05}, {0, 0.433, 0.567}}}},
+    Deficiency{"achromatopsia",
+               {{{kLumaR, kLumaG, kLumaB}, {kLumaR, kLumaG, kLumaB}, {kLumaR, kLumaG, kLumaB}}}},
+};
+
+int toChannel(double value) {
+  return static_cast<int>(std::floor(std::clamp(value, 0.0, 255.0) + 0.5));
+}
+
+}  // namespace
+
+std::variant<SimulatedColour, std::string> simulateColourBlindness(std::string_view colourText,
+                                                                   std::string_view type) {
+  const auto deficiency = std::find_if(kDeficiencies.begin(), kDeficiencies.end(),
+                                       [type](const Deficiency& d) { return d.type == type; });
+  if (deficiency == kDeficiencies.end()) return "未知的色盲类型: " + std::string(type);
+  const std::string_view text = trimWhitespace(colourText);
+  if (text.empty()) return std::string("请输入颜色值");
+  const std::optional<ChannelValues> input = readHexColour(text);
+  if (!input) return std::string("无效的颜色格式");
+
+  SimulatedColour result{};
+  for (std::size_t out = 0; out < 3; ++out) {
+    const auto& weights = deficiency->transform[out];
+    double sum = 0;
+    for (std::size_t in = 0; in < 3; ++in) sum += weights[in] * (*input)[in];
+    result.simulated[out] = toChannel(sum);
+    result.original[out] = std::clamp((*input)[out], 0, 255);
+  }
+  return result;
+}
+
+namespace {
+
+void addChannels(json::Builder& builder, std::string_view key, const Rgb& rgb) {
+  builder.key(key);
+  builder.beginArray();
+  for (const int channel : rgb) (void)builder.number(std::to_string(channel));
+  builder.end();
+}
+
+}  // namespace
+
+CommandReply colourBlindnessCommand(const CommandArgs& args) {
+  auto outcome = simulateColourBlindness(args.string("colour"), args.string("type"));
+  if (auto* message = std::get_if<std::string>(&outcome)) return {false, std::move(*message)};
+  const auto& colour = std::get<SimulatedColour>(outcome);
+  json::Builder builder;
+  builder.beginObject();
+  addChannels(builder, "original", colour.original);
+  addChannels(builder, "simulated", colour.simulated);
+  builder.end();
+  return jsonReply(std::move(builder).finish());
+}
+
+}  // namespace quillbarn

@@ -1,0 +1,54 @@
+#include "tools/graphics/colour_picker/colour_picker.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quillbarn {
+namespace {
+
+struct Case {
+  std::string value;
+  std::string hex;
+  std::string rgb;  // empty when the value is refused
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.value; }
+
+class Analyse : public testing::TestWithParam<Case> {};
+
+TEST_P(Analyse, GivesBothNotations) {
+  const Case& c = GetParam();
+  const auto outcome = analyseColour(c.value);
+  if (c.rgb.empty()) {
+    ASSERT_TRUE(std::holds_alternative<std::string>(outcome));
+    EXPECT_EQ(std::get<std::string>(outcome), "无效的颜色格式");
+    return;
+  }
+  ASSERT_TRUE(std::holds_alternative<ColourNotations>(outcome));
+  EXPECT_EQ(std::get<ColourNotations>(outcome).hex, c.hex);
+  EXPECT_EQ(std::get<ColourNotations>(outcome).rgb, c.rgb);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Analyse,
+                         testing::ValuesIn(std::vector<Case>{
+                             {"#4f46e5", "#4f46e5", "rgb(79, 70, 229)"},
+                             {"#000000", "#000000", "rgb(0, 0, 0)"},
+                             {"#ffffff", "#ffffff", "rgb(255, 255, 255)"},
+                             {"#4F46E5", "#4f46e5", "rgb(79, 70, 229)"},
+                             {"4f46e5", "", ""},
+                             {"#4f46e", "", ""},
+                             {"#4f46e5f", "", ""},
+                             {"#4f46eg", "", ""},
+                             {"", "", ""},
+                         }));
+
+TEST(Analyse, CommandRepliesWithBothNotations) {
+  const CommandReply reply = invokeCommand("colour_picker_analyse", R"({"colour":"#4f46e5"})");
+  ASSERT_TRUE(reply.ok) << reply.text;
+  EXPECT_EQ(reply.text, R"j({"hex":"#4f46e5","rgb":"rgb(79, 70, 229)"})j");
+}
+
+}  // namespace
+}  // namespace quillbarn
