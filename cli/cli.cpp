@@ -65,7 +65,7 @@ class StreamIo final : public CliIo {
  public:
   StreamIo(std::span<const std::string_view> args, std::FILE* input, std::FILE* output,
            std::FILE* errors)
-      : args_(args), input_(input), errors_(errors), sink_(output) {}
+      : args_(args), input_(input), output_(output), errors_(errors), sink_(output) {}
 
   std::span<const std::string_view> args() const override { return args_; }
 
@@ -82,6 +82,11 @@ class StreamIo final : public CliIo {
   }
 
   TextSink& out() override { return sink_; }
+
+  void writeBytes(std::string_view bytes) override {
+    sink_.finish();  // text written before stays in order
+    std::fwrite(bytes.data(), 1, bytes.size(), output_);
+  }
 
   bool writeFile(std::string_view path, std::string_view bytes) override {
     const std::string name(path);
@@ -106,6 +111,7 @@ class StreamIo final : public CliIo {
  private:
   std::span<const std::string_view> args_;
   std::FILE* input_;
+  std::FILE* output_;
   std::FILE* errors_;
   TerminalSink sink_;
   std::list<InputText> inputs_;  // stable addresses: each text stays valid while the run lasts
