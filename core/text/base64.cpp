@@ -188,22 +188,27 @@ std::optional<Decoded> decodeCharacters(std::string_view text, char* out) {
 
 }  // namespace
 
-std::string encodeBase64(std::string_view bytes) {
-  std::string out((bytes.size() + 2) / 3 * 4, '=');
+void encodeBase64To(std::string_view bytes, char* out) {
   const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
 #if QUILLBARN_HAVE_AVX2_PATH
-  const std::size_t i = cpuHasAvx2() ? encodeGroupsAvx2(in, bytes.size(), out.data())
-                                     : encodeGroupsScalar(in, bytes.size(), out.data());
+  const std::size_t i = cpuHasAvx2() ? encodeGroupsAvx2(in, bytes.size(), out)
+                                     : encodeGroupsScalar(in, bytes.size(), out);
 #else
-  const std::size_t i = encodeGroupsScalar(in, bytes.size(), out.data());
+  const std::size_t i = encodeGroupsScalar(in, bytes.size(), out);
 #endif
-  const std::size_t o = i / 3 * 4;
   if (const std::size_t rest = bytes.size() - i; rest > 0) {
+    char* last = out + i / 3 * 4;
     const std::uint32_t group = (in[i] << 16) | (rest == 2 ? in[i + 1] << 8 : 0);
-    out[o] = kAlphabet[group >> 18];
-    out[o + 1] = kAlphabet[(group >> 12) & 63];
-    if (rest == 2) out[o + 2] = kAlphabet[(group >> 6) & 63];
+    last[0] = kAlphabet[group >> 18];
+    last[1] = kAlphabet[(group >> 12) & 63];
+    last[2] = rest == 2 ? kAlphabet[(group >> 6) & 63] : '=';
+    last[3] = '=';
   }
+}
+
+std::string encodeBase64(std::string_view bytes) {
+  std::string out(encodedBase64Size(bytes.size()), '\0');
+  encodeBase64To(bytes, out.data());
   return out;
 }
 

@@ -2,12 +2,21 @@
 
 #include "core/text/base64.h"
 #include "core/text/utf8.h"
+#include "tools/encoders/common/chunk_writer.h"
 
 namespace quillbarn {
 
 std::optional<std::string> encodeBase64Text(std::string_view input, TextSink& out) {
   if (!isValidUtf8(input)) return "编码失败";
-  out.write(encodeBase64(input));
+  // Piece by piece through a small buffer: a long text needs no second copy in memory.
+  ChunkWriter writer(out);
+  constexpr std::size_t kPiece = ChunkWriter::kReserveLimit / 4 * 3;
+  for (std::size_t at = 0; at < input.size(); at += kPiece) {
+    const std::string_view piece = input.substr(at, kPiece);
+    const std::size_t size = encodedBase64Size(piece.size());
+    encodeBase64To(piece, writer.reserve(size));
+    writer.commit(size);
+  }
   return std::nullopt;
 }
 

@@ -30,7 +30,7 @@ class ChunkWriter {
     used_ += text.size();
   }
 
-  // Room for at least `bytes` (at most kReserveLimit) bytes; write them, then commit().
+  // Room for `bytes` (at most kReserveLimit) bytes; write them, then commit().
   char* reserve(std::size_t bytes) {
     if (bytes > buffer_.size() - used_) flush();
     return buffer_.data() + used_;
@@ -43,11 +43,11 @@ class ChunkWriter {
     used_ = 0;
   }
 
-  static constexpr std::size_t kReserveLimit = 4096;
+  static constexpr std::size_t kReserveLimit = 1 << 16;
 
  private:
   TextSink& sink_;
-  std::array<char, 1 << 16> buffer_;
+  std::array<char, kReserveLimit> buffer_;
   std::size_t used_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "tools/encoders/gzip/gzip_codec.h"
 
 #include <libdeflate.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -9,11 +10,12 @@
 namespace quillbarn {
 namespace {
 
+// zlib at gzip's default level compresses exactly as well as gzip -6, and faster; libdeflate
+// decompresses fastest.
 constexpr int kCompressionLevel = 6;
-
-struct FreeCompressor {
-  void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
-};
+constexpr int kGzipWindowBits = 16 + MAX_WBITS;
+// zlib counts in 32-bit units: longer data goes through in parts.
+constexpr std::size_t kZlibPart = std::size_t{1} << 30;
 struct FreeDecompressor {
   void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
 };
@@ -61,16 +63,28 @@ bool allZero(std::string_view bytes) {
 }  // namespace
 
 ByteBuffer gzipBytes(std::string_view bytes) {
-  const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
-      libdeflate_alloc_compressor(kCompressionLevel));
-  if (!compressor) throw std::bad_alloc();
+  z_stream stream{};
+  if (deflateInit2(&stream, kCompressionLevel, Z_DEFLATED, kGzipWindowBits, 8,
+                   Z_DEFAULT_STRATEGY) != Z_OK) {
+    throw std::bad_alloc();
+  }
+  const std::unique_ptr<z_stream, int (*)(z_stream*)> end(&stream, deflateEnd);
   GrowingBuffer out;
-  out.reserve(libdeflate_gzip_compress_bound(compressor.get(), bytes.size()));
-  const std::size_t size = libdeflate_gzip_compress(compressor.get(), bytes.data(), bytes.size(),
-                                                    out.data(), out.capacity());
-  // The bound always suffices.
-  if (size == 0) throw std::bad_alloc();
-  return out.release(size);
+  out.reserve(deflateBound(&stream, bytes.size()));
+  std::size_t read = 0;
+  int status = Z_OK;
+  while (status != Z_STREAM_END) {
+    const std::size_t part = std::min(bytes.size() - read, kZlibPart);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data() + read));
+    stream.avail_in = static_cast<uInt>(part);
+    stream.next_out = reinterpret_cast<Bytef*>(out.data() + stream.total_out);
+    stream.avail_out = static_cast<uInt>(std::min(out.capacity() - stream.total_out, kZlibPart));
+    status = deflate(&stream, read + part == bytes.size() ? Z_FINISH : Z_NO_FLUSH);
+    // The bound always suffices, so zlib never stops for room.
+    if (status == Z_STREAM_ERROR) throw std::bad_alloc();
+    read += part - stream.avail_in;
+  }
+  return out.release(stream.total_out);
 }
 
 std::variant<ByteBuffer, GunzipError> gunzipBytes(std::string_view bytes) {

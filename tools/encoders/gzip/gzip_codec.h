@@ -27,7 +27,7 @@ class ByteBuffer {
 // otherwise expand to fill the memory.
 inline constexpr std::size_t kMaxGunzippedBytes = std::size_t{256} << 20;
 
-// `bytes` as one GZip member (RFC 1952) of DEFLATE data (RFC 1951) at the level of gzip -6.
+// `bytes` as one GZip member (RFC 1952) of DEFLATE data (RFC 1951), compressed as gzip -6 does.
 ByteBuffer gzipBytes(std::string_view bytes);
 
 enum class GunzipError {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "tools/encoders/common/byte_find.h"
 #include "tools/encoders/common/chunk_writer.h"
@@ -121,32 +122,48 @@ class LineBreakWriter {
 }  // namespace
 
 std::optional<std::string> encodeHtml(std::string_view input, TextSink& out) {
+  // Each escape is copied as eight bytes at once, then counted for its length.
+  struct Escape {
+    char text[8];
+    std::size_t length;
+  };
+  static constexpr Escape kAmpersand{"&amp;", 5}, kLessThan{"&lt;", 4}, kGreaterThan{"&gt;", 4},
+      kNoBreakSpace{"&nbsp;", 6};
+  constexpr std::size_t kPiece = (ChunkWriter::kReserveLimit - 8) / 6;
   ChunkWriter writer(out);
   const char* p = input.data();
   const char* const end = p + input.size();
-  while (true) {
-    const char* stop = findAnyOf<'&', '<', '>', 0xC2>(p, end);
-    writer.append(std::string_view(p, stop));
-    if (stop == end) break;
-    p = stop + 1;
-    switch (*stop) {
-      case '&':
-        writer.append("&amp;");
-        break;
-      case '<':
-        writer.append("&lt;");
-        break;
-      case '>':
-        writer.append("&gt;");
-        break;
-      default:  // 0xC2, which starts U+0080..U+00BF
-        if (p < end && static_cast<unsigned char>(*p) == 0xA0) {
-          writer.append("&nbsp;");
-          ++p;
-        } else {
-          writer.append("\xC2");
-        }
+  while (p < end) {
+    // A piece at a time, so that its escapes (at most six bytes for each byte) fit.
+    const char* const pieceEnd =
+        p + std::min<std::size_t>(static_cast<std::size_t>(end - p), kPiece);
+    char* const start = writer.reserve(static_cast<std::size_t>(pieceEnd - p) * 6 + 8);
+    char* o = start;
+    while (p < pieceEnd) {
+      const char* stop = findAnyOf<'&', '<', '>', 0xC2>(p, pieceEnd);
+      std::memcpy(o, p, static_cast<std::size_t>(stop - p));
+      o += stop - p;
+      p = stop;
+      if (p == pieceEnd) break;
+      const Escape* escape = nullptr;
+      if (*p == '&') {
+        escape = &kAmpersand;
+      } else if (*p == '<') {
+        escape = &kLessThan;
+      } else if (*p == '>') {
+        escape = &kGreaterThan;
+      } else if (p + 1 < end && static_cast<unsigned char>(p[1]) == 0xA0) {
+        escape = &kNoBreakSpace;
+        ++p;  // the pair C2 A0, which may end just past the piece
+      } else {
+        *o++ = *p++;  // 0xC2 starting another character
+        continue;
+      }
+      std::memcpy(o, escape->text, 8);
+      o += escape->length;
+      ++p;
     }
+    writer.commit(static_cast<std::size_t>(o - start));
   }
   return std::nullopt;
 }

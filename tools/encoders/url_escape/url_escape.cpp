@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "core/text/utf8.h"
 #include "tools/encoders/common/byte_find.h"
@@ -34,28 +35,42 @@ constexpr std::array<std::uint32_t, 256> kEncoded = [] {
   return table;
 }();
 
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+// Per character, its value as a hex digit (either case), or 0xFF.
+constexpr std::array<std::uint8_t, 256> kHexValue = [] {
+  std::array<std::uint8_t, 256> table{};
+  table.fill(0xFF);
+  for (int i = 0; i < 10; ++i) table['0' + i] = static_cast<std::uint8_t>(i);
+  for (int i = 0; i < 6; ++i) {
+    table['a' + i] = table['A' + i] = static_cast<std::uint8_t>(10 + i);
+  }
+  return table;
+}();
+
+// The byte of the escape "%XX" at `p`, or -1 when there is none.
+int escapedByte(const char* p, const char* end) {
+  if (end - p < 3 || *p != '%') return -1;
+  const unsigned high = kHexValue[static_cast<unsigned char>(p[1])];
+  const unsigned low = kHexValue[static_cast<unsigned char>(p[2])];
+  return (high | low) > 15 ? -1 : static_cast<int>(high << 4 | low);
 }
 
-// The byte of the escape "%XX" at `at`, or -1 when there is none.
-int escapedByte(std::string_view text, std::size_t at) {
-  if (at + 3 > text.size() || text[at] != '%') return -1;
-  const int high = hexValue(text[at + 1]);
-  const int low = hexValue(text[at + 2]);
-  return high < 0 || low < 0 ? -1 : high * 16 + low;
-}
+// A UTF-8 sequence that its lead byte starts (RFC 3629, section 4): its length and the range of
+// its second byte, which rules out overlong forms, surrogates and values past U+10FFFF.
+struct SequenceShape {
+  int length;  // 0 when the byte starts no sequence
+  int low;
+  int high;
+};
 
-// How many bytes the UTF-8 sequence that `lead` starts has, or 0 when it starts none.
-std::size_t sequenceLength(unsigned lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
+SequenceShape sequenceShape(int lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return {2, 0x80, 0xBF};
+  if (lead == 0xE0) return {3, 0xA0, 0xBF};
+  if (lead == 0xED) return {3, 0x80, 0x9F};
+  if (lead >= 0xE1 && lead <= 0xEF) return {3, 0x80, 0xBF};
+  if (lead == 0xF0) return {4, 0x90, 0xBF};
+  if (lead == 0xF4) return {4, 0x80, 0x8F};
+  if (lead >= 0xF1 && lead <= 0xF3) return {4, 0x80, 0xBF};
+  return {0, 0, 0};
 }
 
 }  // namespace
@@ -83,31 +98,37 @@ std::optional<std::string> encodeUrl(std::string_view input, TextSink& out) {
 
 std::optional<std::string> decodeUrl(std::string_view input, TextSink& out) {
   constexpr const char* kMessage = "解码失败，输入可能不是有效的 URL 编码";
-  StringSink decoded;  // nothing reaches `out` unless the whole text decodes
-  {
-    ChunkWriter writer(decoded);
-    std::size_t at = 0;
-    while (true) {
-      const char* stop = findAnyOf<'%'>(input.data() + at, input.data() + input.size());
-      const auto next = static_cast<std::size_t>(stop - input.data());
-      writer.append(input.substr(at, next - at));
-      if (next == input.size()) break;
-      const int lead = escapedByte(input, next);
+  // Decoding never lengthens the text; nothing reaches `out` unless all of it decodes.
+  const auto decoded = std::make_unique_for_overwrite<char[]>(input.size());
+  char* o = decoded.get();
+  const char* p = input.data();
+  const char* const end = p + input.size();
+  while (true) {
+    const char* stop = findAnyOf<'%'>(p, end);
+    std::memcpy(o, p, static_cast<std::size_t>(stop - p));
+    o += stop - p;
+    if (stop == end) break;
+    p = stop;
+    const int lead = escapedByte(p, end);
+    if (lead < 0x80) {
       if (lead < 0) return kMessage;
-      const std::size_t length = sequenceLength(static_cast<unsigned>(lead));
-      if (length == 0) return kMessage;
-      char sequence[4] = {static_cast<char>(lead)};
-      for (std::size_t i = 1; i < length; ++i) {
-        const int byte = escapedByte(input, next + 3 * i);
-        if (byte < 0) return kMessage;
-        sequence[i] = static_cast<char>(byte);
-      }
-      if (!isValidUtf8(std::string_view(sequence, length))) return kMessage;
-      writer.append(std::string_view(sequence, length));
-      at = next + 3 * length;
+      *o++ = static_cast<char>(lead);
+      p += 3;
+      continue;
     }
+    const SequenceShape shape = sequenceShape(lead);
+    if (shape.length == 0 || end - p < 3 * shape.length) return kMessage;
+    *o++ = static_cast<char>(lead);
+    for (int i = 1; i < shape.length; ++i) {
+      const int byte = escapedByte(p + 3 * i, end);
+      const int low = i == 1 ? shape.low : 0x80;
+      const int high = i == 1 ? shape.high : 0xBF;
+      if (byte < low || byte > high) return kMessage;
+      *o++ = static_cast<char>(byte);
+    }
+    p += 3 * shape.length;
   }
-  out.write(decoded.text);
+  out.write(std::string_view(decoded.get(), static_cast<std::size_t>(o - decoded.get())));
   return std::nullopt;
 }
 
