@@ -4,6 +4,7 @@
 // (every x86-64): the escapers copy the long runs between special bytes in one piece.
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #if defined(__SSE2__) || defined(_M_X64)
@@ -33,6 +34,24 @@ const char* findAnyOf(const char* p, const char* end) {
     if (((c == Stops) || ...)) return p;
   }
   return end;
+}
+
+// How many bytes from p on, in whole blocks of sixteen, hold none of `Stops`: the caller copies
+// them at once and looks at the next block byte by byte.
+template <unsigned char... Stops>
+std::size_t plainPrefix(const char* p, const char* end) {
+  const char* const start = p;
+#if QUILLBARN_FIND_SSE2
+  while (end - p >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    __m128i hit = _mm_setzero_si128();
+    ((hit = _mm_or_si128(hit, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(Stops))))),
+     ...);
+    if (_mm_movemask_epi8(hit) != 0) break;
+    p += 16;
+  }
+#endif
+  return static_cast<std::size_t>(p - start);
 }
 
 }  // namespace quillbarn

@@ -15,6 +15,22 @@ namespace {
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
+// What each byte is written as when escaping: copied as eight bytes at once, then counted for
+// its length, so that a block with special bytes goes without a branch per byte.
+struct HtmlEscape {
+  char text[8];
+  std::size_t length;
+};
+
+constexpr std::array<HtmlEscape, 256> kHtmlEscapes = [] {
+  std::array<HtmlEscape, 256> table{};
+  for (std::size_t c = 0; c < 256; ++c) table[c] = {{static_cast<char>(c)}, 1};
+  table['&'] = {"&amp;", 5};
+  table['<'] = {"&lt;", 4};
+  table['>'] = {"&gt;", 4};
+  return table;
+}();
+
 bool isAsciiAlphanumeric(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
@@ -122,13 +138,6 @@ class LineBreakWriter {
 }  // namespace
 
 std::optional<std::string> encodeHtml(std::string_view input, TextSink& out) {
-  // Each escape is copied as eight bytes at once, then counted for its length.
-  struct Escape {
-    char text[8];
-    std::size_t length;
-  };
-  static constexpr Escape kAmpersand{"&amp;", 5}, kLessThan{"&lt;", 4}, kGreaterThan{"&gt;", 4},
-      kNoBreakSpace{"&nbsp;", 6};
   constexpr std::size_t kPiece = (ChunkWriter::kReserveLimit - 8) / 6;
   ChunkWriter writer(out);
   const char* p = input.data();
@@ -140,28 +149,24 @@ std::optional<std::string> encodeHtml(std::string_view input, TextSink& out) {
     char* const start = writer.reserve(static_cast<std::size_t>(pieceEnd - p) * 6 + 8);
     char* o = start;
     while (p < pieceEnd) {
-      const char* stop = findAnyOf<'&', '<', '>', 0xC2>(p, pieceEnd);
-      std::memcpy(o, p, static_cast<std::size_t>(stop - p));
-      o += stop - p;
-      p = stop;
-      if (p == pieceEnd) break;
-      const Escape* escape = nullptr;
-      if (*p == '&') {
-        escape = &kAmpersand;
-      } else if (*p == '<') {
-        escape = &kLessThan;
-      } else if (*p == '>') {
-        escape = &kGreaterThan;
-      } else if (p + 1 < end && static_cast<unsigned char>(p[1]) == 0xA0) {
-        escape = &kNoBreakSpace;
-        ++p;  // the pair C2 A0, which may end just past the piece
-      } else {
-        *o++ = *p++;  // 0xC2 starting another character
-        continue;
+      // Sixteen plain bytes go in one copy; a block with a special byte goes byte by byte.
+      const std::size_t plain = plainPrefix<'&', '<', '>', 0xC2>(p, pieceEnd);
+      std::memcpy(o, p, plain);
+      o += plain;
+      p += plain;
+      const char* const blockEnd = std::min(p + 16, pieceEnd);
+      for (; p < blockEnd; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c == 0xC2 && p + 1 < end && static_cast<unsigned char>(p[1]) == 0xA0) {
+          std::memcpy(o, "&nbsp;", 6);
+          o += 6;
+          ++p;  // the pair may end just past the piece or the block
+          continue;
+        }
+        const HtmlEscape& escape = kHtmlEscapes[c];
+        std::memcpy(o, escape.text, 8);
+        o += escape.length;
       }
-      std::memcpy(o, escape->text, 8);
-      o += escape->length;
-      ++p;
     }
     writer.commit(static_cast<std::size_t>(o - start));
   }
