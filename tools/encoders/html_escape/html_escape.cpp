@@ -8,6 +8,7 @@
 #include "tools/encoders/common/byte_find.h"
 #include "tools/encoders/common/chunk_writer.h"
 #include "tools/encoders/common/code_point.h"
+#include "tools/encoders/common/hex_digit.h"
 #include "tools/encoders/html_escape/named_references.h"
 
 namespace quillbarn {
@@ -33,13 +34,6 @@ constexpr std::array<HtmlEscape, 256> kHtmlEscapes = [] {
 
 bool isAsciiAlphanumeric(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 const NamedReference* findName(std::string_view name) {
@@ -96,7 +90,7 @@ NumericReference numericReference(std::string_view text) {
   const std::size_t firstDigit = at;
   std::uint32_t value = 0;
   for (; at < text.size(); ++at) {
-    const int digit = hexValue(text[at]);
+    const int digit = hexDigitValue(text[at]);
     if (digit < 0 || digit >= base) break;
     // Past U+10FFFF the exact value no longer matters: it stays just above.
     value = std::min<std::uint32_t>(value * base + digit, 0x110000);

@@ -8,6 +8,7 @@
 #include "core/text/utf8.h"
 #include "tools/encoders/common/byte_find.h"
 #include "tools/encoders/common/chunk_writer.h"
+#include "tools/encoders/common/hex_digit.h"
 
 namespace quillbarn {
 namespace {
@@ -35,22 +36,11 @@ constexpr std::array<std::uint32_t, 256> kEncoded = [] {
   return table;
 }();
 
-// Per character, its value as a hex digit (either case), or 0xFF.
-constexpr std::array<std::uint8_t, 256> kHexValue = [] {
-  std::array<std::uint8_t, 256> table{};
-  table.fill(0xFF);
-  for (int i = 0; i < 10; ++i) table['0' + i] = static_cast<std::uint8_t>(i);
-  for (int i = 0; i < 6; ++i) {
-    table['a' + i] = table['A' + i] = static_cast<std::uint8_t>(10 + i);
-  }
-  return table;
-}();
-
 // The byte of the escape "%XX" at `p`, or -1 when there is none.
 int escapedByte(const char* p, const char* end) {
   if (end - p < 3 || *p != '%') return -1;
-  const unsigned high = kHexValue[static_cast<unsigned char>(p[1])];
-  const unsigned low = kHexValue[static_cast<unsigned char>(p[2])];
+  const unsigned high = kHexDigitValue[static_cast<unsigned char>(p[1])];
+  const unsigned low = kHexDigitValue[static_cast<unsigned char>(p[2])];
   return (high | low) > 15 ? -1 : static_cast<int>(high << 4 | low);
 }
 
