@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -129,10 +130,56 @@ class LineBreakWriter {
   bool afterCarriageReturn_ = false;
 };
 
+// Escapes the byte at p, or the no-break space it starts, to o; returns the bytes it took.
+std::size_t escapeOne(const char* p, const char* end, char*& o) {
+  if (static_cast<unsigned char>(*p) == 0xC2 && p + 1 < end &&
+      static_cast<unsigned char>(p[1]) == 0xA0) {
+    std::memcpy(o, "&nbsp;", 6);
+    o += 6;
+    return 2;
+  }
+  const HtmlEscape& escape = kHtmlEscapes[static_cast<unsigned char>(*p)];
+  std::memcpy(o, escape.text, 8);
+  o += escape.length;
+  return 1;
+}
+
+#if QUILLBARN_FIND_SSE2
+// Escapes the sixteen bytes at p, when they hold no 0xC2, to o; false otherwise. The bytes after
+// the block are read (32 must be there) and up to sixteen bytes past the output are written:
+// each plain run is copied as one sixteen-byte store.
+bool escapeBlock(const char* p, char*& o) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  if (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xC2)))) != 0) {
+    return false;
+  }
+  auto specials = static_cast<std::uint32_t>(
+      _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')),
+                                                  _mm_cmpeq_epi8(bytes, _mm_set1_epi8('<'))),
+                                     _mm_cmpeq_epi8(bytes, _mm_set1_epi8('>')))));
+  std::uint32_t done = 0;
+  while (specials != 0) {
+    const auto at = static_cast<std::uint32_t>(std::countr_zero(specials));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + done)));
+    o += at - done;
+    const HtmlEscape& escape = kHtmlEscapes[static_cast<unsigned char>(p[at])];
+    std::memcpy(o, escape.text, 8);
+    o += escape.length;
+    done = at + 1;
+    specials &= specials - 1;
+  }
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(o),
+                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + done)));
+  o += 16 - done;
+  return true;
+}
+#endif
+
 }  // namespace
 
 std::optional<std::string> encodeHtml(std::string_view input, TextSink& out) {
-  constexpr std::size_t kPiece = (ChunkWriter::kReserveLimit - 8) / 6;
+  constexpr std::size_t kPiece = (ChunkWriter::kReserveLimit - 16) / 6;
   ChunkWriter writer(out);
   const char* p = input.data();
   const char* const end = p + input.size();
@@ -140,26 +187,18 @@ std::optional<std::string> encodeHtml(std::string_view input, TextSink& out) {
     // A piece at a time, so that its escapes (at most six bytes for each byte) fit.
     const char* const pieceEnd =
         p + std::min<std::size_t>(static_cast<std::size_t>(end - p), kPiece);
-    char* const start = writer.reserve(static_cast<std::size_t>(pieceEnd - p) * 6 + 8);
+    char* const start = writer.reserve(static_cast<std::size_t>(pieceEnd - p) * 6 + 16);
     char* o = start;
     while (p < pieceEnd) {
-      // Sixteen plain bytes go in one copy; a block with a special byte goes byte by byte.
-      const std::size_t plain = plainPrefix<'&', '<', '>', 0xC2>(p, pieceEnd);
-      std::memcpy(o, p, plain);
-      o += plain;
-      p += plain;
-      const char* const blockEnd = std::min(p + 16, pieceEnd);
-      for (; p < blockEnd; ++p) {
-        const auto c = static_cast<unsigned char>(*p);
-        if (c == 0xC2 && p + 1 < end && static_cast<unsigned char>(p[1]) == 0xA0) {
-          std::memcpy(o, "&nbsp;", 6);
-          o += 6;
-          ++p;  // the pair may end just past the piece or the block
-          continue;
-        }
-        const HtmlEscape& escape = kHtmlEscapes[c];
-        std::memcpy(o, escape.text, 8);
-        o += escape.length;
+#if QUILLBARN_FIND_SSE2
+      if (pieceEnd - p >= 16 && end - p >= 32 && escapeBlock(p, o)) {
+        p += 16;
+        continue;
+      }
+#endif
+      // A block with a no-break space, or the last bytes: byte by byte.
+      for (const char* const blockEnd = std::min(p + 16, pieceEnd); p < blockEnd;) {
+        p += escapeOne(p, end, o);  // a no-break space may end just past the block or piece
       }
     }
     writer.commit(static_cast<std::size_t>(o - start));
