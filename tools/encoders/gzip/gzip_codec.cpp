@@ -96,8 +96,10 @@ std::variant<ByteBuffer, GunzipError> gunzipBytes(std::string_view bytes) {
   std::size_t at = 0;
   const std::size_t hint = std::clamp<std::size_t>(lastMemberSize(bytes), 1, kMaxGunzippedBytes);
   do {
+    // DEFLATE expands at most 1032 to 1: a trailer promising more is not believed.
+    const std::size_t most = 1032 * (bytes.size() - at);
     std::size_t room =
-        std::min(std::max(hint, 4 * (bytes.size() - at)), kMaxGunzippedBytes - produced);
+        std::min({std::max(hint, 4 * (bytes.size() - at)), most, kMaxGunzippedBytes - produced});
     while (true) {
       out.reserve(produced + room);
       std::size_t read = 0;
