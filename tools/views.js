@@ -1,6 +1,11 @@
 // Every tool that has a view of its own. Importing the eye-rest view also evaluates its
 // reminder module, which switches a reminder left on back on as the page's script loads.
+import colorView from './converters/color/view.js';
+import dateView from './converters/date/view.js';
+import durationView from './converters/duration/view.js';
 import jsonYamlView from './converters/json_yaml/view.js';
+import numberBaseView from './converters/number_base/view.js';
+import temperatureView from './converters/temperature/view.js';
 import base64TextView from './encoders/base64_text/view.js';
 import gzipView from './encoders/gzip/view.js';
 import htmlEscapeView from './encoders/html_escape/view.js';
@@ -8,10 +13,24 @@ import jwtDecodeView from './encoders/jwt_decode/view.js';
 import unicodeEscapeView from './encoders/unicode_escape/view.js';
 import urlEscapeView from './encoders/url_escape/view.js';
 import jsonFormatView from './formatters/json_format/view.js';
+import hashView from './generators/hash/view.js';
+import loremView from './generators/lorem/view.js';
+import passwordView from './generators/password/view.js';
+import qrCodeView from './generators/qr_code/view.js';
+import uuidView from './generators/uuid/view.js';
 import eyeRestView from './reminders/eye_rest/view.js';
+import httpStatusView from './testers/http_status/view.js';
+import jsonPathView from './testers/jsonpath/view.js';
+import regexView from './testers/regex/view.js';
+import xpathView from './testers/xpath/view.js';
 
 export const toolViews = [
   jsonYamlView,
+  dateView,
+  numberBaseView,
+  durationView,
+  temperatureView,
+  colorView,
   htmlEscapeView,
   urlEscapeView,
   base64TextView,
@@ -19,5 +38,14 @@ export const toolViews = [
   gzipView,
   unicodeEscapeView,
   jsonFormatView,
+  hashView,
+  passwordView,
+  uuidView,
+  loremView,
+  qrCodeView,
+  regexView,
+  jsonPathView,
+  xpathView,
+  httpStatusView,
   eyeRestView,
 ];
