@@ -84,6 +84,7 @@ class FakeCliIo final : public CliIo {
     return true;
   }
   TextSink& out() override { return out_; }
+  void writeBytes(std::string_view bytes) override { out_.write(bytes); }
   bool writeFile(std::string_view, std::string_view) override { return false; }
   int fail(std::string_view message) override {
     errors_ += message;
