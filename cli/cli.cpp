@@ -65,6 +65,8 @@ class StreamIo final : public CliIo {
 
   TextSink& out() override { return sink_; }
 
+  void writeBytes(std::string_view bytes) override { sink_.writeBytes(bytes); }
+
   bool writeFile(std::string_view path, std::string_view bytes) override {
     const std::string name(path);
     std::FILE* file = std::fopen(name.c_str(), "wb");

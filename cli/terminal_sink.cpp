@@ -29,6 +29,12 @@ void TerminalSink::write(std::string_view chunk) {
   pending_.assign(chunk.substr(chunk.size() - cut));
 }
 
+void TerminalSink::writeBytes(std::string_view bytes) {
+  emit(pending_);
+  pending_.clear();
+  emit(bytes);
+}
+
 std::optional<std::string> TerminalSink::finish() {
   emit(pending_);
   pending_.clear();

@@ -15,6 +15,8 @@ class TerminalSink final : public TextSink {
  public:
   explicit TerminalSink(std::FILE* stream) : stream_(stream) {}
   void write(std::string_view chunk) override;
+  // Writes `bytes` exactly as they are (binary output), after what earlier text left unfinished.
+  void writeBytes(std::string_view bytes);
   // Writes what an earlier chunk left unfinished and flushes the stream. Returns nullopt when
   // everything reached the stream, or the reason it did not.
   std::optional<std::string> finish();

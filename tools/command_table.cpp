@@ -8,6 +8,12 @@
 #include "tools/converters/json_yaml/json_yaml.h"
 #include "tools/formatters/css_format/css_format.h"
 #include "tools/formatters/html_format/html_format.h"
+#include "tools/encoders/base64_text/base64_text.h"
+#include "tools/encoders/gzip/gzip_text.h"
+#include "tools/encoders/html_escape/html_escape.h"
+#include "tools/encoders/jwt_decode/jwt_command.h"
+#include "tools/encoders/unicode_escape/unicode_escape.h"
+#include "tools/encoders/url_escape/url_escape.h"
 #include "tools/formatters/json_format/json_format.h"
 #include "tools/generators/hash/hash_commands.h"
 #include "tools/generators/lorem/lorem_commands.h"
@@ -40,6 +46,7 @@ constexpr std::array kCommands = {
     Command{"duration_convert", converters::durationCommand},
     Command{"temp_convert", converters::temperatureCommand},
     Command{"color_convert", converters::colorCommand},
+    Command{"jwt_decode", decodeJwtCommand},
     Command{"hash_text", hashTextCommand},
     Command{"password_generate", generatePasswordCommand},
     Command{"uuid_generate", generateUuidsCommand},
@@ -67,6 +74,16 @@ constexpr std::array kTextCommands = {
     TextCommand{"html_minify", "html", "minify", minifyHtml},
     TextCommand{"css_format", "css", "format", formatCss},
     TextCommand{"css_minify", "css", "minify", minifyCss},
+    TextCommand{"html_encode", "html", "encode", encodeHtml},
+    TextCommand{"html_decode", "html", "decode", decodeHtml},
+    TextCommand{"url_encode", "url", "encode", encodeUrl},
+    TextCommand{"url_decode", "url", "decode", decodeUrl},
+    TextCommand{"base64_encode", "base64", "encode", encodeBase64Text},
+    TextCommand{"base64_decode", "base64", "decode", decodeBase64Text},
+    TextCommand{"gzip_compress", "gzip", "compress", compressGzipText},
+    TextCommand{"gzip_decompress", "gzip", "decompress", decompressGzipText},
+    TextCommand{"unicode_escape", "unicode", "encode", escapeUnicode},
+    TextCommand{"unicode_unescape", "unicode", "decode", unescapeUnicode},
 };
 
 // Commands that take and give bytes, over the host's byte channel.
@@ -86,6 +103,9 @@ constexpr std::array kCliCommands = {
     CliCommand{"duration", "ms|s|min|h|d ms|s|min|h|d [数值]", converters::runDurationCli},
     CliCommand{"temp", "c|f|k c|f|k [温度]", converters::runTemperatureCli},
     CliCommand{"color", "[颜色]", converters::runColorCli},
+    CliCommand{"jwt", "decode [文件]", runJwtCli},
+    // The text forms are the rows above; this one reads and writes raw bytes.
+    CliCommand{"gzip", "--raw compress|decompress [文件]", runGzipRawCli},
     CliCommand{"hash", "md5|sha1|sha256|sha384|sha512 [文件]", hashCli},
     CliCommand{"password",
                "[-l 长度] [-n 数量] [--no-upper] [--no-lower] [--no-digits] [--no-symbols]",

@@ -38,6 +38,8 @@ class CliIo {
                             const std::function<void(std::string_view)>& consume) = 0;
   // Standard output. Text is written as UTF-8 (a lone surrogate becomes U+FFFD).
   virtual TextSink& out() = 0;
+  // Writes `bytes` to standard output exactly as they are, for binary output.
+  virtual void writeBytes(std::string_view bytes) = 0;
   // Writes `bytes` to the file at `path`; false once the reason has been printed.
   virtual bool writeFile(std::string_view path, std::string_view bytes) = 0;
   // Prints `message` on standard error; returns the exit status of a failure.

@@ -6,6 +6,12 @@ import durationView from './converters/duration/view.js';
 import jsonYamlView from './converters/json_yaml/view.js';
 import numberBaseView from './converters/number_base/view.js';
 import temperatureView from './converters/temperature/view.js';
+import base64TextView from './encoders/base64_text/view.js';
+import gzipView from './encoders/gzip/view.js';
+import htmlEscapeView from './encoders/html_escape/view.js';
+import jwtDecodeView from './encoders/jwt_decode/view.js';
+import unicodeEscapeView from './encoders/unicode_escape/view.js';
+import urlEscapeView from './encoders/url_escape/view.js';
 import jsonFormatView from './formatters/json_format/view.js';
 import hashView from './generators/hash/view.js';
 import loremView from './generators/lorem/view.js';
@@ -33,6 +39,12 @@ export const toolViews = [
   durationView,
   temperatureView,
   colorView,
+  htmlEscapeView,
+  urlEscapeView,
+  base64TextView,
+  jwtDecodeView,
+  gzipView,
+  unicodeEscapeView,
   jsonFormatView,
   hashView,
   passwordView,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -51,6 +53,62 @@ TEST(Base64, EncodesWithPadding) {
   std::string all;
   for (int i = 0; i < 256; ++i) all.push_back(static_cast<char>(i));
   EXPECT_EQ(decodeBase64(encodeBase64(all)), all);
+}
+
+// A plain encoder, to check the vectorised one against.
+std::string referenceEncode(std::string_view bytes) {
+  constexpr std::string_view alphabet =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    std::uint32_t group = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+      group = group << 8 | (i + k < bytes.size() ? static_cast<unsigned char>(bytes[i + k]) : 0);
+    }
+    const std::size_t characters = std::min<std::size_t>(bytes.size() - i, 3) + 1;
+    for (std::size_t k = 0; k < 4; ++k) {
+      out += k < characters ? alphabet[(group >> (18 - 6 * k)) & 63] : '=';
+    }
+  }
+  return out;
+}
+
+std::string pseudoRandomBytes(std::size_t size, std::uint32_t seed) {
+  std::string bytes;
+  for (std::size_t i = 0; i < size; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    bytes.push_back(static_cast<char>(seed >> 16));
+  }
+  return bytes;
+}
+
+TEST(Base64, LongTextsAtEveryLengthAndPlace) {
+  for (std::size_t size = 0; size < 200; ++size) {
+    const std::string bytes = pseudoRandomBytes(size, static_cast<std::uint32_t>(size));
+    const std::string text = encodeBase64(bytes);
+    ASSERT_EQ(text, referenceEncode(bytes)) << size;
+    ASSERT_EQ(decodeBase64(text), bytes) << size;
+    // Without padding, wrapped in lines of 76 and with spaces strewn in.
+    std::string unpadded = text.substr(0, text.find('='));
+    ASSERT_EQ(decodeBase64(unpadded), bytes) << size;
+    std::string wrapped;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (i > 0 && i % 76 == 0) wrapped += "\r\n";
+      if (i % 37 == 5) wrapped += ' ';
+      wrapped += text[i];
+    }
+    ASSERT_EQ(decodeBase64(wrapped), bytes) << size;
+  }
+  // One character outside the alphabet, or a "=" before the end, anywhere in a long text.
+  const std::string text = encodeBase64(pseudoRandomBytes(150, 7));
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    for (const char bad : {'-', '\v', '=', '\x80'}) {
+      std::string broken = text;
+      broken[at] = bad;
+      if (bad == '=' && at >= text.size() - 2) continue;  // that is padding
+      EXPECT_EQ(decodeBase64(broken), std::nullopt) << at << " " << quoted(broken);
+    }
+  }
 }
 
 TEST(Utf8, StrictValidity) {

@@ -5,6 +5,7 @@
 // feed, form feed, carriage return, space) is skipped, padding is optional but, where it stands,
 // must complete a group of four, and leftover bits at the end are dropped.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,13 @@
 namespace quillbarn {
 
 std::string encodeBase64(std::string_view bytes);
+
+// Characters encodeBase64 writes for `bytes`: four per three bytes, the last group padded.
+constexpr std::size_t encodedBase64Size(std::size_t bytes) { return (bytes + 2) / 3 * 4; }
+
+// Writes the encoding of `bytes` to `out`, which has room for encodedBase64Size(bytes.size()).
+// Encoding a long text piece by piece, three bytes a multiple of each piece, gives the same text.
+void encodeBase64To(std::string_view bytes, char* out);
 
 // The bytes `text` stands for, or nullopt when it is not Base64 by the forgiving rules.
 std::optional<std::string> decodeBase64(std::string_view text);

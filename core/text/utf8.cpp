@@ -1,10 +1,17 @@
 #include "core/text/utf8.h"
 
-namespace quillbarn {
+#include "core/text/simd_dispatch.h"
 
-bool isValidUtf8(std::string_view bytes) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  const auto* end = p + bytes.size();
+#if QUILLBARN_HAVE_AVX2_PATH
+#include <immintrin.h>
+#endif
+
+namespace quillbarn {
+namespace {
+
+bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+bool isValidUtf8Scalar(const unsigned char* p, const unsigned char* end) {
   while (p < end) {
     // ASCII runs are by far the most common: skip eight bytes at a time.
     while (end - p >= 8) {
@@ -38,11 +45,133 @@ bool isValidUtf8(std::string_view bytes) {
     }
     if (end - p < length || p[1] < low || p[1] > high) return false;
     for (int i = 2; i < length; ++i) {
-      if ((p[i] & 0xC0) != 0x80) return false;
+      if (!isContinuation(p[i])) return false;
     }
     p += length;
   }
   return true;
+}
+
+#if QUILLBARN_HAVE_AVX2_PATH
+
+// The lookup method of Keiser and Lemire ("Validating UTF-8 in less than one instruction per
+// byte", 2021): each byte and the one before it are classified by three nibble tables; a
+// sequence is ill-formed exactly where the classes of a pair share a bit, or where a byte's place
+// after a three- or four-byte lead and its being a continuation disagree.
+constexpr int kTooShort = 1 << 0;      // a lead or ASCII where a continuation must come
+constexpr int kTooLong = 1 << 1;       // a continuation after ASCII
+constexpr int kOverlong3 = 1 << 2;     // E0 80..9F
+constexpr int kTooLarge = 1 << 3;      // F4 90..BF, F5..FF
+constexpr int kSurrogate = 1 << 4;     // ED A0..BF
+constexpr int kOverlong2 = 1 << 5;     // C0..C1
+constexpr int kTooLarge1000 = 1 << 6;  // F5..FF 80..8F
+constexpr int kOverlong4 = 1 << 6;     // F0 80..8F
+constexpr int kTwoConts = 1 << 7;      // a continuation after a continuation (checked apart)
+constexpr int kCarry = kTooShort | kTooLong | kTwoConts;
+
+QUILLBARN_TARGET_AVX2 inline __m256i previous(__m256i input, __m256i before, int n) {
+  // The bytes of `input` moved n places later, the last n of `before` in front.
+  const __m256i joined = _mm256_permute2x128_si256(before, input, 0x21);
+  switch (n) {
+    case 1:
+      return _mm256_alignr_epi8(input, joined, 15);
+    case 2:
+      return _mm256_alignr_epi8(input, joined, 14);
+    default:
+      return _mm256_alignr_epi8(input, joined, 13);
+  }
+}
+
+// The same sixteen entries in both lanes, as the byte shuffle looks up per lane.
+template <typename... Entries>
+QUILLBARN_TARGET_AVX2 inline __m256i table16(Entries... entries) {
+  static_assert(sizeof...(entries) == 16);
+  return _mm256_setr_epi8(static_cast<char>(entries)..., static_cast<char>(entries)...);
+}
+
+QUILLBARN_TARGET_AVX2 inline __m256i highNibbles(__m256i bytes) {
+  return _mm256_and_si256(_mm256_srli_epi16(bytes, 4), _mm256_set1_epi8(0x0F));
+}
+
+QUILLBARN_TARGET_AVX2 __m256i blockErrors(__m256i input, __m256i before) {
+  const __m256i prev1 = previous(input, before, 1);
+  const __m256i byte1High = _mm256_shuffle_epi8(
+      table16(kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong,
+              kTwoConts, kTwoConts, kTwoConts, kTwoConts, kTooShort | kOverlong2, kTooShort,
+              kTooShort | kOverlong3 | kSurrogate,
+              kTooShort | kTooLarge | kTooLarge1000 | kOverlong4),
+      highNibbles(prev1));
+  const __m256i byte1Low = _mm256_shuffle_epi8(
+      table16(kCarry | kOverlong3 | kOverlong2 | kOverlong4, kCarry | kOverlong2, kCarry, kCarry,
+              kCarry | kTooLarge, kCarry | kTooLarge | kTooLarge1000,
+              kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+              kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+              kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+              kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000 | kSurrogate,
+              kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000),
+      _mm256_and_si256(prev1, _mm256_set1_epi8(0x0F)));
+  const __m256i byte2High = _mm256_shuffle_epi8(
+      table16(kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort,
+              kTooShort,
+              kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge1000 | kOverlong4,
+              kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge,
+              kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,
+              kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge, kTooShort, kTooShort,
+              kTooShort, kTooShort),
+      highNibbles(input));
+  const __m256i special = _mm256_and_si256(_mm256_and_si256(byte1High, byte1Low), byte2High);
+  // Bytes two or three after a three- or four-byte lead must be continuations, and only they
+  // may follow a continuation.
+  const __m256i prev2 = previous(input, before, 2);
+  const __m256i prev3 = previous(input, before, 3);
+  const __m256i thirdByte = _mm256_subs_epu8(prev2, _mm256_set1_epi8(char(0xE0 - 0x80)));
+  const __m256i fourthByte = _mm256_subs_epu8(prev3, _mm256_set1_epi8(char(0xF0 - 0x80)));
+  const __m256i mustBeContinuation =
+      _mm256_and_si256(_mm256_or_si256(thirdByte, fourthByte), _mm256_set1_epi8(char(0x80)));
+  return _mm256_xor_si256(mustBeContinuation, special);
+}
+
+QUILLBARN_TARGET_AVX2 bool isValidUtf8Avx2(const unsigned char* p, const unsigned char* end) {
+  const unsigned char* const start = p;
+  __m256i before = _mm256_setzero_si256();
+  __m256i errors = _mm256_setzero_si256();
+  while (end - p >= 32) {
+    const __m256i input = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    // An all-ASCII block is valid when nothing before it is waiting for continuations.
+    if (_mm256_movemask_epi8(input) == 0) {
+      errors = _mm256_or_si256(
+          errors,
+          _mm256_subs_epu8(
+              before, _mm256_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                       -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                       char(0xF0 - 1), char(0xE0 - 1), char(0xC0 - 1))));
+    } else {
+      errors = _mm256_or_si256(errors, blockErrors(input, before));
+    }
+    before = input;
+    p += 32;
+  }
+  if (!_mm256_testz_si256(errors, errors)) return false;
+  // The rest, from the start of the last character the blocks may have cut, byte by byte.
+  for (int back = 0; back < 3 && p - back > start; ++back) {
+    if (!isContinuation(*(p - back - 1))) {
+      p -= back + 1;
+      break;
+    }
+  }
+  return isValidUtf8Scalar(p, end);
+}
+
+#endif
+
+}  // namespace
+
+bool isValidUtf8(std::string_view bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+#if QUILLBARN_HAVE_AVX2_PATH
+  if (cpuHasAvx2()) return isValidUtf8Avx2(p, p + bytes.size());
+#endif
+  return isValidUtf8Scalar(p, p + bytes.size());
 }
 
 }  // namespace quillbarn

@@ -39,6 +39,7 @@ class MemoryCliIo final : public CliIo {
     return content.has_value();
   }
   TextSink& out() override { return output; }
+  void writeBytes(std::string_view bytes) override { output.text.append(bytes); }
   bool writeFile(std::string_view path, std::string_view bytes) override {
     files[std::string(path)] = bytes;
     return true;

@@ -1,0 +1,23 @@
+#pragma once
+
+// Code for wider vector units is compiled for them function by function and chosen at run time,
+// so the program still runs on any x86-64 (or other) processor.
+
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#define QUILLBARN_HAVE_AVX2_PATH 1
+#define QUILLBARN_TARGET_AVX2 __attribute__((target("avx2")))
+#endif
+
+namespace quillbarn {
+
+// Whether this processor runs AVX2 code: asked once.
+inline bool cpuHasAvx2() {
+#if QUILLBARN_HAVE_AVX2_PATH
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+#else
+  return false;
+#endif
+}
+
+}  // namespace quillbarn

@@ -1,0 +1,22 @@
+// Decompresses arbitrary bytes as GZip members: the data or a refusal, within the bound, never
+// a crash; what decompresses compresses and decompresses back to itself.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <variant>
+
+#include "tools/encoders/gzip/gzip_codec.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const auto result = quillbarn::gunzipBytes(bytes);
+  const auto* plain = std::get_if<quillbarn::ByteBuffer>(&result);
+  if (plain == nullptr) return 0;
+  if (plain->view().size() > quillbarn::kMaxGunzippedBytes) std::abort();
+  const auto again = quillbarn::gunzipBytes(quillbarn::gzipBytes(plain->view()).view());
+  const auto* back = std::get_if<quillbarn::ByteBuffer>(&again);
+  if (back == nullptr || back->view() != plain->view()) std::abort();
+  return 0;
+}

@@ -1,0 +1,30 @@
+#include "tools/encoders/base64_text/base64_text.h"
+
+#include "core/text/base64.h"
+#include "core/text/utf8.h"
+#include "tools/encoders/common/chunk_writer.h"
+
+namespace quillbarn {
+
+std::optional<std::string> encodeBase64Text(std::string_view input, TextSink& out) {
+  if (!isValidUtf8(input)) return "编码失败";
+  // Piece by piece through a small buffer: a long text needs no second copy in memory.
+  ChunkWriter writer(out);
+  constexpr std::size_t kPiece = ChunkWriter::kReserveLimit / 4 * 3;
+  for (std::size_t at = 0; at < input.size(); at += kPiece) {
+    const std::string_view piece = input.substr(at, kPiece);
+    const std::size_t size = encodedBase64Size(piece.size());
+    encodeBase64To(piece, writer.reserve(size));
+    writer.commit(size);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> decodeBase64Text(std::string_view input, TextSink& out) {
+  const std::optional<std::string> bytes = decodeBase64(input);
+  if (!bytes || !isValidUtf8(*bytes)) return "解码失败，输入可能不是有效的 Base64 编码";
+  out.write(*bytes);
+  return std::nullopt;
+}
+
+}  // namespace quillbarn

@@ -1,0 +1,57 @@
+#pragma once
+
+// Finding the next byte of a small set, sixteen bytes at a time where the processor has SSE2
+// (every x86-64): the escapers copy the long runs between special bytes in one piece.
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define QUILLBARN_FIND_SSE2 1
+#endif
+
+namespace quillbarn {
+
+// First p in [p, end) whose byte is one of `Stops`, or end.
+template <unsigned char... Stops>
+const char* findAnyOf(const char* p, const char* end) {
+#if QUILLBARN_FIND_SSE2
+  while (end - p >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    __m128i hit = _mm_setzero_si128();
+    ((hit = _mm_or_si128(hit, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(Stops))))),
+     ...);
+    if (const auto mask = static_cast<std::uint32_t>(_mm_movemask_epi8(hit))) {
+      return p + std::countr_zero(mask);
+    }
+    p += 16;
+  }
+#endif
+  for (; p < end; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (((c == Stops) || ...)) return p;
+  }
+  return end;
+}
+
+// How many bytes from p on, in whole blocks of sixteen, hold none of `Stops`: the caller copies
+// them at once and looks at the next block byte by byte.
+template <unsigned char... Stops>
+std::size_t plainPrefix(const char* p, const char* end) {
+  const char* const start = p;
+#if QUILLBARN_FIND_SSE2
+  while (end - p >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    __m128i hit = _mm_setzero_si128();
+    ((hit = _mm_or_si128(hit, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(Stops))))),
+     ...);
+    if (_mm_movemask_epi8(hit) != 0) break;
+    p += 16;
+  }
+#endif
+  return static_cast<std::size_t>(p - start);
+}
+
+}  // namespace quillbarn

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <variant>
+
+namespace quillbarn {
+
+// Bytes in a buffer of their own, handed on without copying.
+class ByteBuffer {
+ public:
+  ByteBuffer() = default;
+  ByteBuffer(char* data, std::size_t size) : data_(data), size_(size) {}
+  std::string_view view() const { return {data_.get(), size_}; }
+
+ private:
+  struct Free {
+    void operator()(char* p) const { std::free(p); }
+  };
+  std::unique_ptr<char, Free> data_;
+  std::size_t size_ = 0;
+};
+
+// The most that decompressing may produce: a few kilobytes of a compressed run of zeros would
+// otherwise expand to fill the memory.
+inline constexpr std::size_t kMaxGunzippedBytes = std::size_t{256} << 20;
+
+// `bytes` as one GZip member (RFC 1952) of DEFLATE data (RFC 1951), compressed as gzip -6 does.
+ByteBuffer gzipBytes(std::string_view bytes);
+
+enum class GunzipError {
+  kNotGzip,   // not GZip members, or one damaged (bad data, CRC or size) or cut short
+  kTooLarge,  // the result would pass kMaxGunzippedBytes
+};
+
+// The data of one or more GZip members one after another, as gzip -d reads them: each member is
+// checked against its CRC-32 and size, and zero bytes after the last member are ignored.
+std::variant<ByteBuffer, GunzipError> gunzipBytes(std::string_view bytes);
+
+}  // namespace quillbarn

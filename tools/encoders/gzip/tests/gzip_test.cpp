@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <string>
+#include <vector>
+
+#include "core/text/base64.h"
+#include "tools/encoders/common/text_case.h"
+#include "tools/encoders/gzip/gzip_codec.h"
+#include "tools/encoders/gzip/gzip_text.h"
+
+namespace quillbarn {
+namespace {
+
+// Decompresses with zlib, a reader of its own, so that compression is not only checked against
+// the decompressor beside it.
+std::string zlibGunzip(std::string_view compressed) {
+  z_stream stream{};
+  EXPECT_EQ(inflateInit2(&stream, 16 + MAX_WBITS), Z_OK);
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
+  stream.avail_in = static_cast<uInt>(compressed.size());
+  std::string out;
+  char buffer[4096];
+  int status = Z_OK;
+  while (status == Z_OK) {
+    stream.next_out = reinterpret_cast<Bytef*>(buffer);
+    stream.avail_out = sizeof buffer;
+    status = inflate(&stream, Z_NO_FLUSH);
+    out.append(buffer, sizeof buffer - stream.avail_out);
+  }
+  EXPECT_EQ(status, Z_STREAM_END);
+  inflateEnd(&stream);
+  return out;
+}
+
+std::string compressed(std::string_view text) {
+  StringSink out;
+  EXPECT_FALSE(compressGzipText(text, out));
+  return out.text;
+}
+
+struct RoundTrip {
+  std::string text;
+  std::string utf8;  // what the text is compressed as
+};
+
+void PrintTo(const RoundTrip& c, std::ostream* out) { *out << quoted(c.text); }
+
+class GzipRoundTrip : public testing::TestWithParam<RoundTrip> {};
+
+TEST_P(GzipRoundTrip, CompressesToBase64GzipThatDecompressesBack) {
+  const std::string shown = compressed(GetParam().text);
+  EXPECT_TRUE(shown.starts_with("H4sI")) << shown;
+  EXPECT_EQ(zlibGunzip(*decodeBase64(shown)), GetParam().utf8);
+  StringSink back;
+  ASSERT_FALSE(decompressGzipText(shown, back));
+  EXPECT_EQ(back.text, GetParam().utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GzipRoundTrip,
+                         testing::ValuesIn(std::vector<RoundTrip>{
+                             {"a", "a"},
+                             {"   ", "   "},
+                             {"中文\n" + std::string(5000, 'x'), "中文\n" + std::string(5000, 'x')},
+                             {std::string("\0", 1), std::string("\0", 1)},
+                             // A lone surrogate is compressed as U+FFFD.
+                             {"a\xED\xA0\x80", "a\xEF\xBF\xBD"},
+                         }));
+
+class GzipText : public testing::TestWithParam<TextCase> {};
+
+TEST_P(GzipText, ShowsTheResultOrTheMessage) { expectOutcome(GetParam()); }
+
+constexpr const char* kNotGzip = "解压失败: 数据不是有效的 GZip 格式";
+
+// Made by gzip itself: "hello\n", once with the file's name and time in the header.
+const std::string kHello = "H4sIAAAAAAAAA8tIzcnJ5wIAIDA6NgYAAAA=";
+const std::string kHelloNamed = "H4sICADhC14AA2hlbGxvLnR4dADLSM3JyecCACAwOjYGAAAA";
+const std::string kSecond = "H4sIAAAAAAAAAytOTc7PSwEAaREftgYAAAA=";
+
+std::string cut(const std::string& base64, std::size_t keep) {
+  return encodeBase64(decodeBase64(base64)->substr(0, keep));
+}
+
+std::string withByte(const std::string& base64, std::size_t at, char byte) {
+  std::string bytes = *decodeBase64(base64);
+  bytes[at] = byte;
+  return encodeBase64(bytes);
+}
+
+TextCase decompress(std::string input, std::string result, std::string message = "") {
+  return {decompressGzipText, "decompress", std::move(input), std::move(result),
+          std::move(message)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GzipText,
+    testing::ValuesIn(std::vector<TextCase>{
+        {compressGzipText, "compress", "", "", "请输入要压缩的文本"},
+        decompress("", "", "请输入要解压的 Base64 数据"),
+        decompress(" \n\u3000", "", "请输入要解压的 Base64 数据"),
+        decompress(kHello, "hello\n"),
+        decompress("\n " + kHelloNamed + "\n", "hello\n"),
+        // Members one after another, as gzip -d reads them; zero bytes after them are padding.
+        decompress(encodeBase64(*decodeBase64(kHello) + *decodeBase64(kSecond)), "hello\nsecond"),
+        decompress(encodeBase64(*decodeBase64(kHello) + std::string(8, '\0')), "hello\n"),
+        decompress(encodeBase64(*decodeBase64(kHello) + "x"), "", kNotGzip),
+        decompress("@@@@", "", "解压失败: 输入不是有效的 Base64 编码"),
+        decompress("YQ==", "", kNotGzip),
+        decompress(cut(kHello, 20), "", kNotGzip),
+        decompress(cut(kHello, 10), "", kNotGzip),             // the header alone
+        decompress(withByte(kHello, 18, 0x21), "", kNotGzip),  // CRC-32 was 0x20...
+        decompress(withByte(kHello, 22, 7), "", kNotGzip),     // size was 6
+        decompress(withByte(kHello, 12, 0x00), "", kNotGzip),  // the DEFLATE data damaged
+        decompress(encodeBase64(gzipBytes("\xFF").view()), "",
+                   "解压失败: 解压结果不是有效的 UTF-8 文本"),
+        decompress(encodeBase64(gzipBytes("\xED\xA0\x80").view()), "",
+                   "解压失败: 解压结果不是有效的 UTF-8 文本"),
+    }));
+
+// Members of 1 MiB of zeros each: a few kilobytes that expand to the bound, or just past it.
+std::string zeroMembers(std::size_t members, std::string_view last = "") {
+  const std::string member(gzipBytes(std::string(1 << 20, '\0')).view());
+  std::string bytes;
+  for (std::size_t i = 0; i < members; ++i) bytes += member;
+  return bytes + std::string(gzipBytes(last).view());
+}
+
+TEST(Gunzip, DecompressesUpToTheBoundAndRefusesMore) {
+  const std::size_t members = kMaxGunzippedBytes >> 20;
+  const auto atBound = gunzipBytes(zeroMembers(members));
+  ASSERT_TRUE(std::holds_alternative<ByteBuffer>(atBound));
+  EXPECT_EQ(std::get<ByteBuffer>(atBound).view().size(), kMaxGunzippedBytes);
+
+  EXPECT_EQ(std::get<GunzipError>(gunzipBytes(zeroMembers(members, "x"))), GunzipError::kTooLarge);
+  // A single member past the bound, which its trailer does not give away.
+  std::string bomb(gzipBytes(std::string(kMaxGunzippedBytes + 1, '\0')).view());
+  bomb.replace(bomb.size() - 4, 4, std::string(4, '\0'));
+  EXPECT_EQ(std::get<GunzipError>(gunzipBytes(bomb)), GunzipError::kTooLarge);
+  StringSink out;
+  EXPECT_EQ(decompressGzipText(encodeBase64(bomb), out), "解压失败: 解压后的数据过大");
+}
+
+}  // namespace
+}  // namespace quillbarn

@@ -1,0 +1,243 @@
+#include "tools/encoders/html_escape/html_escape.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "tools/encoders/common/byte_find.h"
+#include "tools/encoders/common/chunk_writer.h"
+#include "tools/encoders/common/code_point.h"
+#include "tools/encoders/common/hex_digit.h"
+#include "tools/encoders/html_escape/named_references.h"
+
+namespace quillbarn {
+namespace {
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+// What each byte is written as when escaping: copied as eight bytes at once, then counted for
+// its length, so that a block with special bytes goes without a branch per byte.
+struct HtmlEscape {
+  char text[8];
+  std::size_t length;
+};
+
+constexpr std::array<HtmlEscape, 256> kHtmlEscapes = [] {
+  std::array<HtmlEscape, 256> table{};
+  for (std::size_t c = 0; c < 256; ++c) table[c] = {{static_cast<char>(c)}, 1};
+  table['&'] = {"&amp;", 5};
+  table['<'] = {"&lt;", 4};
+  table['>'] = {"&gt;", 4};
+  return table;
+}();
+
+bool isAsciiAlphanumeric(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+const NamedReference* findName(std::string_view name) {
+  const std::span<const NamedReference> table = namedReferences();
+  const auto found = std::lower_bound(
+      table.begin(), table.end(), name,
+      [](const NamedReference& entry, std::string_view key) { return entry.name < key; });
+  return found != table.end() && found->name == name ? &*found : nullptr;
+}
+
+// The named reference at the start of `text` (just after an "&"): the longest name of the table
+// that `text` begins with. Names are letters and digits, closed by ";" except for the legacy
+// names, so only the whole run before a ";" or a shorter run without it can match.
+const NamedReference* longestNamedReference(std::string_view text) {
+  constexpr std::size_t kLongestName = 32;
+  std::size_t run = 0;
+  while (run < text.size() && run < kLongestName && isAsciiAlphanumeric(text[run])) ++run;
+  if (run == 0) return nullptr;
+  if (run < text.size() && text[run] == ';') {
+    if (const NamedReference* found = findName(text.substr(0, run + 1))) return found;
+  }
+  for (std::size_t length = run; length > 0; --length) {
+    if (const NamedReference* found = findName(text.substr(0, length))) return found;
+  }
+  return nullptr;
+}
+
+// The characters that numeric references to 0x80..0x9F stand for (the Windows-1252 reading), or
+// 0 where the value stays.
+constexpr std::array<char32_t, 32> kC1Replacements = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char32_t numericReferenceCharacter(std::uint32_t value) {
+  if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0xFFFD;
+  if (value >= 0x80 && value <= 0x9F && kC1Replacements[value - 0x80] != 0) {
+    return kC1Replacements[value - 0x80];
+  }
+  return value;
+}
+
+// A numeric reference at the start of `text` (just after "&#"): its length in bytes and its
+// character, or length 0 when no digit follows.
+struct NumericReference {
+  std::size_t length;
+  char32_t character;
+};
+
+NumericReference numericReference(std::string_view text) {
+  const bool hex = !text.empty() && (text[0] == 'x' || text[0] == 'X');
+  const int base = hex ? 16 : 10;
+  std::size_t at = hex ? 1 : 0;
+  const std::size_t firstDigit = at;
+  std::uint32_t value = 0;
+  for (; at < text.size(); ++at) {
+    const int digit = hexDigitValue(text[at]);
+    if (digit < 0 || digit >= base) break;
+    // Past U+10FFFF the exact value no longer matters: it stays just above.
+    value = std::min<std::uint32_t>(value * base + digit, 0x110000);
+  }
+  if (at == firstDigit) return {0, 0};
+  if (at < text.size() && text[at] == ';') ++at;
+  return {at, numericReferenceCharacter(value)};
+}
+
+// Writes decoded text, turning carriage returns into line feeds as a textarea's value does: a
+// CR LF pair (also one made of references) becomes one line feed.
+class LineBreakWriter {
+ public:
+  explicit LineBreakWriter(TextSink& sink) : out_(sink) {}
+
+  void text(std::string_view run) {
+    if (run.empty()) return;
+    if (afterCarriageReturn_ && run[0] == '\n') run.remove_prefix(1);
+    afterCarriageReturn_ = false;
+    out_.append(run);
+  }
+
+  void character(char32_t c) {
+    if (c == '\r') {
+      afterCarriageReturn_ = false;  // a second CR is a line break of its own
+      text("\n");
+      afterCarriageReturn_ = true;
+      return;
+    }
+    char utf8[4];
+    text(std::string_view(utf8, encodeUtf8(c, utf8)));
+  }
+
+ private:
+  ChunkWriter out_;
+  bool afterCarriageReturn_ = false;
+};
+
+// Escapes the byte at p, or the no-break space it starts, to o; returns the bytes it took.
+std::size_t escapeOne(const char* p, const char* end, char*& o) {
+  if (static_cast<unsigned char>(*p) == 0xC2 && p + 1 < end &&
+      static_cast<unsigned char>(p[1]) == 0xA0) {
+    std::memcpy(o, "&nbsp;", 6);
+    o += 6;
+    return 2;
+  }
+  const HtmlEscape& escape = kHtmlEscapes[static_cast<unsigned char>(*p)];
+  std::memcpy(o, escape.text, 8);
+  o += escape.length;
+  return 1;
+}
+
+#if QUILLBARN_FIND_SSE2
+// Escapes the sixteen bytes at p, when they hold no 0xC2, to o; false otherwise. The bytes after
+// the block are read (32 must be there) and up to sixteen bytes past the output are written:
+// each plain run is copied as one sixteen-byte store.
+bool escapeBlock(const char* p, char*& o) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  if (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xC2)))) != 0) {
+    return false;
+  }
+  auto specials = static_cast<std::uint32_t>(
+      _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')),
+                                                  _mm_cmpeq_epi8(bytes, _mm_set1_epi8('<'))),
+                                     _mm_cmpeq_epi8(bytes, _mm_set1_epi8('>')))));
+  std::uint32_t done = 0;
+  while (specials != 0) {
+    const auto at = static_cast<std::uint32_t>(std::countr_zero(specials));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + done)));
+    o += at - done;
+    const HtmlEscape& escape = kHtmlEscapes[static_cast<unsigned char>(p[at])];
+    std::memcpy(o, escape.text, 8);
+    o += escape.length;
+    done = at + 1;
+    specials &= specials - 1;
+  }
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(o),
+                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + done)));
+  o += 16 - done;
+  return true;
+}
+#endif
+
+}  // namespace
+
+std::optional<std::string> encodeHtml(std::string_view input, TextSink& out) {
+  constexpr std::size_t kPiece = (ChunkWriter::kReserveLimit - 16) / 6;
+  ChunkWriter writer(out);
+  const char* p = input.data();
+  const char* const end = p + input.size();
+  while (p < end) {
+    // A piece at a time, so that its escapes (at most six bytes for each byte) fit.
+    const char* const pieceEnd =
+        p + std::min<std::size_t>(static_cast<std::size_t>(end - p), kPiece);
+    char* const start = writer.reserve(static_cast<std::size_t>(pieceEnd - p) * 6 + 16);
+    char* o = start;
+    while (p < pieceEnd) {
+#if QUILLBARN_FIND_SSE2
+      if (pieceEnd - p >= 16 && end - p >= 32 && escapeBlock(p, o)) {
+        p += 16;
+        continue;
+      }
+#endif
+      // A block with a no-break space, or the last bytes: byte by byte.
+      for (const char* const blockEnd = std::min(p + 16, pieceEnd); p < blockEnd;) {
+        p += escapeOne(p, end, o);  // a no-break space may end just past the block or piece
+      }
+    }
+    writer.commit(static_cast<std::size_t>(o - start));
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> decodeHtml(std::string_view input, TextSink& out) {
+  LineBreakWriter writer(out);
+  std::size_t at = 0;
+  while (true) {
+    const char* stop = findAnyOf<'&', '\r', '\0'>(input.data() + at, input.data() + input.size());
+    const auto next = static_cast<std::size_t>(stop - input.data());
+    writer.text(input.substr(at, next - at));
+    if (next == input.size()) break;
+    at = next + 1;
+    if (*stop == '\0') {
+      writer.text(kReplacementCharacter);
+    } else if (*stop == '\r') {
+      // Typed line breaks become line feeds before any reference is read, so only a CR made
+      // by a reference joins the line feed after it.
+      if (at < input.size() && input[at] == '\n') ++at;
+      writer.text("\n");
+    } else if (at < input.size() && input[at] == '#') {
+      const NumericReference reference = numericReference(input.substr(at + 1));
+      if (reference.length == 0) {
+        writer.text("&");
+      } else {
+        writer.character(reference.character);
+        at += 1 + reference.length;
+      }
+    } else if (const NamedReference* reference = longestNamedReference(input.substr(at))) {
+      writer.text(reference->value);
+      at += reference->name.size();
+    } else {
+      writer.text("&");
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace quillbarn

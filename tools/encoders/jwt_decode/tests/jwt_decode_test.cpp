@@ -1,0 +1,101 @@
+#include "tools/encoders/jwt_decode/jwt_decode.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/command.h"
+#include "core/text/base64.h"
+#include "tests/support/quoted.h"
+
+namespace quillbarn {
+namespace {
+
+// JSON text as a token part: base64url without padding.
+std::string part(std::string_view json) {
+  std::string text = encodeBase64(json);
+  text.erase(text.find_last_not_of('=') + 1);
+  std::replace(text.begin(), text.end(), '+', '-');
+  std::replace(text.begin(), text.end(), '/', '_');
+  return text;
+}
+
+const std::string kHeader = part(R"({"alg":"HS256","typ":"JWT"})");
+const std::string kPrettyHeader = "{\n  \"alg\": \"HS256\",\n  \"typ\": \"JWT\"\n}";
+
+struct Case {
+  std::string token;
+  std::string header;   // when it decodes
+  std::string payload;  // when it decodes
+  std::string message;  // when it fails
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << quoted(c.token); }
+
+class JwtDecode : public testing::TestWithParam<Case> {};
+
+TEST_P(JwtDecode, ShowsHeaderAndPayloadOrTheMessage) {
+  const Case& c = GetParam();
+  const auto result = decodeJwt(c.token);
+  if (c.message.empty()) {
+    ASSERT_TRUE(std::holds_alternative<DecodedJwt>(result)) << std::get<std::string>(result);
+    EXPECT_EQ(std::get<DecodedJwt>(result).header, c.header);
+    EXPECT_EQ(std::get<DecodedJwt>(result).payload, c.payload);
+  } else {
+    ASSERT_TRUE(std::holds_alternative<std::string>(result));
+    EXPECT_EQ(std::get<std::string>(result), c.message);
+  }
+}
+
+constexpr const char* kBadToken = "解码失败，Token 格式不正确";
+constexpr const char* kBadShape = "无效的 JWT 格式（应有 3 部分）";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JwtDecode,
+    testing::ValuesIn(std::vector<Case>{
+        // Numbers as typed (times stay numbers), keys in the formatter's order.
+        {kHeader + "." + part(R"({"sub":"1","iat":1516239022,"n":1.50,"b":2,"1":0})") + ".sig",
+         kPrettyHeader,
+         "{\n  \"1\": 0,\n  \"sub\": \"1\",\n  \"iat\": 1516239022,\n  \"n\": 1.50,\n  \"b\": 2\n}",
+         ""},
+        // Chinese text makes "-" and "_" appear; an empty signature is fine; white space trims.
+        {"\n " + kHeader + ".eyJ1c2VyIjoi5rWL6K-V55So5oi3In0.\u3000", kPrettyHeader,
+         "{\n  \"user\": \"测试用户\"\n}", ""},
+        // The standard alphabet and padding are read too; any JSON value will do.
+        {encodeBase64("[]") + "." + encodeBase64("\"s\"") + ".", "[]", "\"s\"", ""},
+        {"", "", "", "请输入 JWT Token"},
+        {" \t\u3000", "", "", "请输入 JWT Token"},
+        {"a.b", "", "", kBadShape},
+        {"a.b.c.d", "", "", kBadShape},
+        {"abc", "", "", kBadShape},
+        {"..", "", "", kBadToken},
+        {kHeader + "..", "", "", kBadToken},
+        {kHeader + "." + part("not json") + ".s", "", "", kBadToken},
+        {kHeader + "." + part("{\"a\":\"\xFF\"}") + ".s", "", "", kBadToken},
+        {kHeader + ".e30*.s", "", "", kBadToken},
+        {kHeader + ".e.s", "", "", kBadToken},
+    }));
+
+TEST(JwtDecode, AnIndentationBombIsRefused) {
+  const std::string deep = std::string(60000, '[') + std::string(60000, ']');
+  const auto result = decodeJwt(kHeader + "." + part(deep) + ".s");
+  ASSERT_TRUE(std::holds_alternative<std::string>(result));
+  EXPECT_EQ(std::get<std::string>(result), "解码结果过大（超过 1 GiB）");
+}
+
+TEST(JwtDecode, TheCommandRepliesWithBothParts) {
+  const std::string token = kHeader + "." + part(R"({"a":1})") + ".x";
+  const CommandReply reply = invokeCommand("jwt_decode", R"({"text":")" + token + R"("})");
+  EXPECT_TRUE(reply.ok);
+  EXPECT_EQ(
+      reply.text,
+      R"({"header":"{\n  \"alg\": \"HS256\",\n  \"typ\": \"JWT\"\n}","payload":"{\n  \"a\": 1\n}"})");
+  const CommandReply failed = invokeCommand("jwt_decode", R"({"text":"a.b"})");
+  EXPECT_FALSE(failed.ok);
+  EXPECT_EQ(failed.text, kBadShape);
+}
+
+}  // namespace
+}  // namespace quillbarn
