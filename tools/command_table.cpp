@@ -4,6 +4,10 @@
 
 #include "core/greet.h"
 #include "tools/converters/json_yaml/json_yaml.h"
+#include "tools/crypto/aes/aes_commands.h"
+#include "tools/crypto/bcrypt/bcrypt_commands.h"
+#include "tools/crypto/hmac/hmac_commands.h"
+#include "tools/crypto/rsa/rsa_commands.h"
 #include "tools/formatters/json_format/json_format.h"
 
 namespace quillbarn {
@@ -16,6 +20,12 @@ struct Command {
 
 constexpr std::array kCommands = {
     Command{"greet", greet},
+    Command{"aes_encrypt", aesEncryptCommand},
+    Command{"aes_decrypt", aesDecryptCommand},
+    Command{"rsa_generate", rsaGenerateCommand},
+    Command{"hmac", hmacCommand},
+    Command{"bcrypt_hash", bcryptHashCommand},
+    Command{"bcrypt_verify", bcryptVerifyCommand},
 };
 
 // The quillbarn-cli names sit beside the commands so the two cannot drift apart.
@@ -27,7 +37,12 @@ constexpr std::array kTextCommands = {
 };
 
 // Subcommands whose arguments or output are not one text: each tool's own CLI entry.
-constexpr std::array<CliCommand, 0> kCliCommands = {};
+constexpr std::array kCliCommands = {
+    CliCommand{"aes", kAesCliSynopsis, runAesCli},
+    CliCommand{"rsa", kRsaCliSynopsis, runRsaCli},
+    CliCommand{"hmac", kHmacCliSynopsis, runHmacCli},
+    CliCommand{"bcrypt", kBcryptCliSynopsis, runBcryptCli},
+};
 
 }  // namespace
 
