@@ -25,9 +25,7 @@ class SecretString {
   // Takes over `text` and wipes what a short text leaves in the moved-from string's own buffer.
   explicit SecretString(std::string&& text) : text_(std::move(text)) { wipe(text); }
   explicit SecretString(std::string_view text) { append(text); }
-  SecretString(SecretString&& other) noexcept : text_(std::move(other.text_)) {
-    wipe(other.text_);
-  }
+  SecretString(SecretString&& other) noexcept : text_(std::move(other.text_)) { wipe(other.text_); }
   SecretString& operator=(SecretString&& other) noexcept {
     if (this != &other) {
       wipe(text_);

@@ -14,7 +14,8 @@ constexpr int kDefaultCost = 10;
 int hashFromCli(CliIo& io, std::vector<std::string_view>& args) {
   int cost = kDefaultCost;
   if (const std::optional<std::string_view> chosen = takeOption(args, "-c")) {
-    const auto [end, error] = std::from_chars(chosen->data(), chosen->data() + chosen->size(), cost);
+    const auto [end, error] =
+        std::from_chars(chosen->data(), chosen->data() + chosen->size(), cost);
     if (error != std::errc() || end != chosen->data() + chosen->size() || cost < kMinBcryptCost ||
         cost > kMaxBcryptCost) {
       return io.usage();
@@ -35,7 +36,8 @@ int verifyFromCli(CliIo& io, const std::vector<std::string_view>& args) {
   const std::optional<SecretString> password = readSecretLine(io, args.size() == 2 ? args[1] : "-");
   if (!password) return kCliFailure;
   bool matches = false;
-  if (std::optional<std::string> message = verifyBcryptPassword(password->view(), args[0], matches)) {
+  if (std::optional<std::string> message =
+          verifyBcryptPassword(password->view(), args[0], matches)) {
     return io.fail(*message);
   }
   io.out().write(matches ? kBcryptMatch : kBcryptMismatch);

@@ -104,8 +104,8 @@ std::optional<std::string> computeHmac(std::string_view hashName, std::string_vi
   if (textWtf8.empty()) return "请输入要计算的内容";
   const SecretString key = secretUtf8(keyWtf8.empty() ? hmacFallbackKey() : keyWtf8);
   // The message goes in as UTF-8 runs, so a long text is never copied.
-  const std::optional<std::string> mac = runHmac(
-      hashName, key.view(), [textWtf8](auto&& update) { emitAsUtf8(textWtf8, update); });
+  const std::optional<std::string> mac =
+      runHmac(hashName, key.view(), [textWtf8](auto&& update) { emitAsUtf8(textWtf8, update); });
   if (!mac) return "HMAC 计算失败";
   out.write(lowerHex(*mac));
   return std::nullopt;

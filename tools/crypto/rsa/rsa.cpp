@@ -22,8 +22,7 @@ struct Releaser {
 };
 using KeyContext = std::unique_ptr<EVP_PKEY_CTX, Releaser<EVP_PKEY_CTX_free>>;
 using Key = std::unique_ptr<EVP_PKEY, Releaser<EVP_PKEY_free>>;
-using PrivateKeyInfo =
-    std::unique_ptr<PKCS8_PRIV_KEY_INFO, Releaser<PKCS8_PRIV_KEY_INFO_free>>;
+using PrivateKeyInfo = std::unique_ptr<PKCS8_PRIV_KEY_INFO, Releaser<PKCS8_PRIV_KEY_INFO_free>>;
 
 Key generateKey(int bits) {
   const KeyContext context(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr));
@@ -45,8 +44,7 @@ std::optional<std::string> publicKeyBase64(EVP_PKEY* key) {
   unsigned char* der = nullptr;
   const int length = i2d_PUBKEY(key, &der);
   if (length <= 0) return std::nullopt;
-  std::string text =
-      encodeBase64(std::string_view(reinterpret_cast<const char*>(der), length));
+  std::string text = encodeBase64(std::string_view(reinterpret_cast<const char*>(der), length));
   OPENSSL_free(der);
   return text;
 }

@@ -33,7 +33,8 @@ int runRsaCli(CliIo& io) {
   std::vector<std::string_view> args(io.args().begin(), io.args().end());
   int bits = kDefaultBits;
   if (const std::optional<std::string_view> chosen = takeOption(args, "-b")) {
-    const auto [end, error] = std::from_chars(chosen->data(), chosen->data() + chosen->size(), bits);
+    const auto [end, error] =
+        std::from_chars(chosen->data(), chosen->data() + chosen->size(), bits);
     if (error != std::errc() || end != chosen->data() + chosen->size() || !isOfferedRsaSize(bits)) {
       return io.usage();
     }

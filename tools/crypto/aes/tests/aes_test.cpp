@@ -58,22 +58,25 @@ TEST_P(AesKeyTest, SixteenCodeUnitsPaddedWithZerosAsUtf8) {
 
 const std::string kZeros13 = std::string(26, '0');
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, AesKeyTest,
-    testing::ValuesIn(std::vector<KeyCase>{
-        {"short ASCII key is zero-padded", "abc", "616263" + kZeros13},
-        {"trailing U+0000 typed or padded is the same", std::string("abc\0\0", 5),
-         "616263" + kZeros13},
-        {"24 ASCII characters are cut to 16", "0123456789abcdefghijklmn",
-         toHex("0123456789abcdef")},
-        {"white space is kept", " a ", "206120" + kZeros13},
-        {"a pair cut by the 16th unit leaves U+FFFD", "0123456789abcde\xF0\x9F\x98\x80",
-         toHex("0123456789abcde" + kReplacement)},
-        {"a whole pair counts two units", "\xF0\x9F\x98\x80" "0123456789abcdefgh",
-         toHex("\xF0\x9F\x98\x80" "0123456789abcd")},
-        {"a lone surrogate becomes U+FFFD", kLoneSurrogate + "k",
-         toHex(kReplacement + "k") + std::string(28, '0')},
-    }));
+INSTANTIATE_TEST_SUITE_P(Keys, AesKeyTest,
+                         testing::ValuesIn(std::vector<KeyCase>{
+                             {"short ASCII key is zero-padded", "abc", "616263" + kZeros13},
+                             {"trailing U+0000 typed or padded is the same",
+                              std::string("abc\0\0", 5), "616263" + kZeros13},
+                             {"24 ASCII characters are cut to 16", "0123456789abcdefghijklmn",
+                              toHex("0123456789abcdef")},
+                             {"white space is kept", " a ", "206120" + kZeros13},
+                             {"a pair cut by the 16th unit leaves U+FFFD",
+                              "0123456789abcde\xF0\x9F\x98\x80",
+                              toHex("0123456789abcde" + kReplacement)},
+                             {"a whole pair counts two units",
+                              "\xF0\x9F\x98\x80"
+                              "0123456789abcdefgh",
+                              toHex("\xF0\x9F\x98\x80"
+                                    "0123456789abcd")},
+                             {"a lone surrogate becomes U+FFFD", kLoneSurrogate + "k",
+                              toHex(kReplacement + "k") + std::string(28, '0')},
+                         }));
 
 TEST(AesKey, SizesFollowTheUtf8LengthOfSixteenUnits) {
   std::string accented;
@@ -193,8 +196,12 @@ TEST(AesDecrypt, DropsAByteOrderMarkAndReplacesMalformedBytes) {
 }
 
 TEST(AesDecrypt, KeepsAByteOrderMarkThatWasTypedAfterTheFirst) {
-  const std::string twice = "\xEF\xBB\xBF\xEF\xBB\xBF" "x";
-  EXPECT_EQ(decrypted("k", encrypted("k", twice)), "\xEF\xBB\xBF" "x");
+  const std::string twice =
+      "\xEF\xBB\xBF\xEF\xBB\xBF"
+      "x";
+  EXPECT_EQ(decrypted("k", encrypted("k", twice)),
+            "\xEF\xBB\xBF"
+            "x");
 }
 
 // NIST SP 800-38A F.2: the vectors have no padding, so the padded ciphertext must begin with
