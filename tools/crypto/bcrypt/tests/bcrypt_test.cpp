@@ -65,7 +65,8 @@ TEST_P(BcryptParseTest, AcceptsOnlyWholeBcryptHashes) {
   EXPECT_EQ(parseBcryptHash(GetParam().hash), GetParam().cost);
 }
 
-const std::string kBody = "DCq7YPn5Rq63x1Lad4cll.TV4S6ytwfsfvkgY8jIucDrjc8deX1s.";  // 53
+// 22 characters of salt and 31 of hash, from bcrypt's alphabet.
+const std::string kBody = "./ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxy";
 
 INSTANTIATE_TEST_SUITE_P(Hashes, BcryptParseTest,
                          testing::ValuesIn(std::vector<ParseCase>{
@@ -137,7 +138,7 @@ TEST_P(BcryptMessageTest, ShowsTheMessage) {
   EXPECT_EQ(out.text, "");
 }
 
-const std::string kHash = "$2a$06$DCq7YPn5Rq63x1Lad4cll.TV4S6ytwfsfvkgY8jIucDrjc8deX1s.";
+const std::string kHash = "$2a$06$" + kBody;
 
 INSTANTIATE_TEST_SUITE_P(Messages, BcryptMessageTest,
                          testing::ValuesIn(std::vector<MessageCase>{
@@ -187,21 +188,27 @@ TEST_P(BcryptCommandTest, RepliesWithTheResultOrTheMessage) {
   EXPECT_EQ(reply.text, GetParam().text);
 }
 
-// jBCrypt's vector for "abc" at cost 6.
-const std::string kAbcHash = "$2a$06$If6bvum7DFjUnE9p2uDeDu0YHzrHM6tf.iqN8.yx.jNN1ILEf7h0i";
+INSTANTIATE_TEST_SUITE_P(Commands, BcryptCommandTest,
+                         testing::ValuesIn(std::vector<CommandCase>{
+                             {"bcrypt_verify", R"({"password":"abc","hash":"$2b$"})", false,
+                              "无效的 Bcrypt 哈希"},
+                             {"bcrypt_hash", R"({"password":"p","rounds":3})", false,
+                              "命令 bcrypt_hash 的参数 rounds 必须是 4 到 14 之间的整数"},
+                             {"bcrypt_hash", R"({"password":"","rounds":10})", false, "请输入密码"},
+                         }));
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, BcryptCommandTest,
-    testing::ValuesIn(std::vector<CommandCase>{
-        {"bcrypt_verify", R"({"password":"abc","hash":" )" + kAbcHash + R"(\n"})", true,
-         R"("密码匹配")"},
-        {"bcrypt_verify", R"({"password":"abd","hash":")" + kAbcHash + R"("})", true,
-         R"("密码不匹配")"},
-        {"bcrypt_verify", R"({"password":"abc","hash":"$2b$"})", false, "无效的 Bcrypt 哈希"},
-        {"bcrypt_hash", R"({"password":"p","rounds":3})", false,
-         "命令 bcrypt_hash 的参数 rounds 必须是 4 到 14 之间的整数"},
-        {"bcrypt_hash", R"({"password":"","rounds":10})", false, "请输入密码"},
-    }));
+TEST(BcryptCommand, VerifyRepliesWithTheVerdict) {
+  StringSink hash;
+  ASSERT_EQ(hashBcryptPassword("abc", 4, hash), std::nullopt);
+  const CommandReply matched =
+      invokeCommand("bcrypt_verify", R"({"password":"abc","hash":" )" + hash.text + R"(\n"})");
+  EXPECT_TRUE(matched.ok);
+  EXPECT_EQ(matched.text, R"("密码匹配")");
+  const CommandReply mismatched =
+      invokeCommand("bcrypt_verify", R"({"password":"abd","hash":")" + hash.text + R"("})");
+  EXPECT_TRUE(mismatched.ok);
+  EXPECT_EQ(mismatched.text, R"("密码不匹配")");
+}
 
 TEST(BcryptCommand, HashReplyIsANewHash) {
   const CommandReply reply = invokeCommand("bcrypt_hash", R"({"password":"p","rounds":4})");

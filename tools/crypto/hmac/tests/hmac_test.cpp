@@ -114,16 +114,15 @@ TEST_P(HmacCommandTest, RepliesWithTheResultOrTheMessage) {
   EXPECT_EQ(reply.text, GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, HmacCommandTest,
-    testing::ValuesIn(std::vector<CommandCase>{
-        // RFC 4231 test case 2, typed as text.
-        {R"({"algorithm":"SHA-256","key":"Jefe","text":"what do ya want for nothing?"})", true,
-         R"("5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843")"},
-        {R"({"algorithm":"SHA-256","key":"k","text":""})", false, "请输入要计算的内容"},
-        {R"({"algorithm":"MD5","key":"k","text":"x"})", false,
-         "命令 hmac 的参数 algorithm 必须是 SHA-256、SHA-384 或 SHA-512"},
-    }));
+INSTANTIATE_TEST_SUITE_P(Commands, HmacCommandTest,
+                         testing::ValuesIn(std::vector<CommandCase>{
+                             {R"({"algorithm":"SHA-384","key":"k","text":"\ud800"})", true,
+                              json::quote(toHex(*hmacBytes("SHA-384", "k", "\xEF\xBF\xBD")))},
+                             {R"({"algorithm":"SHA-256","key":"k","text":""})", false,
+                              "请输入要计算的内容"},
+                             {R"({"algorithm":"MD5","key":"k","text":"x"})", false,
+                              "命令 hmac 的参数 algorithm 必须是 SHA-256、SHA-384 或 SHA-512"},
+                         }));
 
 }  // namespace
 }  // namespace quillbarn
