@@ -19,6 +19,17 @@ bool isValidUtf8(std::string_view bytes) {
       ++p;
       continue;
     }
+    // Two-byte characters and three-byte ones with no special second byte (most of CJK) are
+    // well-formed exactly when their continuation bytes are.
+    if (lead >= 0xC2 && lead <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+      p += 2;
+      continue;
+    }
+    if (lead >= 0xE1 && lead <= 0xEF && lead != 0xED && end - p >= 3 && (p[1] & 0xC0) == 0x80 &&
+        (p[2] & 0xC0) == 0x80) {
+      p += 3;
+      continue;
+    }
     // The allowed range of the second byte depends on the lead (RFC 3629, section 4).
     unsigned char low = 0x80;
     unsigned char high = 0xBF;

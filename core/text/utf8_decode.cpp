@@ -65,6 +65,17 @@ void decodeUtf8Lossy(std::string_view bytes, TextSink& out) {
       ++p;
       continue;
     }
+    // Two-byte characters and three-byte ones with no special second byte (most of CJK) are
+    // well-formed exactly when their continuation bytes are.
+    if (*p >= 0xC2 && *p <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+      p += 2;
+      continue;
+    }
+    if (*p >= 0xE1 && *p <= 0xEF && *p != 0xED && end - p >= 3 && (p[1] & 0xC0) == 0x80 &&
+        (p[2] & 0xC0) == 0x80) {
+      p += 3;
+      continue;
+    }
     bool complete = false;
     const std::size_t length = sequenceLength(p, end, complete);
     if (!complete) {

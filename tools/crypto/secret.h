@@ -61,6 +61,7 @@ class SecretString {
     return text_.data();
   }
 
+  char* data() { return text_.data(); }
   std::string_view view() const { return text_; }
   const char* c_str() const { return text_.c_str(); }
   std::size_t size() const { return text_.size(); }
@@ -79,9 +80,5 @@ class SecretSink final : public TextSink {
 
 // The UTF-8 form of WTF-8 text (a lone surrogate becomes U+FFFD), held as a secret.
 SecretString secretUtf8(std::string_view wtf8);
-
-// The UTF-8 form of WTF-8 text: `wtf8` itself when it holds no lone surrogate, which is the
-// usual case and costs no copy; otherwise its converted form, kept in `converted`.
-std::string_view asUtf8(std::string_view wtf8, SecretString& converted);
 
 }  // namespace quillbarn

@@ -2,7 +2,10 @@
 
 #include <openssl/rand.h>
 
+#include <algorithm>
+
 #include "core/text/base64.h"
+#include "core/text/utf8.h"
 #include "core/text/utf8_decode.h"
 #include "core/text/whitespace.h"
 #include "tools/crypto/aes/aes_cbc.h"
@@ -13,8 +16,14 @@ namespace {
 constexpr std::size_t kKeyUnits = 16;
 constexpr std::size_t kBlock = 16;
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Encrypted text is written in runs of about this many bytes: a multiple of 3 and of the block,
+// so runs are whole Base64 groups, and small enough to stay in the processor's cache.
+constexpr std::size_t kRun = 3 * 16 * 1024;
 
 constexpr const char* kNoKey = "请输入密钥";
+constexpr const char* kCipherFailed = "加密失败: 加密运算出错";
 constexpr const char* kDecryptFailed = "解密失败: 密钥错误或数据损坏";
 
 // The byte length of the character that starts at `at`, and whether it is a lone surrogate
@@ -58,17 +67,46 @@ std::optional<std::string> encryptAes(std::string_view keyWtf8, std::string_view
     return "加密失败: 密钥为 " + std::to_string(key.size()) +
            " 字节，AES 密钥须为 16、24 或 32 字节";
   }
-  std::string encrypted(kBlock, '\0');
-  if (RAND_bytes(reinterpret_cast<unsigned char*>(encrypted.data()), kBlock) != 1) {
+  std::string iv(kBlock, '\0');
+  if (RAND_bytes(reinterpret_cast<unsigned char*>(iv.data()), kBlock) != 1) {
     return "加密失败: 无法取得随机初始向量";
   }
-  SecretString converted;
-  const std::string_view plaintext = asUtf8(textWtf8, converted);
-  if (!aesCbcEncrypt(key.view(), std::string_view(encrypted).substr(0, kBlock), plaintext,
-                     encrypted)) {
-    return "加密失败: 加密运算出错";
+  AesCbc cipher(key.view(), iv, true);
+  if (!cipher.ok()) return kCipherFailed;
+  // IV and ciphertext go out in runs as they are made; whatever does not make whole Base64
+  // groups waits for the next run. The text is read a cache-sized piece at a time, turned into
+  // UTF-8 as it goes (a lone surrogate becomes U+FFFD) and never copied whole. Once started,
+  // CBC encryption under a valid key has no way to fail; the checks are for OpenSSL's sake.
+  std::string pending = std::move(iv);
+  pending.reserve(kRun + 3 * kBlock);
+  bool failed = false;
+  const auto encrypt = [&](std::string_view utf8) {
+    const std::size_t start = pending.size();
+    pending.resize(start + utf8.size() + kBlock);
+    const long long written = cipher.update(utf8, &pending[start]);
+    failed = failed || written < 0;
+    pending.resize(start + static_cast<std::size_t>(std::max(written, 0LL)));
+  };
+  const auto emit = [&](bool last) {
+    const std::size_t whole = last ? pending.size() : pending.size() / 3 * 3;
+    out.write(encodeBase64(std::string_view(pending).substr(0, whole)));
+    pending.erase(0, whole);
+  };
+  std::string_view rest = textWtf8;
+  while (!rest.empty() && !failed) {
+    std::string_view piece = rest.substr(0, kRun);
+    if (piece.size() < rest.size()) piece.remove_suffix(cutSequenceLength(piece));
+    emitAsUtf8(piece, encrypt);
+    rest.remove_prefix(piece.size());
+    emit(false);
   }
-  out.write(encodeBase64(encrypted));
+  if (failed) return kCipherFailed;
+  const std::size_t start = pending.size();
+  pending.resize(start + kBlock);
+  const long long written = cipher.finish(&pending[start]);
+  if (written < 0) return kCipherFailed;
+  pending.resize(start + static_cast<std::size_t>(written));
+  emit(true);
   return std::nullopt;
 }
 
@@ -77,15 +115,34 @@ std::optional<std::string> decryptAes(std::string_view keyWtf8, std::string_view
   if (keyWtf8.empty()) return kNoKey;
   encrypted = trimWhitespace(encrypted);
   if (encrypted.empty()) return "请输入要解密的 Base64 数据";
-  const std::optional<std::string> bytes = decodeBase64(encrypted);
+  std::optional<std::string> bytes = decodeBase64(encrypted);
   if (!bytes || bytes->size() < 2 * kBlock || bytes->size() % kBlock != 0) return kDecryptFailed;
-  const std::string_view iv = std::string_view(*bytes).substr(0, kBlock);
-  const std::string_view ciphertext = std::string_view(*bytes).substr(kBlock);
-  SecretString plaintext;
-  if (!aesCbcDecrypt(deriveAesKey(keyWtf8).view(), iv, ciphertext, plaintext)) {
-    return kDecryptFailed;
+  // Decrypted where it lies: the buffer then holds the plaintext and is wiped with it.
+  SecretString data(std::move(*bytes));
+  char* text = data.data() + kBlock;
+  // Each run's UTF-8 is checked while it is in the cache; the last block, which holds the
+  // padding, only once the plaintext's length is known. Valid halves make a valid whole.
+  bool wellFormed = true;
+  std::size_t checked = 0;
+  const auto checkUpTo = [&](std::size_t end) {
+    wellFormed = wellFormed && isValidUtf8(std::string_view(text + checked, end - checked));
+    checked = end;
+  };
+  const long long length =
+      aesCbcDecryptInPlace(deriveAesKey(keyWtf8).view(), data.view().substr(0, kBlock), text,
+                           data.size() - kBlock, [&](std::size_t decrypted) {
+                             if (wellFormed && decrypted > checked + kBlock)
+                               checkUpTo(decrypted - kBlock);
+                           });
+  if (length < 0) return kDecryptFailed;
+  const std::string_view plaintext(text, static_cast<std::size_t>(length));
+  checkUpTo(plaintext.size());
+  if (!wellFormed) {
+    decodeUtf8Lossy(plaintext, out);
+  } else {
+    out.write(plaintext.starts_with(kByteOrderMark) ? plaintext.substr(kByteOrderMark.size())
+                                                    : plaintext);
   }
-  decodeUtf8Lossy(plaintext.view(), out);
   return std::nullopt;
 }
 

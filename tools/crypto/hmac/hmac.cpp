@@ -40,6 +40,9 @@ struct Releaser {
 using Mac = std::unique_ptr<EVP_MAC, Releaser<EVP_MAC_free>>;
 using MacContext = std::unique_ptr<EVP_MAC_CTX, Releaser<EVP_MAC_CTX_free>>;
 
+// Long messages are converted and hashed in pieces of this size, which fit the cache.
+constexpr std::size_t kCacheRun = 64 * 1024;
+
 // OpenSSL takes a long message in any pieces; this keeps each well inside its counters.
 constexpr std::size_t kPiece = std::size_t{1} << 30;
 
@@ -103,9 +106,17 @@ std::optional<std::string> computeHmac(std::string_view hashName, std::string_vi
                                        std::string_view textWtf8, TextSink& out) {
   if (textWtf8.empty()) return "请输入要计算的内容";
   const SecretString key = secretUtf8(keyWtf8.empty() ? hmacFallbackKey() : keyWtf8);
-  // The message goes in as UTF-8 runs, so a long text is never copied.
-  const std::optional<std::string> mac =
-      runHmac(hashName, key.view(), [textWtf8](auto&& update) { emitAsUtf8(textWtf8, update); });
+  // The message goes in as UTF-8, a cache-sized piece at a time: a long text is never copied,
+  // and each piece is hashed while the search for lone surrogates has just brought it in.
+  const std::optional<std::string> mac = runHmac(hashName, key.view(), [textWtf8](auto&& update) {
+    std::string_view rest = textWtf8;
+    while (!rest.empty()) {
+      std::string_view piece = rest.substr(0, kCacheRun);
+      if (piece.size() < rest.size()) piece.remove_suffix(cutSequenceLength(piece));
+      emitAsUtf8(piece, update);
+      rest.remove_prefix(piece.size());
+    }
+  });
   if (!mac) return "HMAC 计算失败";
   out.write(lowerHex(*mac));
   return std::nullopt;
