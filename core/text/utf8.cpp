@@ -6,13 +6,7 @@ bool isValidUtf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto* end = p + bytes.size();
   while (p < end) {
-    // ASCII runs are by far the most common: skip eight bytes at a time.
-    while (end - p >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, p, 8);
-      if (word & 0x8080808080808080ULL) break;
-      p += 8;
-    }
+    p = skipAscii(p, end);
     if (p == end) break;
     const unsigned char lead = *p;
     if (lead < 0x80) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/text/utf8.h"
+
 namespace quillbarn {
 namespace {
 
@@ -53,13 +55,7 @@ void decodeUtf8Lossy(std::string_view bytes, TextSink& out) {
     if (upTo > run) out.write(bytes.substr(static_cast<std::size_t>(run - begin), upTo - run));
   };
   while (p < end) {
-    // ASCII runs are by far the most common: skip eight bytes at a time.
-    while (end - p >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, p, 8);
-      if (word & 0x8080808080808080ULL) break;
-      p += 8;
-    }
+    p = skipAscii(p, end);
     if (p == end) break;
     if (*p < 0x80) {
       ++p;
