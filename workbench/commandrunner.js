@@ -4,7 +4,8 @@ import {invoke} from './bridge.js';
 import {state} from './state.js';
 import {hideError, showCopyResult, showError} from './viewkit.js';
 
-function setBusy(button, busy) {
+// Marks a button as working (disabled, aria-busy) or ready again.
+export function setBusy(button, busy) {
   button.disabled = busy;
   if (busy) {
     button.setAttribute('aria-busy', 'true');

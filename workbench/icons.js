@@ -75,8 +75,11 @@ const SHAPES = {
   'copy':
       '<rect x="9" y="9" width="12" height="12" rx="2"/><path d="M5 15H4.5A1.5 1.5 0 0 1 3 13.5v-9A1.5 1.5 0 0 1 4.5 3h9A1.5 1.5 0 0 1 15 4.5V5"/>',
   'check': '<path d="M20 6 9 17l-5-5"/>',
+  'check-box-open':
+      '<path d="m9 11 3 3L22 4"/><path d="M21 12v7a2 2 0 0 1-2 2H5a2 2 0 0 1-2-2V5a2 2 0 0 1 2-2h11"/>',
   'arrow-up-right': '<path d="M7 17 17 7"/><path d="M8 7h9v9"/>',
   'arrow-down-right': '<path d="m7 7 10 10"/><path d="M17 8v9H8"/>',
+  'download': '<path d="M12 3v12"/><path d="m7 10 5 5 5-5"/><path d="M4 20h16"/>',
   'star-filled': `<polygon points="${STAR_POINTS}" fill="currentColor"/>`,
 };
 

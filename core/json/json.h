@@ -59,6 +59,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -131,6 +132,8 @@ class Value {
   // Tape words taken by this value: 1 for a scalar, 2 + content for a container.
   std::uint32_t width() const { return isContainer() ? 2 + tape_[index_ + 1] : 1; }
   std::uint32_t tapeIndex() const { return index_; }
+  // Byte offset of the value's first character (its quote, bracket, digit...) in source().
+  std::size_t sourceOffset() const { return tape_[index_]; }
   const std::uint32_t* tape() const { return tape_; }
   std::string_view source() const { return source_; }
 
@@ -202,6 +205,9 @@ struct SyntaxError {
   std::string describe(std::string_view text, std::size_t base = 0) const;
 };
 
+// "第 L 行第 C 列" of the byte `offset` in `text`, columns in UTF-16 code units.
+std::string describePosition(std::string_view text, std::size_t offset);
+
 struct ParseOptions {
   std::size_t maxDepth = 100000;
 };
@@ -255,6 +261,9 @@ enum class Layout : std::uint8_t { kPretty, kCompact };
 
 // Writes `value` as JSON text to `sink` in chunks.
 void write(Value value, Layout layout, TextSink& sink);
+// Writes `values`, which may come from different places or documents, as the elements of one
+// array, laid out as if it were a document of its own.
+void writeArray(std::span<const Value> values, Layout layout, TextSink& sink);
 // The same, as one string.
 std::string toText(Value value, Layout layout);
 // Bytes of line breaks, indentation and spaces that the pretty layout adds to the compact one,

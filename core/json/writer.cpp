@@ -173,8 +173,9 @@ void writeScalar(Value value, Output& out) {
   }
 }
 
-// Writes without recursion: nesting is limited only by memory.
-void writeValue(Value root, Layout layout, Output& out) {
+// Writes without recursion: nesting is limited only by memory. Pretty lines inside the value
+// are indented by `indentation` more spaces, for a value that stands inside another.
+void writeValue(Value root, Layout layout, Output& out, std::size_t indentation = 0) {
   const bool pretty = layout == Layout::kPretty;
   const std::uint32_t* tape = root.tape();
   const std::string_view source = root.source();
@@ -185,7 +186,7 @@ void writeValue(Value root, Layout layout, Output& out) {
   };
   std::vector<Open> open;
   std::uint32_t index = root.tapeIndex();
-  const auto newline = [&] { out.lineBreak(open.size() * 2); };
+  const auto newline = [&] { out.lineBreak(indentation + open.size() * 2); };
   for (;;) {
     // Write the value at `index` (a member's key first when inside an object).
     if (!open.empty() && open.back().isObject) {
@@ -271,6 +272,30 @@ std::uint64_t prettyWhitespaceBytes(Value value) {
 void write(Value value, Layout layout, TextSink& sink) {
   Output out(sink);
   writeValue(value, layout, out);
+  out.flush();
+}
+
+void writeArray(std::span<const Value> values, Layout layout, TextSink& sink) {
+  Output out(sink);
+  const bool pretty = layout == Layout::kPretty;
+  out.ensure(kSlack);
+  if (values.empty()) {
+    out.put("[]", 2);
+    out.flush();
+    return;
+  }
+  out.put('[');
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) {
+      out.ensure(kSlack);
+      out.put(',');
+    }
+    if (pretty) out.lineBreak(2);
+    writeValue(values[i], layout, out, pretty ? 2 : 0);
+  }
+  if (pretty) out.lineBreak(0);
+  out.ensure(kSlack);
+  out.put(']');
   out.flush();
 }
 

@@ -111,6 +111,28 @@ TEST(Writer, WritesLargeOutputInChunksThatJoinUp) {
   EXPECT_TRUE(sink.text.ends_with("yyy\"\n]"));
 }
 
+// Values picked from anywhere, even from two documents, written as one array of their own.
+TEST(Writer, WritesValuesAsTheElementsOfOneArray) {
+  const std::string first = R"({"a": [1, {"b": "x"}], "c": {}})";
+  const std::string second = "[true, 2.50]";
+  const ParseResult one = parse(first);
+  const ParseResult two = parse(second);
+  ASSERT_TRUE(one.ok() && two.ok());
+  std::vector<Value> values;
+  for (const Member member : one.document.root().members()) values.push_back(member.value);
+  for (const Value element : two.document.root().elements()) values.push_back(element);
+  StringSink pretty;
+  writeArray(values, Layout::kPretty, pretty);
+  EXPECT_EQ(pretty.text,
+            "[\n  [\n    1,\n    {\n      \"b\": \"x\"\n    }\n  ],\n  {},\n  true,\n  2.50\n]");
+  StringSink compact;
+  writeArray(values, Layout::kCompact, compact);
+  EXPECT_EQ(compact.text, R"([[1,{"b":"x"}],{},true,2.50])");
+  StringSink empty;
+  writeArray({}, Layout::kPretty, empty);
+  EXPECT_EQ(empty.text, "[]");
+}
+
 TEST(Writer, QuotesStringsForReplies) {
   EXPECT_EQ(quote("a\"b\\c\nd\x01\xED\xB0\x80é"), R"("a\"b\\c\nd\u0001\udc00é")");
 }

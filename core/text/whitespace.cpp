@@ -3,9 +3,7 @@
 #include <cstddef>
 
 namespace quillbarn {
-namespace {
 
-// Length in bytes of the white-space character that starts at `at`, or 0.
 std::size_t whitespaceAt(std::string_view text, std::size_t at) {
   const auto byte = [&](std::size_t i) {
     return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u;
@@ -23,6 +21,8 @@ std::size_t whitespaceAt(std::string_view text, std::size_t at) {
   if (b0 == 0xEF) return b1 == 0xBB && b2 == 0xBF ? 3 : 0;
   return 0;
 }
+
+namespace {
 
 // Length in bytes of the white-space character that ends just before `end`, or 0.
 std::size_t whitespaceBefore(std::string_view text, std::size_t end) {

@@ -1,5 +1,6 @@
 // The view of "AES 加密/解密": the host encrypts and decrypts; the key stays in its field.
 import {createCommandRunner} from '../../../workbench/commandrunner.js';
+import {fieldValue} from '../../../workbench/formfields.js';
 import {buttonRow, fieldGroup} from '../../../workbench/texttool.js';
 import {toolViewHeader} from '../../../workbench/viewkit.js';
 
@@ -36,10 +37,7 @@ function render(tool) {
 function setup() {
   const runner = createCommandRunner(
       {toolName: NAME, inputId: 'aes-input', errorId: 'aes-error', resultId: 'aes-result'});
-  const args = () => ({
-    key: document.getElementById('aes-key')?.value ?? '',
-    text: document.getElementById('aes-input')?.value ?? '',
-  });
+  const args = () => ({key: fieldValue('aes-key'), text: fieldValue('aes-input')});
   runner.bind('aes-encrypt-btn', 'aes_encrypt', {args});
   runner.bind('aes-decrypt-btn', 'aes_decrypt', {args});
 }

@@ -1,7 +1,7 @@
 // The view of "Bcrypt 哈希": the host hashes the password at the slider's cost with a fresh
 // salt, and checks a password against a pasted hash. The password never leaves the machine.
-import {followRange, rangeField} from '../../../workbench/choicefields.js';
 import {createCommandRunner} from '../../../workbench/commandrunner.js';
+import {fieldValue, followRange, rangeGroup} from '../../../workbench/formfields.js';
 import {buttonRow, fieldGroup} from '../../../workbench/texttool.js';
 import {escapeHtml, showPanel, toolViewHeader} from '../../../workbench/viewkit.js';
 
@@ -11,13 +11,17 @@ function render(tool) {
   return `${toolViewHeader(tool)}
 <div class="tool-detail-body">
   <div class="tool-form-group">
-    <label class="tool-form-label" for="bcrypt-input">输入密码</label>
-    <input type="password" class="tool-input" id="bcrypt-input" autocomplete="off"
-        placeholder="输入密码">
+    ${fieldGroup({
+    id: 'bcrypt-input',
+    label: '输入密码',
+    placeholder: '输入密码',
+    singleLine: true,
+    type: 'password',
+  })}
     <div class="tool-error" id="bcrypt-error"></div>
   </div>
   <div class="tool-form-group">
-    ${rangeField({
+    ${rangeGroup({
     id: 'bcrypt-rounds',
     label: '工作因子 (rounds)',
     min: 4,
@@ -50,17 +54,17 @@ function setup() {
   followRange('bcrypt-rounds');
   const runner =
       createCommandRunner({toolName: NAME, errorId: 'bcrypt-error', resultId: 'bcrypt-result'});
-  const password = () => document.getElementById('bcrypt-input')?.value ?? '';
+  const password = () => fieldValue('bcrypt-input');
   runner.bind('bcrypt-hash-btn', 'bcrypt_hash', {
     args: () => ({
       password: password(),
-      rounds: Number(document.getElementById('bcrypt-rounds')?.value ?? 10),
+      rounds: Number(fieldValue('bcrypt-rounds')),
     }),
   });
   runner.bind('bcrypt-verify-btn', 'bcrypt_verify', {
     args: () => ({
       password: password(),
-      hash: document.getElementById('bcrypt-hash-input')?.value ?? '',
+      hash: fieldValue('bcrypt-hash-input'),
     }),
     show: showVerdict,
   });

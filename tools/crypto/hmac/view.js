@@ -1,6 +1,6 @@
 // The view of "HMAC 计算": key, text and hash go to the host, the hex MAC comes back.
-import {selectField} from '../../../workbench/choicefields.js';
 import {createCommandRunner} from '../../../workbench/commandrunner.js';
+import {fieldValue, selectGroup} from '../../../workbench/formfields.js';
 import {buttonRow, fieldGroup} from '../../../workbench/texttool.js';
 import {toolViewHeader} from '../../../workbench/viewkit.js';
 
@@ -28,7 +28,7 @@ function render(tool) {
     <div class="tool-error" id="hmac-error"></div>
   </div>
   <div class="tool-form-group">
-    ${selectField({
+    ${selectGroup({
     id: 'hmac-algorithm',
     label: '算法',
     options,
@@ -48,9 +48,9 @@ function setup() {
       createCommandRunner({toolName: NAME, errorId: 'hmac-error', resultId: 'hmac-result'});
   runner.bind('hmac-calc-btn', 'hmac', {
     args: () => ({
-      algorithm: document.getElementById('hmac-algorithm')?.value ?? HASHES[0],
-      key: document.getElementById('hmac-key')?.value ?? '',
-      text: document.getElementById('hmac-input')?.value ?? '',
+      algorithm: fieldValue('hmac-algorithm'),
+      key: fieldValue('hmac-key'),
+      text: fieldValue('hmac-input'),
     }),
   });
 }

@@ -1,7 +1,7 @@
 // The view of "RSA 密钥生成": the host makes the pair off the page's thread; the two keys are
 // shown once, in plain panels, and kept nowhere else.
-import {selectField} from '../../../workbench/choicefields.js';
 import {createCommandRunner} from '../../../workbench/commandrunner.js';
+import {fieldValue, selectGroup} from '../../../workbench/formfields.js';
 import {buttonRow} from '../../../workbench/texttool.js';
 import {escapeHtml, toolViewHeader} from '../../../workbench/viewkit.js';
 
@@ -13,7 +13,7 @@ function render(tool) {
   return `${toolViewHeader(tool)}
 <div class="tool-detail-body">
   <div class="tool-form-group">
-    ${selectField({
+    ${selectGroup({
     id: 'rsa-bits',
     label: '密钥长度',
     options: sizes,
@@ -45,7 +45,7 @@ function setup() {
   const runner =
       createCommandRunner({toolName: NAME, errorId: 'rsa-error', resultId: 'rsa-result'});
   runner.bind('rsa-generate-btn', 'rsa_generate', {
-    args: () => ({bits: Number(document.getElementById('rsa-bits')?.value ?? 2048)}),
+    args: () => ({bits: Number(fieldValue('rsa-bits'))}),
     show: showKeys,
   });
 }

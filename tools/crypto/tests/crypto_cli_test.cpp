@@ -1,12 +1,11 @@
 // The crypto tools' quillbarn-cli subcommands: secrets come from a file or standard input only.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "cli/cli.h"
+#include "tests/support/cli_run.h"
 #include "tools/crypto/hmac/hmac.h"
 #include "tools/crypto/tests/test_support.h"
 
@@ -15,33 +14,8 @@ namespace {
 
 using testing_support::toHex;
 
-std::string contents(std::FILE* stream) {
-  std::rewind(stream);
-  std::string text;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0) text.append(buffer, got);
-  return text;
-}
-
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
 CliRun run(std::vector<std::string_view> args, std::string_view input = "") {
-  std::FILE* in = std::tmpfile();
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  std::fwrite(input.data(), 1, input.size(), in);
-  std::rewind(in);
-  CliRun result;
-  result.status = runCli(args, in, out, err);
-  result.out = contents(out);
-  result.err = contents(err);
-  for (std::FILE* stream : {in, out, err}) std::fclose(stream);
-  return result;
+  return runCliWith(std::move(args), input);
 }
 
 class CryptoCli : public testing::Test {

@@ -1,0 +1,31 @@
+#pragma once
+
+// "HTTP 状态码查询": the reason phrase, Chinese name and description of 19 common status codes.
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "core/command.h"
+#include "tools/command_table.h"
+
+namespace quillbarn {
+
+struct HttpStatus {
+  int code;
+  std::string_view phrase;       // the English reason phrase
+  std::string_view name;         // the Chinese name
+  std::string_view description;  // the Chinese description
+};
+
+// Looks up what a number field holds: the integer at the start of `value` (sign and digits, as
+// "200.9" reads 200 and "2e2" reads 2). Returns the entry or the tool's message.
+std::variant<HttpStatus, std::string> lookUpHttpStatus(std::string_view value);
+
+// The command http_status: {code} -> {code, phrase, name, description}.
+CommandReply httpStatusCommand(const CommandArgs& args);
+
+// quillbarn-cli http-status CODE
+int httpStatusCli(CliIo& io);
+
+}  // namespace quillbarn

@@ -1,0 +1,78 @@
+#include "tools/testers/http_status/http_status.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/quoted.h"
+
+namespace quillbarn {
+namespace {
+
+struct Case {
+  std::string value;
+  std::string found;  // "code phrase", or the message
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << quoted(c.value); }
+
+class LookUpHttpStatus : public testing::TestWithParam<Case> {};
+
+TEST_P(LookUpHttpStatus, FindsTheEntryOrSaysWhy) {
+  const std::variant<HttpStatus, std::string> found = lookUpHttpStatus(GetParam().value);
+  if (const auto* status = std::get_if<HttpStatus>(&found)) {
+    EXPECT_EQ(std::to_string(status->code) + " " + std::string(status->phrase), GetParam().found);
+  } else {
+    EXPECT_EQ(std::get<std::string>(found), GetParam().found);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LookUpHttpStatus,
+    testing::ValuesIn(std::vector<Case>{
+        {"404", "404 Not Found"},
+        {"100", "100 Continue"},
+        {"504", "504 Gateway Timeout"},
+        {" 429\n", "429 Too Many Requests"},
+        // The integer at the start: a fraction or an exponent is cut off, leading zeros go.
+        {"200.9", "200 OK"},
+        {"0200", "200 OK"},
+        {"2e2", "未找到状态码 2 的信息"},
+        {"418", "未找到状态码 418 的信息"},
+        {"0", "未找到状态码 0 的信息"},
+        {"-404", "未找到状态码 -404 的信息"},
+        {"-0", "未找到状态码 0 的信息"},
+        {"-000.5", "未找到状态码 0 的信息"},
+        {".5", "未找到状态码 NaN 的信息"},
+        {"-.5e3", "未找到状态码 NaN 的信息"},
+        // What a number field would not hold reads as empty.
+        {"", "请输入 HTTP 状态码"},
+        {" \u3000", "请输入 HTTP 状态码"},
+        {"abc", "请输入 HTTP 状态码"},
+        {"404abc", "请输入 HTTP 状态码"},
+        {"+404", "请输入 HTTP 状态码"},
+        {"1.", "请输入 HTTP 状态码"},
+        {"1e", "请输入 HTTP 状态码"},
+        {"-", "请输入 HTTP 状态码"},
+    }));
+
+TEST(HttpStatus, EveryEntryOfTheTable) {
+  int found = 0;
+  for (int code = 0; code < 1000; ++code) {
+    const auto status = lookUpHttpStatus(std::to_string(code));
+    if (!std::holds_alternative<HttpStatus>(status)) continue;
+    EXPECT_EQ(std::get<HttpStatus>(status).code, code);
+    ++found;
+  }
+  EXPECT_EQ(found, 19);
+}
+
+TEST(HttpStatusCommand, RepliesWithTheCardOrTheMessage) {
+  const CommandReply card = invokeCommand("http_status", R"({"code":"404"})");
+  EXPECT_TRUE(card.ok);
+  EXPECT_EQ(
+      card.text,
+      R"({"code":404,"phrase":"Not Found","name":"未找到","description":"服务器找不到请求的资源。"})");
+  EXPECT_EQ(invokeCommand("http_status", R"({"code":"418"})").text, "未找到状态码 418 的信息");
+}
+
+}  // namespace
+}  // namespace quillbarn

@@ -1,0 +1,105 @@
+#include "tools/testers/jsonpath/jsonpath_tool.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <variant>
+
+#include "core/json/json.h"
+#include "core/text/whitespace.h"
+#include "tools/testers/capped_sink.h"
+#include "tools/testers/jsonpath/evaluate.h"
+#include "tools/testers/jsonpath/query.h"
+
+namespace quillbarn {
+namespace {
+
+constexpr std::string_view kNoMatch = "无匹配";
+
+// The column of byte `offset` of `text` as the page counts it: UTF-16 code units from 1.
+std::size_t utf16Column(std::string_view text, std::size_t offset) {
+  std::size_t column = 1;
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte & 0xC0) != 0x80) column += byte >= 0xF0 ? 2 : 1;
+  }
+  return column;
+}
+
+void writeNodes(const jsonpath::Query& query, const std::vector<std::uint32_t>& nodes,
+                json::Value root, TextSink& out) {
+  std::vector<json::Value> values;
+  values.reserve(nodes.size());
+  for (const std::uint32_t node : nodes) values.emplace_back(root.tape(), root.source(), node);
+  if (values.empty()) {
+    out.write(kNoMatch);
+  } else if (query.singular()) {
+    json::write(values.front(), json::Layout::kPretty, out);
+  } else {
+    json::writeArray(values, json::Layout::kPretty, out);
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> queryJsonPath(std::string_view jsonText, std::string_view expression,
+                                         TextSink& out) {
+  const std::string_view document = trimWhitespace(jsonText);
+  const std::string_view path = trimWhitespace(expression);
+  if (document.empty()) return "请输入 JSON 数据";
+  if (path.empty()) return "请输入 JSONPath 表达式";
+  const json::ParseResult parsed = json::parse(document);
+  if (!parsed.ok()) {
+    const auto base = static_cast<std::size_t>(document.data() - jsonText.data());
+    return "JSON 解析失败: " + parsed.error->describe(jsonText, base);
+  }
+
+  const std::string_view prefix = path.starts_with('$')                            ? ""
+                                  : path.starts_with('.') || path.starts_with('[') ? "$"
+                                                                                   : "$.";
+  const std::string query = std::string(prefix) + std::string(path);
+  std::variant<jsonpath::Query, jsonpath::QuerySyntaxError> read = jsonpath::parseQuery(query);
+  if (const auto* error = std::get_if<jsonpath::QuerySyntaxError>(&read)) {
+    // Columns count in what the user typed, leading white space included, without the prefix.
+    const std::size_t typedOffset = static_cast<std::size_t>(path.data() - expression.data()) +
+                                    (error->offset - std::min(error->offset, prefix.size()));
+    return "JSONPath 表达式无效: 第 " + std::to_string(utf16Column(expression, typedOffset)) +
+           " 列：" + error->what;
+  }
+  const jsonpath::Query& parsedQuery = std::get<jsonpath::Query>(read);
+
+  try {
+    const json::Value root = parsed.document.root();
+    const std::vector<std::uint32_t> nodes = jsonpath::select(parsedQuery, root);
+    CappedSink result;
+    writeNodes(parsedQuery, nodes, root, result);
+    out.write(result.text);
+  } catch (const jsonpath::EvaluationFailure& failure) {
+    return std::string("JSONPath 查询失败: ") + failure.what();
+  } catch (const ResultTooLarge&) {
+    return "JSONPath 查询失败: 结果过大（超过 1 GiB）";
+  }
+  return std::nullopt;
+}
+
+CommandReply jsonPathCommand(const CommandArgs& args) {
+  const std::string document = args.string("document");
+  const std::string expression = args.string("expression");
+  StringSink result;
+  if (std::optional<std::string> message = queryJsonPath(document, expression, result)) {
+    return {false, *message};
+  }
+  return textReply(result.text);
+}
+
+int jsonPathCli(CliIo& io) {
+  const std::span<const std::string_view> args = io.args();
+  if (args.empty() || args.size() > 2) return io.usage();
+  const std::optional<std::string_view> input = io.readInput(args.size() == 2 ? args[1] : "-");
+  if (!input) return 1;  // the reason has been printed
+  if (std::optional<std::string> message = queryJsonPath(*input, args[0], io.out())) {
+    return io.fail(*message);
+  }
+  return 0;
+}
+
+}  // namespace quillbarn

@@ -1,0 +1,127 @@
+#include "tools/testers/xpath/xpath_tool.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "tests/support/quoted.h"
+
+namespace quillbarn {
+namespace {
+
+constexpr std::string_view kItem = "<root><item id='1'>Hello</item></root>";
+
+struct Case {
+  Case(std::string document, std::string path, std::string written, std::string failure = {})
+      : xml(std::move(document)),
+        expression(std::move(path)),
+        result(std::move(written)),
+        message(std::move(failure)) {}
+  std::string xml;
+  std::string expression;
+  std::string result;   // what is written on success
+  std::string message;  // or the message, when not empty
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << quoted(c.expression) << " on " << quoted(c.xml);
+}
+
+class QueryXPath : public testing::TestWithParam<Case> {};
+
+TEST_P(QueryXPath, WritesTheLinesOrReturnsTheMessage) {
+  StringSink out;
+  const std::optional<std::string> message = queryXPath(GetParam().xml, GetParam().expression, out);
+  EXPECT_EQ(message.value_or(""), GetParam().message);
+  EXPECT_EQ(out.text, GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nodes, QueryXPath,
+    testing::ValuesIn(std::vector<Case>{
+        {std::string(kItem), "//item", "Hello"},
+        {std::string(kItem), "//item/@id", "1"},
+        {std::string(kItem), "//item/attribute::id", "1"},
+        {std::string(kItem), "//item/text()", "Hello"},
+        {std::string(kItem), "/", "[object XMLDocument]"},
+        {std::string(kItem), "//nothing", "无匹配结果"},
+        {" \n<a/>\t", " /a ", "[object Element]"},
+        // An element's line runs all the text below it together; one line per node, in
+        // document order whatever order the expression names them in.
+        {"<r><a>x<b>y</b>z</a><c>w</c></r>", "//c | //a", "xyz\nw"},
+        {"<r><i/><i v=''/><i>t</i></r>", "//i", "[object Element]\n[object Element]\nt"},
+        {"<r><i v=''/></r>", "//@v", "[object Attr]"},
+        {"<r><![CDATA[<c>]]><!--note--><?pi data?></r>", "/r/node()", "<c>\nnote\ndata"},
+        {"<r><!----><?pi?></r>", "/r/node()", "[object Comment]\n[object ProcessingInstruction]"},
+        {"<r>a&amp;b&#x4e2d;</r>", "/r", "a&b中"},
+        // Namespace nodes show their URI; entities are expanded in an element's text, never
+        // fetched from outside.
+        {"<r xmlns:a='urn:a'/>", "/r/namespace::*", "http://www.w3.org/XML/1998/namespace\nurn:a"},
+        {"<!DOCTYPE r [<!ENTITY e 'x'>]><r>a&e;b</r>", "/r", "axb"},
+        {"<!DOCTYPE r [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><r>&e;</r>", "/r",
+         "[object Element]"},
+        // XPath 1.0: unprefixed names are in no namespace.
+        {"<r xmlns='urn:x'><item/></r>", "//item", "无匹配结果"},
+        {"<r xmlns='urn:x'><item>i</item></r>", "//*[local-name()='item']", "i"},
+        // The declared encoding is not believed: the text is already characters.
+        {"<?xml version='1.0' encoding='ISO-8859-1'?><r>é</r>", "/r", "é"},
+    }));
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, QueryXPath,
+    testing::ValuesIn(std::vector<Case>{
+        {"", "//a", "", "请输入 XML 数据"},
+        {"\u3000\n", "//a", "", "请输入 XML 数据"},
+        {"<a/>", " ", "", "请输入 XPath 表达式"},
+        {"<root><item>", "//item", "",
+         "XML 解析失败: 第 1 行：Premature end of data in tag item line 1"},
+        {"<a>\n</b>", "//a", "",
+         "XML 解析失败: 第 2 行：Opening and ending tag mismatch: a line 1 and b"},
+        {"<a/><b/>", "//a", "", "XML 解析失败: 第 1 行：Extra content at the end of the document"},
+        {"<p:a/>", "//a", "", "XML 解析失败: 第 1 行：Namespace prefix p on a is not defined"},
+        {std::string(kItem), "//item[", "", "XPath 查询失败: Invalid expression"},
+        {std::string(kItem), "//x:item", "", "XPath 查询失败: Undefined namespace prefix"},
+        {std::string(kItem), "count(//item)", "", "XPath 查询失败: 表达式的结果是数字，不是节点集"},
+        {std::string(kItem), "'a'", "", "XPath 查询失败: 表达式的结果是字符串，不是节点集"},
+        {std::string(kItem), "1 = 1", "", "XPath 查询失败: 表达式的结果是布尔值，不是节点集"},
+        {std::string(kItem), std::string("//item\0x", 8), "",
+         "XPath 查询失败: 表达式中不能含有空字符"},
+    }));
+
+// Errors are caught per thread, so queries on the bridge's worker threads keep theirs apart.
+TEST(QueryXPathThreads, EachThreadGetsItsOwnMessage) {
+  std::string first;
+  std::string second;
+  std::thread a([&first] {
+    StringSink out;
+    for (int i = 0; i < 200; ++i) first = queryXPath("<a>", "/a", out).value_or("");
+  });
+  std::thread b([&second] {
+    StringSink out;
+    for (int i = 0; i < 200; ++i) second = queryXPath("<a/>", "//[", out).value_or("");
+  });
+  a.join();
+  b.join();
+  EXPECT_EQ(first, "XML 解析失败: 第 1 行：Premature end of data in tag a line 1");
+  EXPECT_EQ(second, "XPath 查询失败: Invalid expression");
+}
+
+// Deep nesting is refused with a message, never by running out of stack.
+TEST(QueryXPathLimits, DeepExpressionsAndDocuments) {
+  StringSink out;
+  const std::string expression = std::string(100000, '(') + "/" + std::string(100000, ')');
+  EXPECT_TRUE(queryXPath("<a/>", expression, out).value_or("").starts_with("XPath 查询失败: "));
+  std::string nested;
+  for (int i = 0; i < 300; ++i) nested += "<a>";
+  EXPECT_TRUE(queryXPath(nested, "/", out).value_or("").starts_with("XML 解析失败: 第 1 行："));
+  EXPECT_EQ(out.text, "");
+}
+
+TEST(XPathCommand, TakesTheDocumentAndTheExpression) {
+  EXPECT_EQ(invokeCommand("xpath_query", R"({"document":"<a>x</a>","expression":"/a"})").text,
+            "\"x\"");
+}
+
+}  // namespace
+}  // namespace quillbarn

@@ -1,0 +1,28 @@
+#pragma once
+
+// "XPath 测试": evaluates an XPath 1.0 expression over an XML document.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/command.h"
+#include "core/text/text_sink.h"
+#include "tools/command_table.h"
+
+namespace quillbarn {
+
+// Writes one line per node that `expression` selects in the XML text, in document order: the
+// node's text content, or "[object Element]" and the like when that is empty; "无匹配结果" when
+// nothing is selected. Both texts are trimmed first. Returns the tool's message on failure,
+// having written nothing.
+std::optional<std::string> queryXPath(std::string_view xmlText, std::string_view expression,
+                                      TextSink& out);
+
+// The command xpath_query: {document, expression} -> the text queryXPath writes.
+CommandReply xpathCommand(const CommandArgs& args);
+
+// quillbarn-cli xpath EXPR [FILE]
+int xpathCli(CliIo& io);
+
+}  // namespace quillbarn
