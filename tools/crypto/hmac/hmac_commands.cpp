@@ -45,12 +45,15 @@ int runHmacCli(CliIo& io) {
     key = readSecretLine(io, *keyPath);
     if (!key) return kCliFailure;
   }
-  const std::optional<std::string_view> input = io.readInput(inputPath);
-  if (!input) return kCliFailure;
-  if (std::optional<std::string> message =
-          computeHmac(algorithm, key ? key->view() : std::string_view(), *input, io.out())) {
-    return io.fail(*message);
-  }
+  // The text is read in chunks: a file of any size, never held whole.
+  bool read = true;
+  StringSink mac;
+  const TextPieces text = [&](const auto& consume) { read = io.readInChunks(inputPath, consume); };
+  const std::optional<std::string> message =
+      computeHmacOfPieces(algorithm, key ? key->view() : std::string_view(), text, mac);
+  if (!read) return kCliFailure;
+  if (message) return io.fail(*message);
+  io.out().write(mac.text);
   io.out().write("\n");
   return 0;
 }

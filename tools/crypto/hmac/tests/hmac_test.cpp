@@ -98,6 +98,30 @@ TEST(Hmac, WritesLowerCaseHexOfTheHashLength) {
   }
 }
 
+TEST(Hmac, ATextInPiecesCutAnywhereGivesTheSameMac) {
+  // Lone surrogates, a pair and Chinese characters: every cut must leave the MAC unchanged.
+  const std::string text =
+      "a\xED\xA0\x80"
+      "b\xF0\x9F\x98\x80\xED\xBF\xBF密c\xED\x9F\xBF";
+  const std::string whole = hmacHex("SHA-256", "key", text);
+  for (std::size_t first = 0; first <= text.size(); ++first) {
+    for (std::size_t second = first; second <= text.size(); ++second) {
+      StringSink out;
+      const TextPieces pieces = [&](const auto& consume) {
+        consume(std::string_view(text).substr(0, first));
+        consume(std::string_view(text).substr(first, second - first));
+        consume(std::string_view(text).substr(second));
+      };
+      EXPECT_EQ(computeHmacOfPieces("SHA-256", "key", pieces, out), std::nullopt);
+      EXPECT_EQ(out.text, whole) << "cut at " << first << " and " << second;
+    }
+  }
+  StringSink none;
+  EXPECT_EQ(computeHmacOfPieces(
+                "SHA-256", "key", [](const auto&) {}, none),
+            "请输入要计算的内容");
+}
+
 struct CommandCase {
   std::string args;
   bool ok;
