@@ -18,11 +18,8 @@ constexpr std::size_t kBlock = 16;
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Encrypted text is written in runs of about this many bytes: a multiple of 3 and of the block,
-// so runs are whole Base64 groups, and small enough to stay in the processor's cache.
-constexpr std::size_t kRun = 3 * 16 * 1024;
-
 constexpr const char* kNoKey = "请输入密钥";
+constexpr const char* kNoText = "请输入要加密的文本";
 constexpr const char* kCipherFailed = "加密失败: 加密运算出错";
 constexpr const char* kDecryptFailed = "解密失败: 密钥错误或数据损坏";
 
@@ -61,7 +58,14 @@ SecretString deriveAesKey(std::string_view keyWtf8) {
 std::optional<std::string> encryptAes(std::string_view keyWtf8, std::string_view textWtf8,
                                       TextSink& out) {
   if (keyWtf8.empty()) return kNoKey;
-  if (textWtf8.empty()) return "请输入要加密的文本";
+  if (textWtf8.empty()) return kNoText;
+  return encryptAesOfPieces(
+      keyWtf8, [textWtf8](const auto& consume) { consume(textWtf8); }, out);
+}
+
+std::optional<std::string> encryptAesOfPieces(std::string_view keyWtf8, const TextPieces& text,
+                                              TextSink& out) {
+  if (keyWtf8.empty()) return kNoKey;
   const SecretString key = deriveAesKey(keyWtf8);
   if (key.size() != 16 && key.size() != 24 && key.size() != 32) {
     return "加密失败: 密钥为 " + std::to_string(key.size()) +
@@ -73,12 +77,11 @@ std::optional<std::string> encryptAes(std::string_view keyWtf8, std::string_view
   }
   AesCbc cipher(key.view(), iv, true);
   if (!cipher.ok()) return kCipherFailed;
-  // IV and ciphertext go out in runs as they are made; whatever does not make whole Base64
-  // groups waits for the next run. The text is read a cache-sized piece at a time, turned into
-  // UTF-8 as it goes (a lone surrogate becomes U+FFFD) and never copied whole. Once started,
-  // CBC encryption under a valid key has no way to fail; the checks are for OpenSSL's sake.
+  // IV and ciphertext go out as they are made, from the text's UTF-8 runs (a lone surrogate
+  // becomes U+FFFD); whatever does not make whole Base64 groups waits for the next run. Nothing
+  // is written before the text's first byte. Once started, CBC encryption under a valid key has
+  // no way to fail; the checks are for OpenSSL's sake.
   std::string pending = std::move(iv);
-  pending.reserve(kRun + 3 * kBlock);
   bool failed = false;
   const auto encrypt = [&](std::string_view utf8) {
     const std::size_t start = pending.size();
@@ -86,27 +89,21 @@ std::optional<std::string> encryptAes(std::string_view keyWtf8, std::string_view
     const long long written = cipher.update(utf8, &pending[start]);
     failed = failed || written < 0;
     pending.resize(start + static_cast<std::size_t>(std::max(written, 0LL)));
-  };
-  const auto emit = [&](bool last) {
-    const std::size_t whole = last ? pending.size() : pending.size() / 3 * 3;
+    const std::size_t whole = pending.size() / 3 * 3;
     out.write(encodeBase64(std::string_view(pending).substr(0, whole)));
     pending.erase(0, whole);
   };
-  std::string_view rest = textWtf8;
-  while (!rest.empty() && !failed) {
-    std::string_view piece = rest.substr(0, kRun);
-    if (piece.size() < rest.size()) piece.remove_suffix(cutSequenceLength(piece));
-    emitAsUtf8(piece, encrypt);
-    rest.remove_prefix(piece.size());
-    emit(false);
-  }
+  Utf8Runs runs;
+  text([&](std::string_view piece) { runs.add(piece, encrypt); });
+  runs.finish(encrypt);
+  if (runs.length() == 0) return kNoText;
   if (failed) return kCipherFailed;
   const std::size_t start = pending.size();
   pending.resize(start + kBlock);
   const long long written = cipher.finish(&pending[start]);
   if (written < 0) return kCipherFailed;
   pending.resize(start + static_cast<std::size_t>(written));
-  emit(true);
+  out.write(encodeBase64(pending));
   return std::nullopt;
 }
 

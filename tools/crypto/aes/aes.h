@@ -11,6 +11,7 @@
 
 #include "core/text/text_sink.h"
 #include "tools/crypto/secret.h"
+#include "tools/crypto/utf8_pieces.h"
 
 namespace quillbarn {
 
@@ -20,6 +21,11 @@ SecretString deriveAesKey(std::string_view keyWtf8);
 // Encrypts the UTF-8 form of `textWtf8` and writes the Base64 text; or returns the message.
 std::optional<std::string> encryptAes(std::string_view keyWtf8, std::string_view textWtf8,
                                       TextSink& out);
+
+// encryptAes for a text that comes in pieces (quillbarn-cli reads a file in chunks): the Base64
+// text is written as the pieces come.
+std::optional<std::string> encryptAesOfPieces(std::string_view keyWtf8, const TextPieces& text,
+                                              TextSink& out);
 
 // Decrypts the Base64 text `encrypted` (white space around and inside is ignored) and writes the
 // plaintext decoded as UTF-8 (malformed bytes become U+FFFD); or returns the message.

@@ -38,19 +38,24 @@ int runAesCli(CliIo& io) {
   if (*keyPath == "-" && inputPath == "-") return io.fail("密钥与输入不能都取自标准输入");
   const std::optional<SecretString> key = readSecretLine(io, *keyPath);
   if (!key) return kCliFailure;
-  const std::optional<std::string_view> input = io.readInput(inputPath);
-  if (!input) return kCliFailure;
-  if (args[0] == "decrypt") {
-    // The plaintext is written exactly as it was encrypted.
-    if (std::optional<std::string> message = decryptAes(key->view(), *input, io.out())) {
-      return io.fail(*message);
-    }
+  if (args[0] == "encrypt") {
+    // The text is read in chunks and encrypted as it comes: a file of any size.
+    bool read = true;
+    const TextPieces text = [&](const auto& consume) {
+      read = io.readInChunks(inputPath, consume);
+    };
+    const std::optional<std::string> message = encryptAesOfPieces(key->view(), text, io.out());
+    if (!read) return kCliFailure;
+    if (message) return io.fail(*message);
+    io.out().write("\n");
     return 0;
   }
-  if (std::optional<std::string> message = encryptAes(key->view(), *input, io.out())) {
+  // Decryption needs the whole text: nothing is written before the padding shows the key right.
+  const std::optional<std::string_view> input = io.readInput(inputPath);
+  if (!input) return kCliFailure;
+  if (std::optional<std::string> message = decryptAes(key->view(), *input, io.out())) {
     return io.fail(*message);
   }
-  io.out().write("\n");
   return 0;
 }
 

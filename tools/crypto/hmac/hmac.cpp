@@ -3,7 +3,6 @@
 #include <openssl/core_names.h>
 #include <openssl/evp.h>
 
-#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -42,9 +41,6 @@ using Mac = std::unique_ptr<EVP_MAC, Releaser<EVP_MAC_free>>;
 using MacContext = std::unique_ptr<EVP_MAC_CTX, Releaser<EVP_MAC_CTX_free>>;
 
 constexpr const char* kNoText = "请输入要计算的内容";
-
-// Long messages are converted and hashed in pieces of this size, which fit the cache.
-constexpr std::size_t kCacheRun = 64 * 1024;
 
 // OpenSSL takes a long message in any pieces; this keeps each well inside its counters.
 constexpr std::size_t kPiece = std::size_t{1} << 30;
@@ -115,34 +111,13 @@ std::optional<std::string> computeHmac(std::string_view hashName, std::string_vi
 std::optional<std::string> computeHmacOfPieces(std::string_view hashName, std::string_view keyWtf8,
                                                const TextPieces& text, TextSink& out) {
   const SecretString key = secretUtf8(keyWtf8.empty() ? hmacFallbackKey() : keyWtf8);
-  std::size_t length = 0;
-  // The message goes in as UTF-8, a cache-sized piece at a time: a long text is never copied,
-  // and each piece is hashed while the search for lone surrogates has just brought it in. A
-  // sequence cut by the end of a piece waits for the rest of it.
-  std::string cut;
+  // The message goes in as UTF-8 runs: a long text is never copied.
+  Utf8Runs runs;
   const std::optional<std::string> mac = runHmac(hashName, key.view(), [&](auto&& update) {
-    text([&](std::string_view piece) {
-      length += piece.size();
-      if (!cut.empty()) {
-        const std::size_t take = std::min(3 - cut.size(), piece.size());
-        cut.append(piece.substr(0, take));
-        piece.remove_prefix(take);
-        if (cut.size() < 3) return;
-        emitAsUtf8(cut, update);
-        cut.clear();
-      }
-      while (!piece.empty()) {
-        std::string_view run = piece.substr(0, kCacheRun);
-        run.remove_suffix(cutSequenceLength(run));
-        if (run.empty()) break;  // only the start of a cut sequence is left
-        emitAsUtf8(run, update);
-        piece.remove_prefix(run.size());
-      }
-      cut.assign(piece);
-    });
-    update(cut);  // a sequence cut by the end of the text stays as it is
+    text([&](std::string_view piece) { runs.add(piece, update); });
+    runs.finish(update);
   });
-  if (length == 0) return kNoText;
+  if (runs.length() == 0) return kNoText;
   if (!mac) return "HMAC 计算失败";
   out.write(lowerHex(*mac));
   return std::nullopt;

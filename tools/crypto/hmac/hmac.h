@@ -2,12 +2,12 @@
 
 // HMAC (RFC 2104, FIPS 198-1) with SHA-256, SHA-384 or SHA-512, shown as lower-case hex.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/text/text_sink.h"
+#include "tools/crypto/utf8_pieces.h"
 
 namespace quillbarn {
 
@@ -21,9 +21,6 @@ std::string_view hmacFallbackKey();
 // fallback key when it is empty) as lower-case hex; or returns the message.
 std::optional<std::string> computeHmac(std::string_view hashName, std::string_view keyWtf8,
                                        std::string_view textWtf8, TextSink& out);
-
-// Hands a text over in pieces, cut anywhere, by calling its argument with each in turn.
-using TextPieces = std::function<void(const std::function<void(std::string_view)>&)>;
 
 // computeHmac for a text that comes in pieces (quillbarn-cli reads a file in chunks).
 std::optional<std::string> computeHmacOfPieces(std::string_view hashName, std::string_view keyWtf8,

@@ -137,6 +137,25 @@ INSTANTIATE_TEST_SUITE_P(
          repeated("é", 8) + "12345678", "text"},
     }));
 
+TEST(AesEncrypt, ATextInPiecesCutAnywhereDecryptsWhole) {
+  const std::string text = "a" + kLoneSurrogate + "密\xF0\x9F\x98\x80" + std::string(40, 'x');
+  const std::string expected = "a" + kReplacement + "密\xF0\x9F\x98\x80" + std::string(40, 'x');
+  for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+    StringSink out;
+    const TextPieces pieces = [&](const auto& consume) {
+      consume(std::string_view(text).substr(0, cut));
+      consume(std::string_view(text).substr(cut));
+    };
+    ASSERT_EQ(encryptAesOfPieces("k", pieces, out), std::nullopt);
+    EXPECT_EQ(decrypted("k", out.text), expected) << "cut at " << cut;
+  }
+  StringSink none;
+  EXPECT_EQ(encryptAesOfPieces(
+                "k", [](const auto&) {}, none),
+            "请输入要加密的文本");
+  EXPECT_EQ(none.text, "");
+}
+
 struct MessageCase {
   std::string label;
   bool encrypt;
