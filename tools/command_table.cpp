@@ -14,6 +14,10 @@
 #include "tools/encoders/jwt_decode/jwt_command.h"
 #include "tools/encoders/unicode_escape/unicode_escape.h"
 #include "tools/encoders/url_escape/url_escape.h"
+#include "tools/crypto/aes/aes_commands.h"
+#include "tools/crypto/bcrypt/bcrypt_commands.h"
+#include "tools/crypto/hmac/hmac_commands.h"
+#include "tools/crypto/rsa/rsa_commands.h"
 #include "tools/formatters/json_format/json_format.h"
 #include "tools/generators/hash/hash_commands.h"
 #include "tools/generators/lorem/lorem_commands.h"
@@ -58,6 +62,12 @@ constexpr std::array kCommands = {
     Command{"colour_blindness_simulate", colourBlindnessCommand},
     Command{"colour_picker_analyse", colourPickerCommand},
     Command{"svg_preview", svgPreviewCommand},
+    Command{"aes_encrypt", aesEncryptCommand},
+    Command{"aes_decrypt", aesDecryptCommand},
+    Command{"rsa_generate", rsaGenerateCommand},
+    Command{"hmac", hmacCommand},
+    Command{"bcrypt_hash", bcryptHashCommand},
+    Command{"bcrypt_verify", bcryptVerifyCommand},
 };
 
 // The quillbarn-cli names sit beside the commands so the two cannot drift apart.
@@ -117,6 +127,10 @@ constexpr std::array kCliCommands = {
     CliCommand{"xpath", "表达式 [文件]", xpathCli},
     CliCommand{"http-status", "状态码", httpStatusCli},
     CliCommand{"image", "compress 文件 [-q 质量] -o 输出文件", imageCompressCli},
+    CliCommand{"aes", kAesCliSynopsis, runAesCli},
+    CliCommand{"rsa", kRsaCliSynopsis, runRsaCli},
+    CliCommand{"hmac", kHmacCliSynopsis, runHmacCli},
+    CliCommand{"bcrypt", kBcryptCliSynopsis, runBcryptCli},
 };
 
 }  // namespace

@@ -12,6 +12,10 @@ import htmlEscapeView from './encoders/html_escape/view.js';
 import jwtDecodeView from './encoders/jwt_decode/view.js';
 import unicodeEscapeView from './encoders/unicode_escape/view.js';
 import urlEscapeView from './encoders/url_escape/view.js';
+import aesView from './crypto/aes/view.js';
+import bcryptView from './crypto/bcrypt/view.js';
+import hmacView from './crypto/hmac/view.js';
+import rsaView from './crypto/rsa/view.js';
 import jsonFormatView from './formatters/json_format/view.js';
 import hashView from './generators/hash/view.js';
 import loremView from './generators/lorem/view.js';
@@ -64,4 +68,8 @@ export const toolViews = [
   colourPickerView,
   svgPreviewView,
   eyeRestView,
+  jsonYamlView,   dateView,     numberBaseView, durationView,   temperatureView, colorView,
+  jsonFormatView, hashView,     passwordView,   uuidView,       loremView,       qrCodeView,
+  regexView,      jsonPathView, xpathView,      httpStatusView, aesView,         rsaView,
+  hmacView,       bcryptView,   eyeRestView,
 ];

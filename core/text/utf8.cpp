@@ -13,17 +13,22 @@ bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 bool isValidUtf8Scalar(const unsigned char* p, const unsigned char* end) {
   while (p < end) {
-    // ASCII runs are by far the most common: skip eight bytes at a time.
-    while (end - p >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, p, 8);
-      if (word & 0x8080808080808080ULL) break;
-      p += 8;
-    }
+    p = skipAscii(p, end);
     if (p == end) break;
     const unsigned char lead = *p;
     if (lead < 0x80) {
       ++p;
+      continue;
+    }
+    // Two-byte characters and three-byte ones with no special second byte (most of CJK) are
+    // well-formed exactly when their continuation bytes are.
+    if (lead >= 0xC2 && lead <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+      p += 2;
+      continue;
+    }
+    if (lead >= 0xE1 && lead <= 0xEF && lead != 0xED && end - p >= 3 && (p[1] & 0xC0) == 0x80 &&
+        (p[2] & 0xC0) == 0x80) {
+      p += 3;
       continue;
     }
     // The allowed range of the second byte depends on the lead (RFC 3629, section 4).

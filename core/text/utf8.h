@@ -1,11 +1,30 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 namespace quillbarn {
+
+// Skips the ASCII bytes at `p`, eight at a time: the first byte from 0x80 up, or the last
+// seven or fewer bytes before `end`, whichever comes first. ASCII runs are by far the most
+// common in text, so the UTF-8 scanners start each step here.
+inline const unsigned char* skipAscii(const unsigned char* p, const unsigned char* end) {
+  while (end - p >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    const std::uint64_t high = word & 0x8080808080808080ULL;
+    if (high != 0) {
+      const int bit = std::endian::native == std::endian::little ? std::countr_zero(high)
+                                                                 : std::countl_zero(high);
+      return p + bit / 8;
+    }
+    p += 8;
+  }
+  return p;
+}
 
 // Whether `bytes` is well-formed UTF-8 (RFC 3629): no stray continuation byte, no cut sequence,
 // no overlong form, no encoded surrogate, nothing above U+10FFFF. WTF-8 text holding a lone

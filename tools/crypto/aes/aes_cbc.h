@@ -1,0 +1,55 @@
+#pragma once
+
+#include <openssl/evp.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "tools/crypto/secret.h"
+
+namespace quillbarn {
+
+// AES-CBC (NIST SP 800-38A) with PKCS#7 padding (RFC 5652, 6.3) under raw key bytes: 16, 24 or
+// 32 of them choose AES-128, AES-192 or AES-256; the IV is 16 bytes.
+class AesCbc {
+ public:
+  static constexpr std::size_t kBlock = 16;
+
+  // A cipher for the key and IV; ok() is false when the key size is refused or OpenSSL fails.
+  // With `padded` false the cipher only transforms whole blocks and leaves padding to the caller.
+  AesCbc(std::string_view key, std::string_view iv, bool encrypt, bool padded = true);
+  bool ok() const { return context_ != nullptr; }
+
+  // Runs `in` through the cipher into `out`, which has room for in.size() + kBlock bytes (`out`
+  // may be `in` itself). Returns the number of bytes written, or -1 on failure.
+  long long update(std::string_view in, char* out);
+  // Ends the stream: writes the last block (at most kBlock bytes) and returns their number, or
+  // -1 on failure, which on decryption includes a wrong padding.
+  long long finish(char* out);
+
+ private:
+  struct ContextFree {
+    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
+  };
+  std::unique_ptr<EVP_CIPHER_CTX, ContextFree> context_;
+};
+
+// The whole of a message at once; false when the key size is refused or the cipher fails.
+// Appends the ciphertext of `plaintext` to `ciphertext`.
+bool aesCbcEncrypt(std::string_view key, std::string_view iv, std::string_view plaintext,
+                   std::string& ciphertext);
+// Sets `plaintext` to the plaintext of `ciphertext`.
+bool aesCbcDecrypt(std::string_view key, std::string_view iv, std::string_view ciphertext,
+                   SecretString& plaintext);
+
+// Decrypts `data` (whole blocks) where it lies, so a long message needs no second buffer, and
+// checks the padding: the plaintext's length, which then begins `data`, or -1 on failure.
+// `decrypted`, when given, is called with the length decrypted so far after each run of the
+// message, while that run is still in the processor's cache.
+long long aesCbcDecryptInPlace(std::string_view key, std::string_view iv, char* data,
+                               std::size_t size,
+                               const std::function<void(std::size_t)>& decrypted = {});
+
+}  // namespace quillbarn

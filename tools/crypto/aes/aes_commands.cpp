@@ -1,0 +1,62 @@
+#include "tools/crypto/aes/aes_commands.h"
+
+#include <vector>
+
+#include "tools/crypto/aes/aes.h"
+#include "tools/crypto/secret_input.h"
+
+namespace quillbarn {
+
+CommandReply aesEncryptCommand(const CommandArgs& args) {
+  const SecretString key = secretArgument(args, "key");
+  const SecretString text = secretArgument(args, "text");
+  StringSink encrypted;
+  if (std::optional<std::string> message = encryptAes(key.view(), text.view(), encrypted)) {
+    return {false, *message};
+  }
+  return textReply(encrypted.text);
+}
+
+CommandReply aesDecryptCommand(const CommandArgs& args) {
+  const SecretString key = secretArgument(args, "key");
+  const std::string encrypted = args.string("text");
+  SecretSink text;
+  if (std::optional<std::string> message = decryptAes(key.view(), encrypted, text)) {
+    return {false, *message};
+  }
+  return textReply(text.text.view());
+}
+
+int runAesCli(CliIo& io) {
+  std::vector<std::string_view> args(io.args().begin(), io.args().end());
+  const std::optional<std::string_view> keyPath = takeOption(args, "--key-file");
+  if (!keyPath || args.empty() || args.size() > 2 ||
+      (args[0] != "encrypt" && args[0] != "decrypt")) {
+    return io.usage();
+  }
+  const std::string_view inputPath = args.size() == 2 ? args[1] : "-";
+  if (*keyPath == "-" && inputPath == "-") return io.fail("密钥与输入不能都取自标准输入");
+  const std::optional<SecretString> key = readSecretLine(io, *keyPath);
+  if (!key) return kCliFailure;
+  if (args[0] == "encrypt") {
+    // The text is read in chunks and encrypted as it comes: a file of any size.
+    bool read = true;
+    const TextPieces text = [&](const auto& consume) {
+      read = io.readInChunks(inputPath, consume);
+    };
+    const std::optional<std::string> message = encryptAesOfPieces(key->view(), text, io.out());
+    if (!read) return kCliFailure;
+    if (message) return io.fail(*message);
+    io.out().write("\n");
+    return 0;
+  }
+  // Decryption needs the whole text: nothing is written before the padding shows the key right.
+  const std::optional<std::string_view> input = io.readInput(inputPath);
+  if (!input) return kCliFailure;
+  if (std::optional<std::string> message = decryptAes(key->view(), *input, io.out())) {
+    return io.fail(*message);
+  }
+  return 0;
+}
+
+}  // namespace quillbarn

@@ -1,0 +1,80 @@
+#include "tools/crypto/bcrypt/bcrypt_commands.h"
+
+#include <charconv>
+#include <vector>
+
+#include "tools/crypto/bcrypt/bcrypt.h"
+#include "tools/crypto/secret_input.h"
+
+namespace quillbarn {
+namespace {
+
+constexpr int kDefaultCost = 10;
+
+int hashFromCli(CliIo& io, std::vector<std::string_view>& args) {
+  int cost = kDefaultCost;
+  if (const std::optional<std::string_view> chosen = takeOption(args, "-c")) {
+    const auto [end, error] =
+        std::from_chars(chosen->data(), chosen->data() + chosen->size(), cost);
+    if (error != std::errc() || end != chosen->data() + chosen->size() || cost < kMinBcryptCost ||
+        cost > kMaxBcryptCost) {
+      return io.usage();
+    }
+  }
+  if (args.size() > 1) return io.usage();
+  const std::optional<SecretString> password = readSecretLine(io, args.empty() ? "-" : args[0]);
+  if (!password) return kCliFailure;
+  if (std::optional<std::string> message = hashBcryptPassword(password->view(), cost, io.out())) {
+    return io.fail(*message);
+  }
+  io.out().write("\n");
+  return 0;
+}
+
+int verifyFromCli(CliIo& io, const std::vector<std::string_view>& args) {
+  if (args.empty() || args.size() > 2) return io.usage();
+  const std::optional<SecretString> password = readSecretLine(io, args.size() == 2 ? args[1] : "-");
+  if (!password) return kCliFailure;
+  bool matches = false;
+  if (std::optional<std::string> message =
+          verifyBcryptPassword(password->view(), args[0], matches)) {
+    return io.fail(*message);
+  }
+  io.out().write(matches ? kBcryptMatch : kBcryptMismatch);
+  io.out().write("\n");
+  return matches ? 0 : kCliFailure;
+}
+
+}  // namespace
+
+CommandReply bcryptHashCommand(const CommandArgs& args) {
+  const SecretString password = secretArgument(args, "password");
+  const auto cost = static_cast<int>(args.integer("rounds", kMinBcryptCost, kMaxBcryptCost));
+  StringSink hash;
+  if (std::optional<std::string> message = hashBcryptPassword(password.view(), cost, hash)) {
+    return {false, *message};
+  }
+  return textReply(hash.text);
+}
+
+CommandReply bcryptVerifyCommand(const CommandArgs& args) {
+  const SecretString password = secretArgument(args, "password");
+  const std::string hash = args.string("hash");
+  bool matches = false;
+  if (std::optional<std::string> message = verifyBcryptPassword(password.view(), hash, matches)) {
+    return {false, *message};
+  }
+  return textReply(matches ? kBcryptMatch : kBcryptMismatch);
+}
+
+int runBcryptCli(CliIo& io) {
+  std::vector<std::string_view> args(io.args().begin(), io.args().end());
+  if (args.empty()) return io.usage();
+  const std::string_view verb = args[0];
+  args.erase(args.begin());
+  if (verb == "hash") return hashFromCli(io, args);
+  if (verb == "verify") return verifyFromCli(io, args);
+  return io.usage();
+}
+
+}  // namespace quillbarn
