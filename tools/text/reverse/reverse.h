@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/text/text_sink.h"
+
+namespace quillbarn {
+
+// The text's code points in reverse order: a surrogate pair stays one code point, a lone
+// surrogate is one, and combining sequences are not kept together. Never fails.
+std::optional<std::string> reverseText(std::string_view text, TextSink& out);
+
+}  // namespace quillbarn
