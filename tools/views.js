@@ -3,5 +3,21 @@
 import jsonYamlView from './converters/json_yaml/view.js';
 import jsonFormatView from './formatters/json_format/view.js';
 import eyeRestView from './reminders/eye_rest/view.js';
+import caseConvertView from './text/case_convert/view.js';
+import markdownView from './text/markdown/view.js';
+import reverseView from './text/reverse/view.js';
+import textBase64View from './text/text_base64/view.js';
+import textDiffView from './text/text_diff/view.js';
+import textStatsView from './text/text_stats/view.js';
 
-export const toolViews = [jsonYamlView, jsonFormatView, eyeRestView];
+export const toolViews = [
+  jsonYamlView,
+  jsonFormatView,
+  markdownView,
+  textDiffView,
+  textStatsView,
+  caseConvertView,
+  textBase64View,
+  reverseView,
+  eyeRestView,
+];
