@@ -3,19 +3,19 @@
 #include <cmark-gfm-core-extensions.h>
 #include <cmark-gfm.h>
 
+#include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <memory>
+#include <cstring>
 #include <mutex>
-#include <new>
 #include <vector>
 
 #include "core/text/utf8.h"
+#include "tools/text/markdown/render_arena.h"
 
 namespace quillbarn {
 namespace {
 
-constexpr int kOptions = CMARK_OPT_DEFAULT | CMARK_OPT_VALIDATE_UTF8;
+constexpr int kOptions = CMARK_OPT_DEFAULT;
 constexpr std::array<const char*, 4> kExtensions = {"table", "strikethrough", "autolink",
                                                     "tasklist"};
 
@@ -41,17 +41,9 @@ bool startsWithLowerCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
-struct NodeDeleter {
-  void operator()(cmark_node* node) const { cmark_node_free(node); }
-};
-struct ParserDeleter {
-  void operator()(cmark_parser* parser) const { cmark_parser_free(parser); }
-};
-
+// Nodes the rules add come from the rendering's arena, like the parsed ones.
 cmark_node* newNode(cmark_node_type type) {
-  cmark_node* node = cmark_node_new(type);
-  if (node == nullptr) throw std::bad_alloc();
-  return node;
+  return cmark_node_new_with_mem(type, RenderArena::current().memory());
 }
 
 cmark_node* textNode(const std::string& text) {
@@ -125,14 +117,16 @@ void treatImage(cmark_node* image) {
   }
 }
 
-// Applies the preview's rules to the parsed document. Nodes are collected first: the tree must
-// not change under its iterator.
+// Applies the preview's rules to the parsed document. Nodes are collected first, in document
+// order, so that the tree does not change under the walk.
 void makeSafe(cmark_node* document) {
   std::vector<cmark_node*> nodes;
+  cmark_node* node = nullptr;
   cmark_iter* iter = cmark_iter_new(document);
-  while (cmark_iter_next(iter) != CMARK_EVENT_DONE) {
-    if (cmark_iter_get_event_type(iter) != CMARK_EVENT_ENTER) continue;
-    cmark_node* node = cmark_iter_get_node(iter);
+  cmark_event_type event;
+  while ((event = cmark_iter_next(iter)) != CMARK_EVENT_DONE) {
+    if (event != CMARK_EVENT_ENTER) continue;
+    node = cmark_iter_get_node(iter);
     switch (cmark_node_get_type(node)) {
       case CMARK_NODE_HTML_BLOCK:
       case CMARK_NODE_HTML_INLINE:
@@ -147,7 +141,7 @@ void makeSafe(cmark_node* document) {
   cmark_iter_free(iter);
   // Children before parents: a link inside an image is handled before the image moves it.
   for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-    cmark_node* node = *it;
+    node = *it;
     switch (cmark_node_get_type(node)) {
       case CMARK_NODE_LINK: {
         const char* url = cmark_node_get_url(node);
@@ -164,7 +158,56 @@ void makeSafe(cmark_node* document) {
   }
 }
 
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Whether the scheme word that ends just before the colon at `colon` is one that every link
+// keeps (or none). Backslashes are skipped: an escaped "-", "+" or "." still counts in the
+// address.
+bool endsKeptScheme(std::string_view text, std::size_t colon) {
+  std::string scheme;
+  std::size_t at = colon;
+  while (at > 0) {
+    const char c = text[at - 1];
+    const bool schemeCharacter =
+        isLetter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == '\\';
+    if (!schemeCharacter) break;
+    if (c != '\\') scheme.insert(scheme.begin(), static_cast<char>(isLetter(c) ? c | 0x20 : c));
+    --at;
+  }
+  // A scheme starts with a letter; an address could start at any letter of the word.
+  scheme.erase(0, std::min(scheme.size(), scheme.find_first_of("abcdefghijklmnopqrstuvwxyz")));
+  return scheme.empty() || scheme == "http" || scheme == "https" || scheme == "mailto" ||
+         scheme == "tel";
+}
+
 }  // namespace
+
+bool mayNeedRules(std::string_view markdown) {
+  // Each marker character is found with memchr, which skips the text between them in wide steps.
+  const auto hasMarker = [markdown](char marker, auto&& needsRules) {
+    for (const char* at = markdown.data();
+         const auto* found = static_cast<const char*>(std::memchr(
+             at, marker, static_cast<std::size_t>(markdown.data() + markdown.size() - at)));
+         at = found + 1) {
+      const auto offset = static_cast<std::size_t>(found - markdown.data());
+      const char next = offset + 1 < markdown.size() ? markdown[offset + 1] : '\0';
+      if (needsRules(offset, next)) return true;
+    }
+    return false;
+  };
+  // A tag, a comment, a declaration or an autolink with a scheme.
+  return hasMarker('<',
+                   [](std::size_t, char next) {
+                     return isLetter(next) || next == '/' || next == '!' || next == '?';
+                   }) ||
+         // A character reference, which may spell any address.
+         hasMarker('&', [](std::size_t, char next) { return isLetter(next) || next == '#'; }) ||
+         // An image.
+         hasMarker('!', [](std::size_t, char next) { return next == '['; }) ||
+         hasMarker(':', [markdown](std::size_t offset, char) {
+           return !endsKeptScheme(markdown, offset);
+         });
+}
 
 LinkTreatment linkTreatment(std::string_view url) {
   const std::string scheme = schemeOf(url);
@@ -188,22 +231,20 @@ std::optional<std::string> renderMarkdown(std::string_view markdown, TextSink& o
   static std::once_flag registered;
   std::call_once(registered, cmark_gfm_core_extensions_ensure_registered);
 
-  std::unique_ptr<cmark_parser, ParserDeleter> parser(cmark_parser_new(kOptions));
-  if (!parser) throw std::bad_alloc();
+  // Parser, tree and HTML all live in the arena and go with it.
+  RenderArena arena;
+  // Bytes that are no UTF-8 at all (from a file) are replaced by cmark, which checks only when
+  // asked to; a lone surrogate from the window is no UTF-8 either and becomes U+FFFD.
+  const int options = isValidUtf8(markdown) ? kOptions : kOptions | CMARK_OPT_VALIDATE_UTF8;
+  cmark_parser* parser = cmark_parser_new_with_mem(options, arena.memory());
   for (const char* name : kExtensions) {
-    cmark_parser_attach_syntax_extension(parser.get(), cmark_find_syntax_extension(name));
+    cmark_parser_attach_syntax_extension(parser, cmark_find_syntax_extension(name));
   }
-  // A lone surrogate from the window becomes U+FFFD.
-  const std::string utf8 = toUtf8(markdown);
-  cmark_parser_feed(parser.get(), utf8.data(), utf8.size());
-  std::unique_ptr<cmark_node, NodeDeleter> document(cmark_parser_finish(parser.get()));
-  if (!document) throw std::bad_alloc();
-  makeSafe(document.get());
-  char* html =
-      cmark_render_html(document.get(), kOptions, cmark_parser_get_syntax_extensions(parser.get()));
-  if (html == nullptr) throw std::bad_alloc();
-  out.write(html);
-  cmark_get_default_mem_allocator()->free(html);
+  cmark_parser_feed(parser, markdown.data(), markdown.size());
+  cmark_node* document = cmark_parser_finish(parser);
+  if (mayNeedRules(markdown)) makeSafe(document);
+  out.write(cmark_render_html_with_mem(document, options,
+                                       cmark_parser_get_syntax_extensions(parser), arena.memory()));
   return std::nullopt;
 }
 

@@ -19,6 +19,11 @@ LinkTreatment linkTreatment(std::string_view url);
 // Images may also come inline as data: pictures; web images become links.
 LinkTreatment imageTreatment(std::string_view url);
 
+// False when `markdown` can hold nothing that the rules below change: no raw HTML, no image, no
+// address with another scheme (every such construct needs one of a few character pairs). Such
+// documents, the most common kind, skip the pass over the parsed tree.
+bool mayNeedRules(std::string_view markdown);
+
 // Renders Markdown (CommonMark with tables, strikethrough, autolinks and task lists) as HTML for
 // the preview. Raw HTML in the input comes out as text, never as markup; links and images are
 // treated as above. Never fails.

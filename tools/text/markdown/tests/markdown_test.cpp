@@ -79,5 +79,41 @@ INSTANTIATE_TEST_SUITE_P(
         {"a\xed\xa0\x80", "<p>a\xef\xbf\xbd</p>\n"},
     }));
 
+struct ScanCase {
+  std::string markdown;
+  bool mayNeedRules;
+};
+
+void PrintTo(const ScanCase& c, std::ostream* out) { *out << quoted(c.markdown); }
+
+class MayNeedRules : public testing::TestWithParam<ScanCase> {};
+
+// Every document that holds raw HTML, an image or an address with another scheme must take the
+// pass over the tree; plain prose, code and web links may skip it.
+TEST_P(MayNeedRules, FindsEveryConstructTheRulesChange) {
+  EXPECT_EQ(mayNeedRules(GetParam().markdown), GetParam().mayNeedRules);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MayNeedRules,
+    testing::ValuesIn(std::vector<ScanCase>{
+        {"# Title\n\n*a* `1 < 2 && x` [w](https://e.example) www.e.example a@e.example", false},
+        {"[m](MAILTO:a@e.example) [t](tel:1) [r](x.html) | --: |", false},
+        {"<b>", true},
+        {"</b>", true},
+        {"<!-- c -->", true},
+        {"<?php", true},
+        {"<javascript:x>", true},
+        {"![a](b.png)", true},
+        {"[a](javascript:x)", true},
+        {"[a]: vbscript:x", true},
+        {"[a](java\\-script:x)", true},
+        {"[a](javascript&#58;x)", true},
+        {"[a](javascript&colon;x)", true},
+        {"ftp://e.example", true},
+        {"xhttp://e.example", true},
+        {"--ftp://e.example", true},
+    }));
+
 }  // namespace
 }  // namespace quillbarn
