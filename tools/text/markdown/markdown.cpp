@@ -19,24 +19,35 @@ constexpr int kOptions = CMARK_OPT_DEFAULT;
 constexpr std::array<const char*, 4> kExtensions = {"table", "strikethrough", "autolink",
                                                     "tasklist"};
 
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool isSchemeCharacter(char c) {
+  return isLetter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+}
+
+char lowerCase(char c) { return isLetter(c) ? static_cast<char>(c | 0x20) : c; }
+
 // The scheme of `url` in lower case ("" when it has none), as a browser would read it.
 std::string schemeOf(std::string_view url) {
   std::string scheme;
   for (const char c : url) {
     if (c == ':') return scheme;
-    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    const bool other = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
-    if (!letter && !(other && !scheme.empty())) return "";
-    scheme.push_back(static_cast<char>(letter ? c | 0x20 : c));
+    if (!isSchemeCharacter(c) || (scheme.empty() && !isLetter(c))) return "";
+    scheme.push_back(lowerCase(c));
   }
   return "";
+}
+
+// Links without a scheme, and those the system's handler opens, are kept.
+bool isKeptLinkScheme(std::string_view scheme) {
+  return scheme.empty() || scheme == "http" || scheme == "https" || scheme == "mailto" ||
+         scheme == "tel";
 }
 
 bool startsWithLowerCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i) {
-    const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] | 0x20) : text[i];
-    if (c != prefix[i]) return false;
+    if (lowerCase(text[i]) != prefix[i]) return false;
   }
   return true;
 }
@@ -158,8 +169,6 @@ void makeSafe(cmark_node* document) {
   }
 }
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 // Whether the scheme word that ends just before the colon at `colon` is one that every link
 // keeps (or none). Backslashes are skipped: an escaped "-", "+" or "." still counts in the
 // address.
@@ -168,16 +177,13 @@ bool endsKeptScheme(std::string_view text, std::size_t colon) {
   std::size_t at = colon;
   while (at > 0) {
     const char c = text[at - 1];
-    const bool schemeCharacter =
-        isLetter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == '\\';
-    if (!schemeCharacter) break;
-    if (c != '\\') scheme.insert(scheme.begin(), static_cast<char>(isLetter(c) ? c | 0x20 : c));
+    if (!isSchemeCharacter(c) && c != '\\') break;
+    if (c != '\\') scheme.insert(scheme.begin(), lowerCase(c));
     --at;
   }
   // A scheme starts with a letter; an address could start at any letter of the word.
   scheme.erase(0, std::min(scheme.size(), scheme.find_first_of("abcdefghijklmnopqrstuvwxyz")));
-  return scheme.empty() || scheme == "http" || scheme == "https" || scheme == "mailto" ||
-         scheme == "tel";
+  return isKeptLinkScheme(scheme);
 }
 
 }  // namespace
@@ -210,10 +216,7 @@ bool mayNeedRules(std::string_view markdown) {
 }
 
 LinkTreatment linkTreatment(std::string_view url) {
-  const std::string scheme = schemeOf(url);
-  const bool kept = scheme.empty() || scheme == "http" || scheme == "https" || scheme == "mailto" ||
-                    scheme == "tel";
-  return kept ? LinkTreatment::kKept : LinkTreatment::kDropped;
+  return isKeptLinkScheme(schemeOf(url)) ? LinkTreatment::kKept : LinkTreatment::kDropped;
 }
 
 LinkTreatment imageTreatment(std::string_view url) {

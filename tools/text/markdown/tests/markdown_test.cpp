@@ -65,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
          "<p>js JS d f</p>\n"},
         {"[e](&#106;avascript:alert(1)) <javascript:x>", "<p>e javascript:x</p>\n"},
         {"[*a*](vbscript:x)", "<p><em>a</em></p>\n"},
+        // No scheme for a browser either: the tab is escaped.
+        {"[t](<java\tscript:x>)", "<p><a href=\"java%09script:x\">t</a></p>\n"},
         // Images: inline pictures stay, web pictures become links (nothing is fetched), the
         // rest leave their description.
         {"![dot](data:image/png;base64,iVBO)",
