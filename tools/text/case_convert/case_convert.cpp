@@ -29,13 +29,19 @@ using CaseMapping = int32_t (*)(UChar*, int32_t, const UChar*, int32_t, const ch
 // needs the surrounding text, so the text is mapped in one call.
 std::string mapCase(std::string_view text, CaseMapping mapping) {
   const std::u16string units = wtf8ToUtf16(text);
+  // ICU counts in 32-bit lengths; a longer text is more than the tool can hold anyway.
   if (units.size() > INT32_MAX / 3) throw std::bad_alloc();
   const auto length = static_cast<int32_t>(units.size());
-  // Full mappings grow a unit into at most three.
-  std::u16string mapped(units.size() * 3, u'\0');
+  // Most texts keep their length; one that grows (ß becomes SS) is mapped again at the size ICU
+  // asks for.
+  std::u16string mapped(units.size(), u'\0');
   UErrorCode status = U_ZERO_ERROR;
-  const int32_t mappedLength = mapping(mapped.data(), static_cast<int32_t>(mapped.size()),
-                                       units.data(), length, "", &status);
+  int32_t mappedLength = mapping(mapped.data(), length, units.data(), length, "", &status);
+  if (status == U_BUFFER_OVERFLOW_ERROR) {
+    mapped.resize(static_cast<std::size_t>(mappedLength));
+    status = U_ZERO_ERROR;
+    mappedLength = mapping(mapped.data(), mappedLength, units.data(), length, "", &status);
+  }
   if (U_FAILURE(status)) throw std::bad_alloc();
   mapped.resize(static_cast<std::size_t>(mappedLength));
   return utf16ToWtf8(mapped);
