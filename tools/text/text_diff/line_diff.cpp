@@ -8,6 +8,8 @@
 namespace quillbarn {
 namespace {
 
+constexpr std::ptrdiff_t kCostLimit = 4096;
+
 // Gives every distinct line a number, so that lines compare as integers. Open addressing over a
 // power-of-two table at most half full.
 class LineNumbering {
@@ -43,7 +45,9 @@ class LineNumbering {
 
 // Myers' O(ND) difference algorithm in linear space: the middle of an optimal edit path splits
 // the problem in two, each solved the same way. Marks the elements of a and b that a longest
-// common subsequence keeps.
+// common subsequence keeps. A search that goes on for kCostLimit rounds (thousands of differing
+// lines between two matches) splits where it has got to instead, so that unlike texts with many
+// repeated lines cost time in proportion to their length, not to its square.
 class Myers {
  public:
   Myers(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b)
@@ -141,8 +145,41 @@ class Myers {
           }
         }
       }
+      if (d + 1 >= kCostLimit && furthestReach(n, m, d, {k1start, k1end, k2start, k2end}, split)) {
+        split = {aBegin + split.x, bBegin + split.y};
+        return true;
+      }
     }
     return false;
+  }
+
+  struct Ranges {
+    std::ptrdiff_t k1start, k1end, k2start, k2end;
+  };
+
+  // After `d` rounds without meeting: the point on the grid that either search has taken
+  // furthest from its own end. Splitting there keeps every later search as short as this one,
+  // at the price of a common subsequence that may not be the longest (as GNU diff does for
+  // costly inputs).
+  bool furthestReach(std::ptrdiff_t n, std::ptrdiff_t m, std::ptrdiff_t d, Ranges ranges,
+                     Point& split) const {
+    const std::ptrdiff_t offset = (n + m + 1) / 2;
+    std::ptrdiff_t best = 0;
+    for (std::ptrdiff_t k = -d + ranges.k1start; k <= d - ranges.k1end; k += 2) {
+      const std::ptrdiff_t x = forward_[offset + k], y = x - k;
+      if (x <= n && y >= 0 && y <= m && x + y > best) {
+        best = x + y;
+        split = {x, y};
+      }
+    }
+    for (std::ptrdiff_t k = -d + ranges.k2start; k <= d - ranges.k2end; k += 2) {
+      const std::ptrdiff_t x = backward_[offset + k], y = x - k;
+      if (x <= n && y >= 0 && y <= m && x + y > best) {
+        best = x + y;
+        split = {n - x, m - y};
+      }
+    }
+    return best > 0;
   }
 
   const std::vector<std::uint32_t>& a_;

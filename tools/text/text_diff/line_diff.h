@@ -27,7 +27,9 @@ std::vector<std::string_view> splitLines(std::string_view text);
 // Compares two texts line by line, aligning them on a longest common subsequence of lines
 // (Myers' algorithm): unchanged rows, and for each change its removed rows followed by its added
 // rows. Time grows with the total length times the number of differing lines, memory with the
-// length; `a` and `b` must outlive the result.
+// length. Between two matches more than a few thousand lines apart the alignment settles for a
+// common subsequence that may be shorter, as GNU diff does, to bound the time. `a` and `b` must
+// outlive the result.
 LineDiff diffLines(std::string_view a, std::string_view b);
 
 }  // namespace quillbarn

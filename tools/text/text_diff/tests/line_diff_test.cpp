@@ -90,8 +90,24 @@ std::string randomText(std::mt19937& random, int maxLines, int alphabet) {
   return text;
 }
 
-// Against random texts: the rows rebuild both texts, every change lists its removed rows first,
-// and the unchanged rows are as many as a longest common subsequence has lines.
+// The rows rebuild both texts, and every change lists its removed rows first.
+void expectValidRows(const LineDiff& diff, std::string_view a, std::string_view b) {
+  std::vector<std::string_view> rebuiltA, rebuiltB;
+  for (std::size_t i = 0; i < diff.rows.size(); ++i) {
+    const DiffRow& row = diff.rows[i];
+    if (row.kind != RowKind::kAdded) rebuiltA.push_back(row.line);
+    if (row.kind != RowKind::kRemoved) rebuiltB.push_back(row.line);
+    if (i > 0) {
+      ASSERT_FALSE(diff.rows[i - 1].kind == RowKind::kAdded && row.kind == RowKind::kRemoved)
+          << quoted(a) << " vs " << quoted(b);
+    }
+  }
+  ASSERT_EQ(rebuiltA, splitLines(a));
+  ASSERT_EQ(rebuiltB, splitLines(b));
+}
+
+// Against random texts: valid rows, and as many unchanged rows as a longest common subsequence
+// has lines.
 TEST(DiffLinesProperties, KeepsALongestCommonSubsequence) {
   std::mt19937 random(20261215);
   for (int round = 0; round < 3000; ++round) {
@@ -99,22 +115,21 @@ TEST(DiffLinesProperties, KeepsALongestCommonSubsequence) {
     const std::string a = randomText(random, 1 + round % 40, alphabet);
     const std::string b = randomText(random, 1 + round % 40, alphabet);
     const LineDiff diff = diffLines(a, b);
-    std::vector<std::string_view> rebuiltA, rebuiltB;
-    std::size_t same = 0;
-    for (std::size_t i = 0; i < diff.rows.size(); ++i) {
-      const DiffRow& row = diff.rows[i];
-      if (row.kind != RowKind::kAdded) rebuiltA.push_back(row.line);
-      if (row.kind != RowKind::kRemoved) rebuiltB.push_back(row.line);
-      same += row.kind == RowKind::kSame;
-      if (i > 0) {
-        ASSERT_FALSE(diff.rows[i - 1].kind == RowKind::kAdded && row.kind == RowKind::kRemoved)
-            << quoted(a) << " vs " << quoted(b);
-      }
-    }
-    ASSERT_EQ(rebuiltA, splitLines(a));
-    ASSERT_EQ(rebuiltB, splitLines(b));
+    expectValidRows(diff, a, b);
+    const auto same = static_cast<std::size_t>(
+        std::count_if(diff.rows.begin(), diff.rows.end(),
+                      [](const DiffRow& row) { return row.kind == RowKind::kSame; }));
     ASSERT_EQ(same, lcsLength(splitLines(a), splitLines(b))) << quoted(a) << " vs " << quoted(b);
   }
+}
+
+// Long unlike texts built from a few repeated lines: the search stops early and splits where it
+// got to; the rows must still be a valid comparison.
+TEST(DiffLinesProperties, LongUnlikeTextsStillGiveValidRows) {
+  std::mt19937 random(7);
+  const std::string a = randomText(random, 30000, 3);
+  const std::string b = randomText(random, 30000, 3);
+  expectValidRows(diffLines(a, b), a, b);
 }
 
 }  // namespace
