@@ -6,11 +6,17 @@ import {showPanel} from '../../../workbench/viewkit.js';
 
 const OPENABLE_PROTOCOLS = ['http:', 'https:', 'mailto:', 'tel:'];
 
+function isOpenable(address) {
+  try {
+    return OPENABLE_PROTOCOLS.includes(new URL(address).protocol);
+  } catch {
+    return false;
+  }
+}
+
 function keepThePage(event) {
   const link = event.target.closest('a[href]');
-  if (link && !OPENABLE_PROTOCOLS.includes(new URL(link.href, document.baseURI).protocol)) {
-    event.preventDefault();
-  }
+  if (link && !isOpenable(link.href)) event.preventDefault();
 }
 
 function showPreview(container, html) {
