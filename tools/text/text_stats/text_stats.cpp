@@ -5,6 +5,7 @@
 
 #include "core/json/json.h"
 #include "tools/text/cli_input.h"
+#include "tools/text/wtf8.h"
 
 namespace quillbarn {
 namespace {
@@ -24,59 +25,19 @@ constexpr std::array<std::uint8_t, 128> kAsciiClasses = [] {
   return classes;
 }();
 
-// Length of the well-formed sequence (a lone surrogate included) that starts at `p`, or 0.
-int sequenceLength(const unsigned char* p, const unsigned char* end) {
-  const unsigned char lead = p[0];
-  int length;
-  unsigned char low = 0x80, high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (end - p < length || p[1] < low || p[1] > high) return 0;
-  for (int i = 2; i < length; ++i) {
-    if ((p[i] & 0xC0) != 0x80) return 0;
-  }
-  return length;
-}
-
-bool isWhitespace(const unsigned char* p, int length) {
-  if (length == 2) return p[0] == 0xC2 && p[1] == 0xA0;
-  if (length != 3) return false;
-  switch (p[0]) {
-    case 0xE1:
-      return p[1] == 0x9A && p[2] == 0x80;
-    case 0xE2:
-      if (p[1] == 0x80) return p[2] <= 0x8A || p[2] == 0xA8 || p[2] == 0xA9 || p[2] == 0xAF;
-      return p[1] == 0x81 && p[2] == 0x9F;
-    case 0xE3:
-      return p[1] == 0x80 && p[2] == 0x80;
-    case 0xEF:
-      return p[1] == 0xBB && p[2] == 0xBF;
-    default:
-      return false;
-  }
-}
-
-// U+4E00 (E4 B8 80) to U+9FFF (E9 BF BF).
-bool isChinese(const unsigned char* p, int length) {
-  return length == 3 && ((p[0] == 0xE4 && p[1] >= 0xB8) || (p[0] >= 0xE5 && p[0] <= 0xE9));
+// The white-space set beyond ASCII.
+bool isWhitespace(std::uint32_t c) {
+  return c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 ||
+         c == 0x202F || c == 0x205F || c == 0x3000 || c == 0xFEFF;
 }
 
 }  // namespace
 
 TextStats countTextStats(std::string_view text) {
   TextStats stats;
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const auto* end = p + text.size();
+  const auto* begin = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* end = begin + text.size();
+  const auto* p = begin;
   // Plain counters in the loop; the figures are derived at the end.
   std::uint64_t units = 0, spaces = 0, wordUnits = 0, digits = 0, lineFeeds = 0, chinese = 0;
   std::uint64_t wordStarts = 0;
@@ -94,14 +55,14 @@ TextStats countTextStats(std::string_view text) {
       inWord = !space;
       continue;
     }
-    const int length = sequenceLength(p, end);
-    const bool space = isWhitespace(p, length);
-    units += length == 4 ? 2 : 1;
+    const CodePoint point = codePointAt(text, static_cast<std::size_t>(p - begin));
+    const bool space = isWhitespace(point.value);
+    units += point.value > 0xFFFF ? 2 : 1;
     spaces += space;
-    chinese += isChinese(p, length);
+    chinese += point.value >= 0x4E00 && point.value <= 0x9FFF;
     wordStarts += !space && !inWord;
     inWord = !space;
-    p += length == 0 ? 1 : length;
+    p += point.length;
   }
   stats.characters = units;
   stats.nonWhitespace = units - spaces;
