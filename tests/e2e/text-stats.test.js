@@ -78,5 +78,10 @@ describe('文本统计', () => {
     for (const [text, values] of cases) {
       assert.deepEqual(await analyse(text), panel(...values), JSON.stringify(text));
     }
+    // The block keeps white space: markup spacing between the cells would show as blank lines.
+    assert.equal(
+        await app.execute(
+            () => document.querySelector('#stats-result .tool-result-content').textContent),
+        '0总字符数0不含空格0单词数0行数0中文字数0数字数0标点符号');
   });
 });

@@ -2,15 +2,14 @@
 import {textToolView} from '../../../workbench/texttool.js';
 import {escapeHtml, showPanel} from '../../../workbench/viewkit.js';
 
+// The content block keeps line breaks and spaces, so its markup holds none between tags.
 function showFigures(container, figures) {
   const cells = figures.map(
-      ({label, value}) => `
-    <div class="tool-stat-item"><div class="stat-value">${value}</div><div class="stat-label">${
-          escapeHtml(label)}</div></div>`);
-  showPanel(container, '统计结果', `<div class="tool-result-content">
-  <div class="tool-stat-grid">${cells.join('')}
-  </div>
-</div>`);
+      ({label, value}) => `<div class="tool-stat-item"><div class="stat-value">${
+          value}</div><div class="stat-label">${escapeHtml(label)}</div></div>`);
+  showPanel(
+      container, '统计结果',
+      `<div class="tool-result-content"><div class="tool-stat-grid">${cells.join('')}</div></div>`);
 }
 
 export default textToolView({
