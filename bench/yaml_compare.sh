@@ -11,6 +11,7 @@ python3 -c 'import yaml; yaml.CSafeLoader' 2>/dev/null ||
 
 size_mb="${1:-20}"
 source bench/compare_setup.sh
+generate_json_document "$size_mb"
 
 # run NAME INPUT OUTPUT COMMAND...: one timed run; prints a table row with MB of input per CPU
 # second (the machine may be shared, so CPU time says more than wall time).

@@ -16,7 +16,7 @@ namespace {
 constexpr int kFailure = 1;
 constexpr int kUsageError = 2;
 
-void printUsage(std::FILE* stream) {
+std::string usageText() {
   std::string usage =
       "用法:\n"
       "  quillbarn-cli list                       列出所有命令\n"
@@ -30,42 +30,16 @@ void printUsage(std::FILE* stream) {
         "  quillbarn-cli " + std::string(command.name) + " " + std::string(command.synopsis) + "\n";
   }
   usage += "未给出文件（或文件为 -）时读取标准输入。\n";
-  std::fputs(usage.c_str(), stream);
+  return usage;
 }
 
-int fail(std::FILE* errors, std::string_view message) {
-  TerminalSink sink(errors);
-  sink.write(message);
-  sink.write("\n");
-  sink.finish();
-  return kFailure;
-}
-
-int runTextCommand(const TextCommand& command, std::string_view path, std::FILE* input,
-                   std::FILE* output, std::FILE* errors) {
-  InputText text;
-  std::string message;
-  const bool read =
-      path == "-" ? text.readStream(input, message) : text.readFile(std::string(path), message);
-  if (!read) return fail(errors, message);
-  TerminalSink sink(output);
-  if (std::optional<std::string> failure =
-          applyTextOperation(command.operation, text.text(), sink)) {
-    return fail(errors, *failure);
-  }
-  // The result is written exactly, with no final line feed, except that a terminal gets one so
-  // that the prompt starts on a line of its own.
-  if (isatty(fileno(output))) sink.write("\n");
-  sink.finish();
-  return 0;
-}
-
-// The streams and checks of quillbarn-cli, as a tool's own subcommand sees them.
+// The streams of one run. Every subcommand reads and writes through it, so that every source
+// is read with the same limits and every write error makes the run fail.
 class StreamIo final : public CliIo {
  public:
   StreamIo(std::span<const std::string_view> args, std::FILE* input, std::FILE* output,
            std::FILE* errors)
-      : args_(args), input_(input), errors_(errors), sink_(output) {}
+      : args_(args), input_(input), output_(output), errors_(errors), sink_(output) {}
 
   std::span<const std::string_view> args() const override { return args_; }
 
@@ -81,6 +55,14 @@ class StreamIo final : public CliIo {
     return text.text();
   }
 
+  bool readInChunks(std::string_view path,
+                    const std::function<void(std::string_view)>& consume) override {
+    std::string message;
+    if (quillbarn::readInChunks(std::string(path), input_, consume, message)) return true;
+    fail(message);
+    return false;
+  }
+
   TextSink& out() override { return sink_; }
 
   bool writeFile(std::string_view path, std::string_view bytes) override {
@@ -94,76 +76,99 @@ class StreamIo final : public CliIo {
     return false;
   }
 
-  int fail(std::string_view message) override { return quillbarn::fail(errors_, message); }
+  int fail(std::string_view message) override {
+    printError(std::string(message) + "\n");
+    return kFailure;
+  }
 
   int usage() override {
-    printUsage(errors_);
+    printError(usageText());
     return kUsageError;
   }
 
-  void finish() { sink_.finish(); }
+  // Ends a run that returned `status`: a result that did not reach the output fails it. A
+  // terminal gets a final line feed, so that the prompt starts on a line of its own.
+  int finish(int status, bool lineForTerminal) {
+    if (status == 0 && lineForTerminal && isatty(fileno(output_))) sink_.write("\n");
+    if (std::optional<std::string> failure = sink_.finish()) {
+      return status == 0 ? fail(*failure) : status;
+    }
+    return status;
+  }
 
  private:
+  void printError(std::string_view text) {
+    TerminalSink sink(errors_);
+    sink.write(text);
+    (void)sink.finish();  // nowhere left to report a failure to report
+  }
+
   std::span<const std::string_view> args_;
   std::FILE* input_;
+  std::FILE* output_;
   std::FILE* errors_;
   TerminalSink sink_;
   std::list<InputText> inputs_;  // stable addresses: each text stays valid while the run lasts
 };
 
-int runCliCommand(const CliCommand& command, std::span<const std::string_view> args,
-                  std::FILE* input, std::FILE* output, std::FILE* errors) {
-  StreamIo io(args, input, output, errors);
-  const int status = command.run(io);
-  io.finish();
-  return status;
+// `GROUP VERB [FILE]`: the result is written exactly, with no final line feed.
+int runTextCommand(const TextCommand& command, std::string_view path, StreamIo& io) {
+  const std::optional<std::string_view> text = io.readInput(path);
+  if (!text) return kFailure;
+  if (std::optional<std::string> failure = applyTextOperation(command.operation, *text, io.out())) {
+    return io.fail(*failure);
+  }
+  return 0;
 }
 
-int invoke(std::string_view name, std::string_view argsJson, std::FILE* output, std::FILE* errors) {
+int invoke(std::string_view name, std::string_view argsJson, StreamIo& io) {
   const CommandReply reply = invokeCommand(name, argsJson);
-  if (!reply.ok) return fail(errors, reply.text);
-  TerminalSink sink(output);
-  sink.write(reply.text);
-  sink.write("\n");
-  sink.finish();
+  if (!reply.ok) return io.fail(reply.text);
+  io.out().write(reply.text);
+  io.out().write("\n");
   return 0;
+}
+
+int list(StreamIo& io) {
+  for (const std::string_view name : commandNames()) {
+    io.out().write(name);
+    io.out().write("\n");
+  }
+  return 0;
+}
+
+int dispatch(std::span<const std::string_view> args, StreamIo& io, bool& lineForTerminal) {
+  if (args.empty()) return io.usage();
+  if (args[0] == "list" && args.size() == 1) return list(io);
+  if (args[0] == "invoke" && (args.size() == 2 || args.size() == 3)) {
+    return invoke(args[1], args.size() == 3 ? args[2] : "{}", io);
+  }
+  if (args.size() == 2 || args.size() == 3) {
+    for (const TextCommand& command : textCommands()) {
+      if (command.cliGroup == args[0] && command.cliVerb == args[1]) {
+        lineForTerminal = true;
+        return runTextCommand(command, args.size() == 3 ? args[2] : "-", io);
+      }
+    }
+  }
+  for (const CliCommand& command : cliCommands()) {
+    if (command.name == args[0]) return command.run(io);
+  }
+  if (args[0] == "help" || args[0] == "--help" || args[0] == "-h") {
+    io.out().write(usageText());
+    return 0;
+  }
+  return io.usage();
 }
 
 }  // namespace
 
 int runCli(std::span<const std::string_view> args, std::FILE* input, std::FILE* output,
            std::FILE* errors) {
-  if (args.empty()) {
-    printUsage(errors);
-    return kUsageError;
-  }
-  if (args[0] == "list" && args.size() == 1) {
-    for (const std::string_view name : commandNames()) {
-      std::fprintf(output, "%.*s\n", static_cast<int>(name.size()), name.data());
-    }
-    return 0;
-  }
-  if (args[0] == "invoke" && (args.size() == 2 || args.size() == 3)) {
-    return invoke(args[1], args.size() == 3 ? args[2] : "{}", output, errors);
-  }
-  if (args.size() == 2 || args.size() == 3) {
-    for (const TextCommand& command : textCommands()) {
-      if (command.cliGroup == args[0] && command.cliVerb == args[1]) {
-        return runTextCommand(command, args.size() == 3 ? args[2] : "-", input, output, errors);
-      }
-    }
-  }
-  for (const CliCommand& command : cliCommands()) {
-    if (command.name == args[0]) {
-      return runCliCommand(command, args.subspan(1), input, output, errors);
-    }
-  }
-  if (args[0] == "help" || args[0] == "--help" || args[0] == "-h") {
-    printUsage(output);
-    return 0;
-  }
-  printUsage(errors);
-  return kUsageError;
+  StreamIo io(args.empty() ? args : args.subspan(1), input, output, errors);
+  bool lineForTerminal = false;
+  const int status = dispatch(args, io, lineForTerminal);
+  return io.finish(status, lineForTerminal);
 }
 
 }  // namespace quillbarn

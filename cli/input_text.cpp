@@ -1,33 +1,45 @@
 #include "cli/input_text.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace quillbarn {
 namespace {
 
-bool appendAll(std::FILE* stream, std::string& text) {
-  char buffer[1 << 16];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0) text.append(buffer, got);
-  return !std::ferror(stream);
+constexpr std::size_t kFirstCapacity = std::size_t{1} << 20;
+constexpr std::size_t kChunkBytes = std::size_t{1} << 18;
+
+bool consumeDescriptor(int descriptor, const std::string& source,
+                       const std::function<void(std::string_view)>& consume, std::string& message) {
+  std::unique_ptr<char[]> buffer(new char[kChunkBytes]);
+  for (;;) {
+    const ssize_t got = read(descriptor, buffer.get(), kChunkBytes);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      message = "无法读取" + source + ": " + std::strerror(errno);
+      return false;
+    }
+    if (got == 0) return true;
+    consume(std::string_view(buffer.get(), static_cast<std::size_t>(got)));
+  }
 }
 
 }  // namespace
 
-InputText::~InputText() {
-  if (mapped_ != nullptr) munmap(mapped_, mappedSize_);
-}
-
 bool InputText::readStream(std::FILE* stream, std::string& message) {
-  if (appendAll(stream, read_)) return true;
-  message = "无法读取标准输入";
-  return false;
+  const int descriptor = fileno(stream);
+  if (descriptor < 0) {
+    message = "无法读取标准输入";
+    return false;
+  }
+  return readDescriptor(descriptor, "标准输入", message);
 }
 
 bool InputText::readFile(const std::string& path, std::string& message) {
@@ -36,28 +48,69 @@ bool InputText::readFile(const std::string& path, std::string& message) {
     message = "无法打开文件 " + path + ": " + std::strerror(errno);
     return false;
   }
+  const bool read = readDescriptor(descriptor, "文件 " + path, message);
+  close(descriptor);
+  return read;
+}
+
+bool InputText::readDescriptor(int descriptor, const std::string& source, std::string& message) {
+  // A regular file tells its size, so it is read into a buffer of the right size at once; one
+  // byte more shows whether it grew meanwhile.
+  std::size_t capacity = std::min(kFirstCapacity, maxBytes_ + 1);
   struct stat status {};
-  if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-    void* mapping = mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ,
-                         MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
-    if (mapping != MAP_FAILED) {
-      close(descriptor);
-      mapped_ = static_cast<char*>(mapping);
-      mappedSize_ = static_cast<std::size_t>(status.st_size);
-      return true;
-    }
+  if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+    capacity = static_cast<std::size_t>(
+        std::min<off_t>(status.st_size, static_cast<off_t>(maxBytes_)) + 1);
   }
-  // Pipes, devices and files that cannot be mapped are read instead.
-  std::FILE* stream = fdopen(descriptor, "rb");
-  if (stream == nullptr) {
-    close(descriptor);
-    message = "无法读取文件 " + path;
+  std::size_t size = 0;
+  char* data = nullptr;
+  const auto give_up = [&](std::string text) {
+    std::free(data);
+    message = std::move(text);
+    return false;
+  };
+  for (;;) {
+    if (size == capacity || data == nullptr) {
+      if (size == maxBytes_ + 1) {
+        return give_up("输入超过 " + std::to_string(maxBytes_) + " 字节");
+      }
+      if (data != nullptr) capacity = std::min(capacity * 2, maxBytes_ + 1);
+      char* grown = static_cast<char*>(std::realloc(data, capacity));
+      if (grown == nullptr) return give_up("内存不足，无法读取" + source);
+      data = grown;
+    }
+    const ssize_t got = read(descriptor, data + size, capacity - size);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return give_up("无法读取" + source + ": " + std::strerror(errno));
+    if (got == 0) break;
+    size += static_cast<std::size_t>(got);
+  }
+  data_.reset(data);
+  size_ = size;
+  return true;
+}
+
+bool readInChunks(const std::string& path, std::FILE* stream,
+                  const std::function<void(std::string_view)>& consume, std::string& message) {
+  if (path == "-") {
+    const int descriptor = fileno(stream);
+    if (descriptor < 0) {
+      message = "无法读取标准输入";
+      return false;
+    }
+    return consumeDescriptor(descriptor, "标准输入", consume, message);
+  }
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) {
+    message = "无法打开文件 " + path + ": " + std::strerror(errno);
     return false;
   }
-  const bool ok = appendAll(stream, read_);
-  std::fclose(stream);
-  if (!ok) message = "无法读取文件 " + path + ": " + std::strerror(errno);
-  return ok;
+  // `consume` may throw; the file is closed all the same.
+  const struct Closer {
+    int descriptor;
+    ~Closer() { close(descriptor); }
+  } closer{descriptor};
+  return consumeDescriptor(descriptor, "文件 " + path, consume, message);
 }
 
 }  // namespace quillbarn

@@ -1,10 +1,22 @@
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
 #include "cli/cli.h"
 
 int main(int argc, char** argv) {
+  // A reader that goes away (`| head`) ends the run quietly, as with other Unix tools, even when
+  // the parent left SIGPIPE ignored.
+  std::signal(SIGPIPE, SIG_DFL);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  return quillbarn::runCli(args, stdin, stdout, stderr);
+  const int status = quillbarn::runCli(args, stdin, stdout, stderr);
+  // Closing may be the first time a full disk shows.
+  if (std::fclose(stdout) != 0 && status == 0) {
+    std::fprintf(stderr, "无法写入输出: %s\n", std::strerror(errno));
+    return 1;
+  }
+  return status;
 }

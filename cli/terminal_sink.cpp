@@ -1,13 +1,16 @@
 #include "cli/terminal_sink.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "core/text/utf8.h"
 
 namespace quillbarn {
 
 void TerminalSink::emit(std::string_view bytes) {
-  std::fwrite(bytes.data(), 1, bytes.size(), stream_);
+  if (error_ != 0 || bytes.empty()) return;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stream_) != bytes.size()) error_ = errno;
 }
 
 void TerminalSink::write(std::string_view chunk) {
@@ -26,10 +29,12 @@ void TerminalSink::write(std::string_view chunk) {
   pending_.assign(chunk.substr(chunk.size() - cut));
 }
 
-void TerminalSink::finish() {
+std::optional<std::string> TerminalSink::finish() {
   emit(pending_);
   pending_.clear();
-  std::fflush(stream_);
+  if (error_ == 0 && std::fflush(stream_) != 0) error_ = errno;
+  if (error_ == 0) return std::nullopt;
+  return std::string("无法写入输出: ") + std::strerror(error_);
 }
 
 }  // namespace quillbarn

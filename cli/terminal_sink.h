@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,18 +10,21 @@
 namespace quillbarn {
 
 // Writes text to a stream as UTF-8: a lone surrogate (WTF-8 bytes ED A0..BF xx) becomes U+FFFD.
+// The first write error is kept, and nothing more is written after it.
 class TerminalSink final : public TextSink {
  public:
   explicit TerminalSink(std::FILE* stream) : stream_(stream) {}
   void write(std::string_view chunk) override;
-  // Writes what an earlier chunk left unfinished and flushes the stream.
-  void finish();
+  // Writes what an earlier chunk left unfinished and flushes the stream. Returns nullopt when
+  // everything reached the stream, or the reason it did not.
+  std::optional<std::string> finish();
 
  private:
   void emit(std::string_view bytes);
 
   std::FILE* stream_;
   std::string pending_;  // the start of a sequence cut by the end of a chunk
+  int error_ = 0;        // errno of the first failed write
 };
 
 }  // namespace quillbarn

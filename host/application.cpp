@@ -8,8 +8,8 @@
 #include "asset_scheme.h"
 #include "bridge.h"
 #include "downloads.h"
-#include "link_click_script.h"
 #include "notifications.h"
+#include "offline_filter.h"
 #include "opener.h"
 
 namespace quillbarn {
@@ -69,7 +69,9 @@ GtkWindow* createMainWindow(const WindowDefinition& definition) {
 }
 
 WebKitSettings* createSettings() {
-  return webkit_settings_new_with_settings("javascript-can-access-clipboard", TRUE,
+  // The page never reads the clipboard by script: copying goes through the host, and the user's
+  // own paste works without it.
+  return webkit_settings_new_with_settings("javascript-can-access-clipboard", FALSE,
                                            "enable-write-console-messages-to-stdout", FALSE,
                                            "enable-developer-extras", FALSE, nullptr);
 }
@@ -104,7 +106,6 @@ bool runApplication(const AppContext& context, const HostOptions& options, std::
   g_autoptr(WebKitUserContentManager) contentManager = webkit_user_content_manager_new();
   if (injectedSource)
     addUserScript(contentManager, injectedSource, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME);
-  addUserScript(contentManager, linkClickScript, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES);
   installBridge(contentManager);
 
   g_autoptr(WebKitSettings) settings = createSettings();
@@ -124,9 +125,23 @@ bool runApplication(const AppContext& context, const HostOptions& options, std::
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   // WebDriver ends its session by closing the view; closing the window ends the process cleanly.
   g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_widget_destroy), window);
-  webkit_web_view_load_uri(view, context.pageUrl().c_str());
+  // The page is loaded only once nothing it does can reach the network.
+  std::string filterError;
+  installOfflineFilter(contentManager, cacheDirectory + "/content-filters",
+                       [view, &context, &filterError](const char* failure) {
+                         if (failure) {
+                           filterError = failure;
+                           gtk_main_quit();
+                           return;
+                         }
+                         webkit_web_view_load_uri(view, context.pageUrl().c_str());
+                       });
   gtk_widget_show_all(GTK_WIDGET(window));
   gtk_main();
+  if (!filterError.empty()) {
+    error = "cannot block network loads: " + filterError;
+    return false;
+  }
 
   // A command still running on a worker must not race the library teardown of a normal exit.
   if (bridgeCommandsRunning()) std::quick_exit(EXIT_SUCCESS);

@@ -1,17 +1,25 @@
 #include "bridge.h"
 
-#include <atomic>
+#include <memory>
 #include <string>
 
+#include "bridge_relay_script.h"
 #include "clipboard.h"
 #include "core/command.h"
+#include "link_click_script.h"
 #include "opener.h"
 
 namespace quillbarn {
 
 namespace {
 
-std::atomic<int> runningCommands{0};
+// Small calls, a view's everyday requests, have workers of their own, so they never wait behind
+// large ones. How many calls may be in flight at all is bounded before they are posted, by the
+// relay script.
+constexpr const char* kBridgeWorld = "quillbarn-bridge";
+
+constexpr std::size_t kSmallCallBytes = std::size_t{64} << 10;
+constexpr guint kWorkersPerLane = 2;
 
 struct PendingCommand {
   std::string name;
@@ -21,11 +29,17 @@ struct PendingCommand {
   JSCContext* jsContext;
 };
 
-void freePendingCommand(gpointer data) {
-  auto* pending = static_cast<PendingCommand*>(data);
-  webkit_script_message_reply_unref(pending->reply);
-  g_object_unref(pending->jsContext);
-  delete pending;
+// Calls of one lane, queued or running. Counted on the main thread only.
+struct Lane {
+  GThreadPool* workers = nullptr;
+  guint calls = 0;
+};
+
+Lane smallCalls;
+Lane largeCalls;
+
+Lane& laneFor(std::size_t argsBytes) {
+  return argsBytes <= kSmallCallBytes ? smallCalls : largeCalls;
 }
 
 void sendReply(WebKitScriptMessageReply* reply, JSCContext* jsContext, const CommandReply& result) {
@@ -37,16 +51,36 @@ void sendReply(WebKitScriptMessageReply* reply, JSCContext* jsContext, const Com
   }
 }
 
-void runCommandOnWorker(GTask* task, gpointer, gpointer data, GCancellable*) {
-  auto* pending = static_cast<PendingCommand*>(data);
-  pending->result = invokeCommand(pending->name, pending->argsJson);
-  g_task_return_boolean(task, TRUE);
+gboolean finishOnMainThread(gpointer data) {
+  std::unique_ptr<PendingCommand> pending(static_cast<PendingCommand*>(data));
+  Lane& lane = laneFor(pending->argsJson.size());
+  --lane.calls;
+  sendReply(pending->reply, pending->jsContext, pending->result);
+  webkit_script_message_reply_unref(pending->reply);
+  g_object_unref(pending->jsContext);
+  return G_SOURCE_REMOVE;
 }
 
-void commandFinished(GObject*, GAsyncResult* result, gpointer) {
-  auto* pending = static_cast<PendingCommand*>(g_task_get_task_data(G_TASK(result)));
-  sendReply(pending->reply, pending->jsContext, pending->result);
-  --runningCommands;
+void runOnWorker(gpointer data, gpointer) {
+  auto* pending = static_cast<PendingCommand*>(data);
+  pending->result = invokeCommand(pending->name, pending->argsJson);
+  g_idle_add(finishOnMainThread, pending);
+}
+
+void runCommandInLane(std::string name, std::string argsJson, WebKitScriptMessageReply* reply,
+                      JSCContext* jsContext) {
+  Lane& lane = laneFor(argsJson.size());
+  if (!lane.workers) {
+    lane.workers = g_thread_pool_new(runOnWorker, nullptr, kWorkersPerLane, FALSE, nullptr);
+  }
+  ++lane.calls;
+  g_thread_pool_push(lane.workers,
+                     new PendingCommand{std::move(name),
+                                        std::move(argsJson),
+                                        {},
+                                        webkit_script_message_reply_ref(reply),
+                                        JSC_CONTEXT(g_object_ref(jsContext))},
+                     nullptr);
 }
 
 std::string stringProperty(JSCValue* object, const char* name, bool& present) {
@@ -81,16 +115,15 @@ gboolean onMessage(WebKitUserContentManager*, JSCValue* message, WebKitScriptMes
     writeClipboardFromArgs(jsContext, argsJson, reply);
     return TRUE;
   }
-  auto* pending = new PendingCommand{std::move(name),
-                                     std::move(argsJson),
-                                     {},
-                                     webkit_script_message_reply_ref(reply),
-                                     JSC_CONTEXT(g_object_ref(jsContext))};
-  ++runningCommands;
-  g_autoptr(GTask) task = g_task_new(nullptr, nullptr, commandFinished, nullptr);
-  g_task_set_task_data(task, pending, freePendingCommand);
-  g_task_run_in_thread(task, runCommandOnWorker);
+  runCommandInLane(std::move(name), std::move(argsJson), reply, jsContext);
   return TRUE;
+}
+
+void addBridgeWorldScript(WebKitUserContentManager* manager, const char* source) {
+  g_autoptr(WebKitUserScript) script = webkit_user_script_new_for_world(
+      source, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
+      kBridgeWorld, nullptr, nullptr);
+  webkit_user_content_manager_add_script(manager, script);
 }
 
 }  // namespace
@@ -99,9 +132,11 @@ void installBridge(WebKitUserContentManager* manager) {
   g_signal_connect(manager, "script-message-with-reply-received::quillbarn", G_CALLBACK(onMessage),
                    nullptr);
   webkit_user_content_manager_register_script_message_handler_with_reply(manager, "quillbarn",
-                                                                         nullptr);
+                                                                         kBridgeWorld);
+  addBridgeWorldScript(manager, bridgeRelayScript);
+  addBridgeWorldScript(manager, linkClickScript);
 }
 
-bool bridgeCommandsRunning() { return runningCommands > 0; }
+bool bridgeCommandsRunning() { return smallCalls.calls + largeCalls.calls > 0; }
 
 }  // namespace quillbarn

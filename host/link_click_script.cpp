@@ -3,15 +3,16 @@
 namespace quillbarn {
 
 // Listens on window in the bubbling phase so that a page handler that prevented the default
-// action has had its say. The bridge is captured now, before any page script could replace it.
+// action has had its say. Only clicks the user made count: a script's a.click() or a synthetic
+// event opens nothing.
 const char* const linkClickScript = R"js((() => {
-  const bridge = window.webkit && window.webkit.messageHandlers.quillbarn;
-  if (!bridge) return;
+  const bridge = window.webkit.messageHandlers.quillbarn;
   const openableSchemes = ['http:', 'https:', 'mailto:', 'tel:'];
   const xlinkNamespace = 'http://www.w3.org/1999/xlink';
   const linkAddress = (anchor) =>
       anchor.getAttribute('href') ?? anchor.getAttributeNS(xlinkNamespace, 'href');
   window.addEventListener('click', (event) => {
+    if (!event.isTrusted) return;
     if (event.defaultPrevented || event.button !== 0 || event.metaKey || event.altKey) return;
     const anchor = event.composedPath().find(
         (node) => node instanceof Element && node.localName === 'a');

@@ -2,8 +2,8 @@
 
 namespace quillbarn {
 
-// Added to every frame before the page's own script: hands modified or "_blank" link clicks on
-// web, mail and telephone links to the host's `open_url`.
+// Runs in the bridge's script world of the app's top-level document: hands the user's own
+// modified or "_blank" clicks on web, mail and telephone links to the host's `open_url`.
 extern const char* const linkClickScript;
 
 }  // namespace quillbarn

@@ -1,5 +1,7 @@
 #include "opener.h"
 
+#include <deque>
+
 #include "core/command.h"
 #include "external_url.h"
 
@@ -27,7 +29,23 @@ void replyWhenLaunched(GObject*, GAsyncResult* result, gpointer data) {
   delete launch;
 }
 
+// At most this many URLs a second reach the system's handler, whatever the page does.
+constexpr std::size_t kMaxOpensPerSecond = 3;
+
+// Whether another URL may go to the system's handler now; if so, counts it.
+bool takeOpening() {
+  static std::deque<gint64> recentOpens;  // monotonic microseconds; main thread only
+  const gint64 now = g_get_monotonic_time();
+  while (!recentOpens.empty() && now - recentOpens.front() >= G_USEC_PER_SEC) {
+    recentOpens.pop_front();
+  }
+  if (recentOpens.size() >= kMaxOpensPerSecond) return false;
+  recentOpens.push_back(now);
+  return true;
+}
+
 void openWithSystemHandler(const char* url) {
+  if (!takeOpening()) return;
   g_app_info_launch_default_for_uri_async(url, nullptr, nullptr, nullptr, nullptr);
 }
 
@@ -38,11 +56,11 @@ bool isFrameDocument(std::string_view url) {
 }
 
 // A link the user followed (or a navigation a click handler started) may go to the system's
-// handler; form submissions, reloads and unprompted script navigations are only cancelled.
+// handler; form submissions, reloads, unprompted script navigations and links a script clicked
+// are only cancelled.
 bool userAskedFor(WebKitNavigationAction* action) {
   switch (webkit_navigation_action_get_navigation_type(action)) {
     case WEBKIT_NAVIGATION_TYPE_LINK_CLICKED:
-      return true;
     case WEBKIT_NAVIGATION_TYPE_OTHER:
       return webkit_navigation_action_is_user_gesture(action);
     default:
@@ -108,6 +126,10 @@ void openUrlFromArgs(JSCContext* jsContext, std::string_view argsJson,
       });
   if (!checked.ok) {
     webkit_script_message_reply_return_error_message(reply, checked.text.c_str());
+    return;
+  }
+  if (!takeOpening()) {
+    webkit_script_message_reply_return_error_message(reply, "打开链接过于频繁，请稍后再试");
     return;
   }
   auto* launch =

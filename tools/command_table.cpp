@@ -3,8 +3,14 @@
 #include <array>
 
 #include "core/greet.h"
+#include "tools/converters/converter_commands.h"
 #include "tools/converters/json_yaml/json_yaml.h"
 #include "tools/formatters/json_format/json_format.h"
+#include "tools/generators/hash/hash_commands.h"
+#include "tools/generators/lorem/lorem_commands.h"
+#include "tools/generators/password/password_commands.h"
+#include "tools/generators/qr_code/qr_code_commands.h"
+#include "tools/generators/uuid/uuid_commands.h"
 #include "tools/text/case_convert/case_convert.h"
 #include "tools/text/cli_input.h"
 #include "tools/text/markdown/markdown.h"
@@ -23,6 +29,16 @@ struct Command {
 
 constexpr std::array kCommands = {
     Command{"greet", greet},
+    Command{"date_convert", converters::dateCommand},
+    Command{"base_convert", converters::baseCommand},
+    Command{"duration_convert", converters::durationCommand},
+    Command{"temp_convert", converters::temperatureCommand},
+    Command{"color_convert", converters::colorCommand},
+    Command{"hash_text", hashTextCommand},
+    Command{"password_generate", generatePasswordCommand},
+    Command{"uuid_generate", generateUuidsCommand},
+    Command{"lorem_generate", generateLoremCommand},
+    Command{"qr_generate", generateQrCodeCommand},
     Command{"markdown_render",
             [](const CommandArgs& args) { return runTextOperation(args, renderMarkdown); }},
     Command{"text_diff", textDiffCommand},
@@ -44,6 +60,18 @@ constexpr std::array kTextCommands = {
 
 // Subcommands whose arguments or output are not one text: each tool's own CLI entry.
 constexpr std::array kCliCommands = {
+    CliCommand{"date", "[日期]", converters::runDateCli},
+    CliCommand{"base", "2|8|10|16 [数字]", converters::runBaseCli},
+    CliCommand{"duration", "ms|s|min|h|d ms|s|min|h|d [数值]", converters::runDurationCli},
+    CliCommand{"temp", "c|f|k c|f|k [温度]", converters::runTemperatureCli},
+    CliCommand{"color", "[颜色]", converters::runColorCli},
+    CliCommand{"hash", "md5|sha1|sha256|sha384|sha512 [文件]", hashCli},
+    CliCommand{"password",
+               "[-l 长度] [-n 数量] [--no-upper] [--no-lower] [--no-digits] [--no-symbols]",
+               passwordCli},
+    CliCommand{"uuid", "[-n 数量] [--upper] [--no-hyphens]", uuidCli},
+    CliCommand{"lorem", "[-m paragraphs|sentences|words] [-n 数量]", loremCli},
+    CliCommand{"qr", "文本 -o 文件.png", qrCli},
     CliCommand{"markdown", "[文件]",
                [](CliIo& io) { return runCliTextOperation(io, renderMarkdown); }},
     CliCommand{"diff", "文件A 文件B", textDiffCli},

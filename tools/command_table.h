@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -30,6 +31,11 @@ class CliIo {
   // The whole content of the file at `path`, or of standard input for "-"; valid until the
   // subcommand returns. nullopt once the reason has been printed.
   virtual std::optional<std::string_view> readInput(std::string_view path) = 0;
+  // Hands the content of the same source to `consume` in chunks as it is read, for subcommands
+  // that need not hold it whole (a digest of a file of any size). false once the reason has been
+  // printed.
+  virtual bool readInChunks(std::string_view path,
+                            const std::function<void(std::string_view)>& consume) = 0;
   // Standard output. Text is written as UTF-8 (a lone surrogate becomes U+FFFD).
   virtual TextSink& out() = 0;
   // Writes `bytes` to the file at `path`; false once the reason has been printed.

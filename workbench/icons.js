@@ -77,6 +77,7 @@ const SHAPES = {
   'check': '<path d="M20 6 9 17l-5-5"/>',
   'arrow-up-right': '<path d="M7 17 17 7"/><path d="M8 7h9v9"/>',
   'arrow-down-right': '<path d="m7 7 10 10"/><path d="M17 8v9H8"/>',
+  'download': '<path d="M12 3v12"/><path d="m7 10 5 5 5-5"/><path d="M4 20h16"/>',
   'star-filled': `<polygon points="${STAR_POINTS}" fill="currentColor"/>`,
   // Text tools' buttons.
   'case': '<path d="M6 5h12"/><path d="M12 5v9"/><path d="M9 19h6"/>',

@@ -10,20 +10,42 @@
 //                command: 'json_format', secondary: false, show: (container, result) => …}],
 //   });
 //
-// The input is a multi-line field unless `input.singleLine` is set. A button's optional `show`
-// draws the reply instead of the "输出结果" panel; `args` replaces the default {text}.
+// The input is a multi-line field unless `input.singleLine` is set; a one-line field may be a
+// number field (`input.type: 'number'`), and `input.value` is the field's initial text. Optional
+// `choices` adds drop-down lists under the field: a list of rows, each a list of
+// {id, label, options: [{value, caption}, …], selected}; a row of several stands side by side.
+// A button's optional `show` draws the reply instead of the "输出结果" panel; `args` replaces the
+// default {text}.
 import {createCommandRunner} from './commandrunner.js';
+import {selectGroup} from './formfields.js';
 import {icon} from './icons.js';
 import {escapeAttribute, escapeHtml, toolViewHeader} from './viewkit.js';
 
-export function fieldGroup({id, label, hint = '', placeholder = '', singleLine = false}) {
+export function fieldGroup(
+    {id, label, hint = '', placeholder = '', singleLine = false, type = 'text', value = ''}) {
   const hintHtml = hint ? ` <span class="hint">${escapeHtml(hint)}</span>` : '';
-  const field = singleLine ? `<input type="text" class="tool-input" id="${id}" placeholder="${
-                                 escapeAttribute(placeholder)}">` :
-                             `<textarea class="tool-textarea" id="${id}" placeholder="${
-                                 escapeAttribute(placeholder)}"></textarea>`;
+  const field = singleLine ?
+      `<input type="${type}" class="tool-input" id="${id}" placeholder="${
+          escapeAttribute(placeholder)}"${value ? ` value="${escapeAttribute(value)}"` : ''}>` :
+                                                  `<textarea class="tool-textarea" id="${id}" placeholder="${escapeAttribute(placeholder)}">${
+          escapeHtml(value)}</textarea>`;
   return `<label class="tool-form-label" for="${id}">${escapeHtml(label)}${hintHtml}</label>
     ${field}`;
+}
+
+function choiceGroup(choice) {
+  return `<div class="tool-form-group">
+    ${selectGroup(choice)}
+  </div>`;
+}
+
+function choiceRows(rows) {
+  return rows
+      .map(
+          (row) => row.length === 1 ?
+              choiceGroup(row[0]) :
+              `<div class="tool-row">${row.map(choiceGroup).join('')}</div>`)
+      .join('\n  ');
 }
 
 export function buttonRow(buttons) {
@@ -35,7 +57,7 @@ export function buttonRow(buttons) {
   </div>`;
 }
 
-export function textToolView({name, input, errorId, resultId, buttons}) {
+export function textToolView({name, input, errorId, resultId, buttons, choices = []}) {
   function render(tool) {
     return `${toolViewHeader(tool)}
 <div class="tool-detail-body">
@@ -43,6 +65,7 @@ export function textToolView({name, input, errorId, resultId, buttons}) {
     ${fieldGroup(input)}
     <div class="tool-error" id="${errorId}"></div>
   </div>
+  ${choiceRows(choices)}
   ${buttonRow(buttons)}
   <div id="${resultId}"></div>
 </div>`;

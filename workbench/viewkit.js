@@ -33,7 +33,8 @@ export function hideError(elementId) {
   element.classList.remove('visible');
 }
 
-function copyButtonContent() {
+// The copy icon and caption of a copy button, as copyToClipboard restores them.
+export function copyButtonContent() {
   return `${icon('copy', 14)}<span>复制</span>`;
 }
 

@@ -1,92 +1,67 @@
 #include "cli/cli.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "cli/input_text.h"
 #include "cli/terminal_sink.h"
 #include "core/command.h"
+#include "tests/support/cli_run.h"
 
 namespace quillbarn {
 namespace {
 
-std::string contents(std::FILE* stream) {
-  std::rewind(stream);
-  std::string text;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0) text.append(buffer, got);
-  return text;
-}
-
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun run(std::vector<std::string_view> args, std::string_view input = "") {
-  std::FILE* in = std::tmpfile();
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  std::fwrite(input.data(), 1, input.size(), in);
-  std::rewind(in);
-  CliRun result;
-  result.status = runCli(args, in, out, err);
-  result.out = contents(out);
-  result.err = contents(err);
-  for (std::FILE* stream : {in, out, err}) std::fclose(stream);
-  return result;
-}
-
 TEST(Cli, ListsEveryCommand) {
   std::string expected;
   for (const std::string_view name : commandNames()) expected.append(name).append("\n");
-  EXPECT_EQ(run({"list"}).out, expected);
+  EXPECT_EQ(runCliWith({"list"}).out, expected);
 }
 
 TEST(Cli, InvokePrintsTheJsonResultOrTheMessage) {
-  const CliRun greeted = run({"invoke", "greet", R"({"name":"终端"})"});
+  const CliRun greeted = runCliWith({"invoke", "greet", R"({"name":"终端"})"});
   EXPECT_EQ(greeted.status, 0);
   EXPECT_EQ(greeted.out, "\"你好，终端！这是来自匠匣宿主程序的问候。\"\n");
 
-  const CliRun unknown = run({"invoke", "nope", "{}"});
+  const CliRun unknown = runCliWith({"invoke", "nope", "{}"});
   EXPECT_NE(unknown.status, 0);
   EXPECT_EQ(unknown.out, "");
   EXPECT_EQ(unknown.err, "未知命令: nope\n");
 
-  const CliRun missing = run({"invoke", "greet"});
+  const CliRun missing = runCliWith({"invoke", "greet"});
   EXPECT_NE(missing.status, 0);
   EXPECT_EQ(missing.err, "命令 greet 缺少参数 name\n");
 }
 
 TEST(Cli, TextSubcommandsReadStandardInputOrAFile) {
-  const CliRun formatted = run({"json", "format"}, R"({"b":[1,2],"a":null})");
+  const CliRun formatted = runCliWith({"json", "format"}, R"({"b":[1,2],"a":null})");
   EXPECT_EQ(formatted.status, 0);
   EXPECT_EQ(formatted.out, "{\n  \"b\": [\n    1,\n    2\n  ],\n  \"a\": null\n}");
 
   const std::string path = testing::TempDir() + "quillbarn_cli_input.json";
   std::ofstream(path) << "{ \"x\" : \"\\ud800\" }\n";
-  const CliRun minified = run({"json", "minify", path});
+  const CliRun minified = runCliWith({"json", "minify", path});
   EXPECT_EQ(minified.status, 0);
   EXPECT_EQ(minified.out, R"({"x":"\ud800"})");
   std::remove(path.c_str());
 }
 
 TEST(Cli, TextSubcommandsShowTheToolsMessages) {
-  const CliRun empty = run({"json", "minify", "-"}, " \n");
+  const CliRun empty = runCliWith({"json", "minify", "-"}, " \n");
   EXPECT_NE(empty.status, 0);
   EXPECT_EQ(empty.out, "");
   EXPECT_EQ(empty.err, "请输入 JSON\n");
 
-  const CliRun invalid = run({"json", "format"}, "[1,,2]");
+  const CliRun invalid = runCliWith({"json", "format"}, "[1,,2]");
   EXPECT_NE(invalid.status, 0);
   EXPECT_EQ(invalid.err, "无效的 JSON 格式: 第 1 行第 4 列：应为 JSON 值\n");
 
-  const CliRun absent = run({"json", "format", "/nonexistent/quillbarn.json"});
+  const CliRun absent = runCliWith({"json", "format", "/nonexistent/quillbarn.json"});
   EXPECT_NE(absent.status, 0);
   EXPECT_TRUE(absent.err.starts_with("无法打开文件 /nonexistent/quillbarn.json: ")) << absent.err;
 }
@@ -94,7 +69,7 @@ TEST(Cli, TextSubcommandsShowTheToolsMessages) {
 TEST(Cli, UnknownUsageExplainsItself) {
   for (const std::vector<std::string_view>& args :
        {std::vector<std::string_view>{}, {"json"}, {"json", "shout"}, {"list", "extra"}}) {
-    const CliRun wrong = run(args);
+    const CliRun wrong = runCliWith(args);
     EXPECT_EQ(wrong.status, 2);
     EXPECT_NE(wrong.err.find("quillbarn-cli json format"), std::string::npos);
   }
@@ -116,9 +91,51 @@ TEST(TerminalSink, WritesLoneSurrogatesAsReplacementCharacters) {
     sink.write(std::string_view(text).substr(0, cut));
     sink.write(std::string_view(text).substr(cut));
     sink.finish();
-    EXPECT_EQ(contents(stream), expected) << "cut at " << cut;
+    EXPECT_EQ(streamContents(stream), expected) << "cut at " << cut;
     std::fclose(stream);
   }
+}
+
+TEST(Cli, AResultThatCannotBeWrittenFailsTheRun) {
+  std::FILE* in = std::tmpfile();
+  std::fputs("[1, 2]", in);
+  std::rewind(in);
+  std::FILE* full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  std::FILE* err = std::tmpfile();
+  EXPECT_EQ(runCli(std::vector<std::string_view>{"json", "format"}, in, full, err), 1);
+  EXPECT_EQ(streamContents(err), "无法写入输出: No space left on device\n");
+  for (std::FILE* stream : {in, full, err}) std::fclose(stream);
+}
+
+TEST(InputText, StopsAnEndlessSourceAtItsBound) {
+  InputText text(1000);
+  std::string message;
+  EXPECT_FALSE(text.readFile("/dev/zero", message));
+  EXPECT_EQ(message, "输入超过 1000 字节");
+  // A regular file past the bound is refused the same way.
+  const std::string path = testing::TempDir() + "quillbarn_cli_large.txt";
+  std::ofstream(path) << std::string(1001, 'x');
+  EXPECT_FALSE(InputText(1000).readFile(path, message));
+  EXPECT_EQ(message, "输入超过 1000 字节");
+  EXPECT_TRUE(InputText(1001).readFile(path, message));
+  std::remove(path.c_str());
+}
+
+TEST(InputText, AFileThatShrinksWhileReadGivesWhatWasThere) {
+  // A mapped file that shrinks under its reader ends the process with SIGBUS; a read one
+  // yields a prefix of what was written.
+  const std::string path = testing::TempDir() + "quillbarn_cli_shrinking.txt";
+  const std::string content(64 << 20, 'y');
+  std::ofstream(path) << content;
+  std::thread truncate([&path] { ::truncate(path.c_str(), 1000); });
+  InputText text;
+  std::string message;
+  const bool read = text.readFile(path, message);
+  truncate.join();
+  ASSERT_TRUE(read) << message;
+  EXPECT_TRUE(content.starts_with(text.text()));
+  std::remove(path.c_str());
 }
 
 }  // namespace

@@ -131,6 +131,8 @@ class Value {
   // Tape words taken by this value: 1 for a scalar, 2 + content for a container.
   std::uint32_t width() const { return isContainer() ? 2 + tape_[index_ + 1] : 1; }
   std::uint32_t tapeIndex() const { return index_; }
+  // Byte offset of the value's first character (its quote, bracket, digit...) in source().
+  std::size_t sourceOffset() const { return tape_[index_]; }
   const std::uint32_t* tape() const { return tape_; }
   std::string_view source() const { return source_; }
 
@@ -201,6 +203,9 @@ struct SyntaxError {
   // parsed text's offset inside it, so that positions match what the user sees.
   std::string describe(std::string_view text, std::size_t base = 0) const;
 };
+
+// "第 L 行第 C 列" of the byte `offset` in `text`, columns in UTF-16 code units.
+std::string describePosition(std::string_view text, std::size_t offset);
 
 struct ParseOptions {
   std::size_t maxDepth = 100000;

@@ -63,16 +63,18 @@ std::size_t utf16Length(std::string_view text) {
 
 }  // namespace
 
-std::string SyntaxError::describe(std::string_view text, std::size_t base) const {
-  const std::size_t at = std::min(base + offset, text.size());
-  const std::string_view before = text.substr(0, at);
+std::string describePosition(std::string_view text, std::size_t offset) {
+  const std::string_view before = text.substr(0, std::min(offset, text.size()));
   const std::size_t line =
       static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
   const std::size_t lineStart =
       before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
   const std::size_t column = utf16Length(before.substr(lineStart)) + 1;
-  return "第 " + std::to_string(line) + " 行第 " + std::to_string(column) + " 列：" +
-         faultText(*this);
+  return "第 " + std::to_string(line) + " 行第 " + std::to_string(column) + " 列";
+}
+
+std::string SyntaxError::describe(std::string_view text, std::size_t base) const {
+  return describePosition(text, base + offset) + "：" + faultText(*this);
 }
 
 }  // namespace quillbarn::json

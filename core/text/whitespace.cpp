@@ -3,7 +3,8 @@
 #include <cstddef>
 
 namespace quillbarn {
-std::size_t whitespaceLengthAt(std::string_view text, std::size_t at) {
+
+std::size_t whitespaceAt(std::string_view text, std::size_t at) {
   const auto byte = [&](std::size_t i) {
     return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u;
   };
@@ -26,7 +27,7 @@ namespace {
 // Length in bytes of the white-space character that ends just before `end`, or 0.
 std::size_t whitespaceBefore(std::string_view text, std::size_t end) {
   for (std::size_t length = 1; length <= 3 && length <= end; ++length) {
-    if (whitespaceLengthAt(text.substr(0, end), end - length) == length) return length;
+    if (whitespaceAt(text.substr(0, end), end - length) == length) return length;
   }
   return 0;
 }
@@ -35,7 +36,7 @@ std::size_t whitespaceBefore(std::string_view text, std::size_t end) {
 
 std::string_view trimWhitespace(std::string_view text) {
   std::size_t begin = 0;
-  while (const std::size_t length = whitespaceLengthAt(text, begin)) begin += length;
+  while (const std::size_t length = whitespaceAt(text, begin)) begin += length;
   std::size_t end = text.size();
   while (end > begin) {
     const std::size_t length = whitespaceBefore(text, end);

@@ -176,17 +176,85 @@ describe('command bridge', () => {
     assert.deepEqual(order, ['quick', 'slow']);
   });
 
-  test('a message that is not {command, args} is rejected', async () => {
+  test('a call that is not "ID COMMAND\\nARGS" is rejected with a message', async () => {
     const outcomes = await app.executeAsync(async () => {
-      const channel = window.webkit.messageHandlers.quillbarn;
-      const messages = [{command: 'greet', args: {name: 'x'}}, {args: '{}'}, 'greet', 7];
+      const calls = ['-1 greet', '-2 \n{}', '-3 greet\n{"name": 1}', '-4 greet\n[]'];
       const results = [];
-      for (const message of messages) {
-        results.push(await channel.postMessage(message).then(() => 'resolved', () => 'rejected'));
+      for (const call of calls) {
+        const id = call.slice(0, 2);
+        results.push(await new Promise((resolve) => {
+          window.addEventListener('quillbarn-reply', function answered(event) {
+            if (!event.detail.startsWith(`${id} `)) return;
+            window.removeEventListener('quillbarn-reply', answered);
+            resolve(event.detail.split('\n')[0]);
+          });
+          document.dispatchEvent(new CustomEvent('quillbarn-invoke', {detail: call}));
+        }));
       }
       return results;
     });
-    assert.deepEqual(outcomes, ['rejected', 'rejected', 'rejected', 'rejected']);
+    assert.deepEqual(outcomes, ['-1 error', '-2 error', '-3 error', '-4 error']);
+  });
+
+  test('arguments that cannot be JSON reject with a message instead of hanging', async () => {
+    const outcomes = await app.executeAsync(`${bridgeSource}
+         const cycle = {};
+         cycle.self = cycle;
+         const results = [];
+         for (const args of [() => 1, cycle, 10n]) {
+           results.push(await invoke('greet', args).then(() => 'resolved', (e) => e.message));
+         }
+         return results;`);
+    assert.equal(outcomes.length, 3);
+    for (const message of outcomes) {
+      assert.ok(message.startsWith('命令 greet 的参数无法转换为 JSON'), message);
+    }
+  });
+
+  test('the host\'s handler is out of the page\'s reach, and of every frame\'s', async () => {
+    const reach = await app.executeAsync(async () => {
+      const frameReport = `<script>parent.postMessage(String(typeof window.webkit?.messageHandlers
+          ?.quillbarn), '*');<\/script>`;
+      const fromFrame = (setUp) => new Promise((resolve) => {
+        const frame = document.createElement('iframe');
+        window.addEventListener('message', function reported(event) {
+          if (event.source !== frame.contentWindow) return;
+          window.removeEventListener('message', reported);
+          frame.remove();
+          resolve(event.data);
+        });
+        setUp(frame);
+        document.body.append(frame);
+      });
+      return {
+        page: typeof window.webkit?.messageHandlers?.quillbarn,
+        sandboxed: await fromFrame((frame) => {
+          frame.sandbox = 'allow-scripts';
+          frame.srcdoc = frameReport;
+        }),
+        data: await fromFrame((frame) => {
+          frame.src = `data:text/html,${encodeURIComponent(frameReport)}`;
+        }),
+      };
+    });
+    assert.deepEqual(reach, {page: 'undefined', sandboxed: 'undefined', data: 'undefined'});
+  });
+
+  test('work in flight is bounded, and a quick call never waits behind large ones', async () => {
+    const outcome = await app.executeAsync(`${bridgeSource}
+         const text = '[' + '1,'.repeat(2000000) + '1]';
+         const finished = [];
+         const refusals = [];
+         const large = Array.from({length: 12}, () =>
+             invoke('json_format', {text}).then(
+                 () => finished.push('large'), (e) => refusals.push(e.message)));
+         await invoke('greet', {name: 'quick'}).then(() => finished.push('quick'));
+         await Promise.all(large);
+         return {finished, refusals};`);
+    // Eight large calls may be in flight; the rest are refused at once.
+    assert.deepEqual(outcome.refusals, Array(4).fill('宿主繁忙：正在处理的命令过多，请稍后再试'));
+    assert.equal(outcome.finished.length, 9);
+    assert.ok(outcome.finished.indexOf('quick') < 8, JSON.stringify(outcome.finished));
   });
 });
 
@@ -316,24 +384,33 @@ describe('links', () => {
     assert.equal(app.openedLinks().length, expected);
   });
 
-  test('open_url opens only web, mail and telephone URLs, whatever the page sends', async () => {
+  test('the page cannot call open_url: links open only from the user\'s clicks', async () => {
     const before = app.openedLinks().length;
-    const outcomes = await app.executeAsync(`${bridgeSource}
-         const urls = ['https://example.com/direct', 'javascript:alert(1)', 'file:///etc/passwd',
-                       'quillbarn://app/index.html', 'https://example.com/a b', 'data:text/html,x'];
-         const results = [];
-         for (const url of urls) {
-           results.push(await invoke('open_url', {url}).then(() => 'opened', (e) => e.message));
-         }
-         results.push(await invoke('open_url', {}).then(() => 'opened', (e) => e.message));
-         return results;`);
-    assert.equal(outcomes[0], 'opened');
-    for (const refusal of outcomes.slice(1)) {
-      assert.notEqual(refusal, 'opened');
-      assert.ok(refusal.includes('open_url'), refusal);
-    }
-    assert.deepEqual(
-        (await app.waitForOpenedLinks(before + 1)).slice(before), ['https://example.com/direct']);
+    const outcome = await app.executeAsync(`${bridgeSource}
+         return invoke('open_url', {url: 'https://example.com/direct'}).then(
+             () => 'opened', (e) => e.message);`);
+    assert.equal(outcome, '命令 open_url 只能由用户点击链接时使用');
+    await app.executeAsync(() => new Promise((resolve) => setTimeout(resolve, 300)));
+    assert.equal(app.openedLinks().length, before);
+  });
+
+  test('however many links one click asks for, a handful a second reach the handler', async () => {
+    const before = app.openedLinks().length;
+    await app.execute(() => {
+      const button = document.createElement('button');
+      button.id = 'many-links';
+      button.textContent = 'many';
+      button.style.cssText = 'position:fixed;top:0;left:0;z-index:99999';
+      button.addEventListener('click', () => {
+        for (let i = 0; i < 30; ++i) window.open(`https://example.com/many/${i}`);
+      });
+      document.body.append(button);
+    });
+    await app.click('#many-links');
+    await app.waitForOpenedLinks(before + 1);
+    await app.executeAsync(() => new Promise((resolve) => setTimeout(resolve, 500)));
+    const opened = app.openedLinks().length - before;
+    assert.ok(opened >= 1 && opened <= 3, `${opened} opened`);
   });
 });
 
@@ -370,6 +447,19 @@ describe('navigation stays on the app origin', () => {
       assert.equal(app.openedLinks().length, before + 1);
     });
   }
+
+  test('a script\'s click on a _blank link opens nothing', async () => {
+    const before = app.openedLinks().length;
+    await app.execute(() => {
+      const anchor = document.createElement('a');
+      anchor.href = 'https://example.com/scripted-click';
+      anchor.target = '_blank';
+      document.body.append(anchor);
+      anchor.click();
+    });
+    await stillHere();
+    assert.equal(app.openedLinks().length, before);
+  });
 
   test(
       'window.open from a click goes to the system handler, never to a second window', async () => {

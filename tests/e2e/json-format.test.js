@@ -4,23 +4,13 @@ import assert from 'node:assert/strict';
 import {beforeEach, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
+import {holdCommands} from './lib/bridge-stub.js';
 import {openTool, reloadPage, textTool, useApp} from './lib/use-app.js';
 
 const fakeClock = fileURLToPath(new URL('./lib/fake-clock.js', import.meta.url));
 
 const FORMAT = '#json-fmt-format-btn';
 const MINIFY = '#json-fmt-minify-btn';
-
-// Replaces the host's channel with one whose replies the test hands out, in any order.
-function holdReplies() {
-  window.__held = [];
-  Object.defineProperty(window.webkit.messageHandlers.quillbarn, 'postMessage', {
-    configurable: true,
-    value: (message) => new Promise((resolve, reject) => {
-      window.__held.push({message, resolve, reject});
-    }),
-  });
-}
 
 function busy(css) {
   const button = document.querySelector(css);
@@ -140,7 +130,7 @@ describe('JSON 格式化', () => {
   });
 
   test('the pressed button is busy until its reply; only the latest reply is drawn', async () => {
-    await app.execute(holdReplies);
+    await app.execute(holdCommands);
     await app.fill('#json-fmt-input', '[1]');
     await app.click(FORMAT);
     await app.click(MINIFY);
@@ -171,7 +161,7 @@ describe('JSON 格式化', () => {
   });
 
   test('a reply that comes after the view was closed changes nothing', async () => {
-    await app.execute(holdReplies);
+    await app.execute(holdCommands);
     await app.fill('#json-fmt-input', '[1]');
     await app.click(FORMAT);
     await app.click('#tool-back-btn');

@@ -139,7 +139,7 @@ describe('catalogue', () => {
     // catalogue lists must get some other answer.
     const answers = await app.executeAsync(async () => {
       const ask = (command) =>
-          window.webkit.messageHandlers.quillbarn.postMessage({command, args: '{}'})
+          quillbarn.invoke(command, {})
               .then(
                   () => ({command, known: true}),
                   (error) => ({command, message: String(error?.message ?? error)}));

@@ -9,20 +9,18 @@ import {settleView, useApp} from './lib/use-app.js';
 const fakeClock = fileURLToPath(new URL('./lib/fake-clock.js', import.meta.url));
 
 // Replaces the host's clipboard with a recorder that accepts, or refuses, every write; other
-// commands still reach the host.
+// commands still reach the host. Listens ahead of the host's relay, as lib/bridge-stub.js does.
 function stubClipboard(refuse) {
   window.__copied = [];
-  const channel = window.webkit.messageHandlers.quillbarn;
-  const toHost = channel.postMessage.bind(channel);
-  Object.defineProperty(channel, 'postMessage', {
-    configurable: true,
-    value: (message) => {
-      if (message.command !== 'write_clipboard') return toHost(message);
-      if (refuse) return Promise.reject('剪贴板不可用');
-      window.__copied.push(JSON.parse(message.args).text);
-      return Promise.resolve('null');
-    },
-  });
+  window.addEventListener('quillbarn-invoke', (event) => {
+    const lineEnd = event.detail.indexOf('\n');
+    const [id, command] = event.detail.slice(0, lineEnd).split(' ');
+    if (command !== 'write_clipboard') return;
+    event.stopImmediatePropagation();
+    if (!refuse) window.__copied.push(JSON.parse(event.detail.slice(lineEnd + 1)).text);
+    const detail = refuse ? `${id} error\n剪贴板不可用` : `${id} ok\nnull`;
+    window.dispatchEvent(new CustomEvent('quillbarn-reply', {detail}));
+  }, true);
 }
 
 function copyButton() {
@@ -218,9 +216,18 @@ describe('view kit', () => {
     await app.click('#result-copy-btn');
     await app.waitFor(
         () => document.getElementById('result-copy-btn').classList.contains('copied'));
-    // The host lets its own page read the clipboard back.
-    const pasted = await app.executeAsync(() => navigator.clipboard.readText());
-    assert.equal(pasted, '复制到剪贴板 <ok>');
+    assert.equal(app.clipboardText(), '复制到剪贴板 <ok>');
+    // The page itself cannot read the clipboard: not through the API, nor by pasting from script.
+    const read = await app.executeAsync(async () => {
+      const field = document.createElement('textarea');
+      document.body.append(field);
+      field.focus();
+      const pasted = document.execCommand('paste');
+      const apiRead = await navigator.clipboard.readText().then(() => 'read', (e) => e.name);
+      field.remove();
+      return {pasted, value: field.value, apiRead};
+    });
+    assert.deepEqual(read, {pasted: false, value: '', apiRead: 'NotAllowedError'});
   });
 
   test('a tool without a view of its own shows the placeholder view', async () => {

@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view kEmptyInput = "请输入要转换的数据";
 constexpr std::string_view kInvalidJson = "输入不是有效的 JSON 格式";
 constexpr std::string_view kInvalidYaml = "输入不是有效的 YAML 格式: ";
+constexpr std::string_view kNotWritable = "无法转换为 YAML: ";
 
 // Largest JSON text written: its indentation grows with depth, so a small but deeply nested
 // document can need a text far larger than itself.
@@ -36,9 +37,26 @@ std::optional<std::string> jsonToYaml(std::string_view input, TextSink& out) {
   const std::string_view text = trimWhitespace(input);
   if (text.empty()) return std::string(kEmptyInput);
   const json::ParseResult parsed = json::parse(text);
-  if (!parsed.ok()) return std::string(kInvalidJson);
-  if (json_yaml::findYamlObstacle(parsed.document.root()) != json_yaml::YamlObstacle::kWritable) {
+  // Positions count from the start of what the user typed, not of the trimmed text.
+  const std::size_t base = static_cast<std::size_t>(text.data() - input.data());
+  if (!parsed.ok()) {
+    // Valid JSON past the reader's limits is not invalid: say which limit stands in the way.
+    const json::SyntaxFault fault = parsed.error->fault;
+    if (fault == json::SyntaxFault::kTooDeep || fault == json::SyntaxFault::kTooLarge) {
+      return std::string(kNotWritable) + parsed.error->describe(input, base);
+    }
     return std::string(kInvalidJson);
+  }
+  const json_yaml::YamlObstacle obstacle = json_yaml::findYamlObstacle(parsed.document.root());
+  switch (obstacle.kind) {
+    case json_yaml::YamlObstacleKind::kWritable:
+      break;
+    case json_yaml::YamlObstacleKind::kLoneSurrogate:
+      return std::string(kNotWritable) + json::describePosition(input, base + obstacle.offset) +
+             "：字符串含有单独的 UTF-16 代理项（\\ud800 到 \\udfff），YAML 无法表示";
+    case json_yaml::YamlObstacleKind::kTooLarge:
+      return std::string(kNotWritable) + "嵌套过深，YAML 的缩进将超过 " +
+             std::to_string(json_yaml::kMaxYamlIndentationBytes) + " 字节";
   }
   json_yaml::writeYaml(parsed.document.root(), out);
   return std::nullopt;

@@ -151,7 +151,9 @@ class YamlWriter {
 YamlObstacle findYamlObstacle(json::Value value, std::uint64_t maxIndentationBytes) {
   // YAML indents a line no deeper than pretty JSON does, except for the ":" line of an explicit
   // key; twice the JSON's white space bounds both.
-  if (json::prettyWhitespaceBytes(value) > maxIndentationBytes / 2) return YamlObstacle::kTooLarge;
+  if (json::prettyWhitespaceBytes(value) > maxIndentationBytes / 2) {
+    return {YamlObstacleKind::kTooLarge, 0};
+  }
   // Every value follows the one before it on the tape, a container's content right after its
   // two header words; keys are strings there too.
   const std::uint32_t end = value.tapeIndex() + value.width();
@@ -169,9 +171,11 @@ YamlObstacle findYamlObstacle(json::Value value, std::uint64_t maxIndentationByt
     if (raw.find('\\') == std::string_view::npos && raw.find('\xED') == std::string_view::npos) {
       continue;
     }
-    if (!isYamlWritable(item.string(scratch))) return YamlObstacle::kLoneSurrogate;
+    if (!isYamlWritable(item.string(scratch))) {
+      return {YamlObstacleKind::kLoneSurrogate, item.sourceOffset()};
+    }
   }
-  return YamlObstacle::kWritable;
+  return {YamlObstacleKind::kWritable, 0};
 }
 
 void writeYaml(json::Value value, TextSink& out) { YamlWriter(out).write(value); }

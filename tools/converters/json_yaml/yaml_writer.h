@@ -8,10 +8,15 @@
 namespace quillbarn::json_yaml {
 
 // Why a JSON value cannot be written as YAML, or kWritable.
-enum class YamlObstacle {
+enum class YamlObstacleKind {
   kWritable,
   kLoneSurrogate,  // YAML text cannot carry one, neither raw nor escaped
   kTooLarge,       // the indentation alone would pass the limit
+};
+
+struct YamlObstacle {
+  YamlObstacleKind kind;
+  std::size_t offset;  // for kLoneSurrogate: where the string stands in the value's source
 };
 
 // Largest indentation written in all. It grows with depth, so a small but deeply nested

@@ -56,7 +56,7 @@ char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a
 // Length in bytes of the separator (hyphen, underscore or white space) at `at`, or 0.
 std::size_t separatorAt(std::string_view text, std::size_t at) {
   if (text[at] == '-' || text[at] == '_') return 1;
-  return whitespaceLengthAt(text, at);
+  return whitespaceAt(text, at);
 }
 
 std::string titleCase(std::string_view text) {
@@ -108,9 +108,9 @@ std::string snakeCase(std::string_view text) {
   std::string marked;
   marked.reserve(text.size() + text.size() / 4);
   for (std::size_t at = 0; at < text.size();) {
-    if (whitespaceLengthAt(text, at) > 0) {
+    if (whitespaceAt(text, at) > 0) {
       while (at < text.size()) {
-        const std::size_t length = whitespaceLengthAt(text, at);
+        const std::size_t length = whitespaceAt(text, at);
         if (length == 0) break;
         at += length;
       }

@@ -100,9 +100,15 @@ const Conversion kFailures[] = {
     {"{'a': 1}", "输入不是有效的 JSON 格式", false},
     {"[1,]", "输入不是有效的 JSON 格式", false},
     {"name: x", "输入不是有效的 JSON 格式", false},
-    // YAML text cannot carry a lone surrogate, raw or escaped.
-    {R"(["\ud800"])", "输入不是有效的 JSON 格式", false},
-    {R"({"\udfff": 1})", "输入不是有效的 JSON 格式", false},
+    // YAML text cannot carry a lone surrogate, raw or escaped: the message says where it is.
+    {R"(["\ud800"])",
+     "无法转换为 YAML: 第 1 行第 2 列：字符串含有单独的 UTF-16 代理项（\\ud800 到 \\udfff），"
+     "YAML 无法表示",
+     false},
+    {"  {\"a\": 1,\n \"\\udfff\": 1}",
+     "无法转换为 YAML: 第 2 行第 2 列：字符串含有单独的 UTF-16 代理项（\\ud800 到 \\udfff），"
+     "YAML 无法表示",
+     false},
 };
 INSTANTIATE_TEST_SUITE_P(Failures, JsonToYamlTest, testing::ValuesIn(kFailures));
 
@@ -125,16 +131,20 @@ TEST(JsonToYaml, RefusesATextWhoseIndentationWouldPassTheLimit) {
   deep.append(2000, '}');
   const json::ParseResult parsed = json::parse(deep);
   ASSERT_TRUE(parsed.ok());
-  EXPECT_EQ(json_yaml::findYamlObstacle(parsed.document.root(), 1 << 20),
-            json_yaml::YamlObstacle::kTooLarge);
-  EXPECT_EQ(json_yaml::findYamlObstacle(parsed.document.root(), 16 << 20),
-            json_yaml::YamlObstacle::kWritable);
+  EXPECT_EQ(json_yaml::findYamlObstacle(parsed.document.root(), 1 << 20).kind,
+            json_yaml::YamlObstacleKind::kTooLarge);
+  EXPECT_EQ(json_yaml::findYamlObstacle(parsed.document.root(), 16 << 20).kind,
+            json_yaml::YamlObstacleKind::kWritable);
   // 100,000 levels of mappings would take 20 GB.
   std::string deepest;
   for (int i = 0; i < 100000; ++i) deepest += "{\"a\":";
   deepest += "1";
   deepest.append(100000, '}');
-  EXPECT_EQ(toYaml(deepest).output, "输入不是有效的 JSON 格式");
+  EXPECT_EQ(toYaml(deepest).output, "无法转换为 YAML: 嵌套过深，YAML 的缩进将超过 1073741824 字节");
+  // Deeper than the reader goes: valid JSON still, so the message names the limit and where.
+  std::string deeper(100001, '[');
+  deeper.append(100001, ']');
+  EXPECT_EQ(toYaml(deeper).output, "无法转换为 YAML: 第 1 行第 100001 列：嵌套超过 100000 层");
 }
 
 TEST(JsonToYaml, WritesTenThousandLevels) {

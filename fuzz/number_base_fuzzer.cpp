@@ -1,0 +1,24 @@
+// The first byte picks the base (2, 8, 10 or 16), the rest is read as a number in it. Every line
+// of an accepted number reads back, in its own base, as the same decimal integer; nothing may
+// crash.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "tools/converters/number_base/number_base.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace quillbarn::converters;
+  if (size == 0) return 0;
+  constexpr int kBases[] = {2, 8, 10, 16};
+  const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const Conversion conversion = convertNumberBase(text, kBases[data[0] % 4]);
+  if (!conversion.ok()) return 0;
+  for (std::size_t line = 0; line < 4; ++line) {
+    const Conversion back = convertNumberBase(conversion.rows.at(line).value, kBases[line]);
+    if (!back.ok() || back.rows.at(2).value != conversion.rows.at(2).value) std::abort();
+  }
+  return 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/command.h"
+#include "tools/command_table.h"
+
+namespace quillbarn {
+
+// {text, algorithm} -> the digest's hex text.
+CommandReply hashTextCommand(const CommandArgs& args);
+
+// quillbarn-cli hash ALGORITHM [FILE]: the digest of the file's bytes as they are (standard
+// input without a file or for "-"), on a line of its own. The file is hashed as it is read, so
+// its size is not bounded by memory.
+int hashCli(CliIo& io);
+
+}  // namespace quillbarn

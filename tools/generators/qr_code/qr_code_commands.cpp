@@ -1,0 +1,41 @@
+#include "tools/generators/qr_code/qr_code_commands.h"
+
+#include "core/text/base64.h"
+#include "tools/generators/cli_options.h"
+#include "tools/generators/qr_code/qr_code.h"
+
+namespace quillbarn {
+
+CommandReply generateQrCodeCommand(const CommandArgs& args) {
+  std::string png;
+  if (std::optional<std::string> message = qrCodeForText(args.string("text"), png)) {
+    throw CommandError(*message);
+  }
+  json::Builder reply;
+  reply.beginObject();
+  reply.key("png");
+  reply.string(encodeBase64(png));
+  reply.end();
+  return jsonReply(std::move(reply).finish());
+}
+
+int qrCli(CliIo& io) {
+  const auto args = io.args();
+  std::optional<std::string_view> text;
+  std::optional<std::string_view> path;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "-o" && i + 1 < args.size() && !path) {
+      path = args[++i];
+    } else if (!text) {
+      text = args[i];
+    } else {
+      return io.usage();
+    }
+  }
+  if (!text || !path) return io.usage();
+  std::string png;
+  if (std::optional<std::string> message = qrCodeForText(*text, png)) return io.fail(*message);
+  return io.writeFile(*path, png) ? 0 : kCliFailure;
+}
+
+}  // namespace quillbarn

@@ -1,0 +1,30 @@
+#include "tools/generators/secure_random.h"
+
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "core/command.h"
+
+namespace quillbarn {
+
+unsigned char RandomBytes::next() {
+  if (used_ == block_.size()) {
+    fill(block_);
+    used_ = 0;
+  }
+  return block_[used_++];
+}
+
+void SecureRandom::fill(std::span<unsigned char> bytes) {
+  while (!bytes.empty()) {
+    const std::size_t chunk = std::min<std::size_t>(bytes.size(), INT_MAX);
+    if (RAND_bytes(bytes.data(), static_cast<int>(chunk)) != 1) {
+      throw CommandError("无法取得安全随机数");
+    }
+    bytes = bytes.subspan(chunk);
+  }
+}
+
+}  // namespace quillbarn

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+
+namespace quillbarn {
+
+// Where random bytes come from, so that the generators can be tested with bytes of their choice.
+class RandomBytes {
+ public:
+  virtual ~RandomBytes() = default;
+  virtual void fill(std::span<unsigned char> bytes) = 0;
+  unsigned char next();
+
+ private:
+  // Drawn in blocks: asking the secure source for one byte at a time costs far more than the byte.
+  std::array<unsigned char, 4096> block_{};
+  std::size_t used_ = block_.size();
+};
+
+// The platform's cryptographically secure source (OpenSSL's generator). Throws CommandError with
+// the user's message in the unlikely case that it cannot be seeded.
+class SecureRandom final : public RandomBytes {
+ public:
+  void fill(std::span<unsigned char> bytes) override;
+};
+
+}  // namespace quillbarn
