@@ -11,13 +11,7 @@ cd "$(dirname "$0")/.."
 lines="${1:-1000000}"
 stats_mb="${2:-100}"
 markdown_mb="${3:-10}"
-build_dir="${QUILLBARN_BUILD_DIR:-build}"
-cli="$build_dir/cli/quillbarn-cli"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-[ -x "$cli" ] || { echo "no $cli: build first" >&2; exit 1; }
-[ -x /usr/bin/time ] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 1; }
+source bench/compare_setup.sh
 command -v cmark-gfm >/dev/null || { echo "needs cmark-gfm (Debian package cmark-gfm)" >&2; exit 1; }
 
 node bench/text_generate.mjs lines "$lines" "$work/a.txt" "$work/b.txt"

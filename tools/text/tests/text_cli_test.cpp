@@ -6,19 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli.h"
+#include "tests/support/cli_run.h"
 
 namespace quillbarn {
 namespace {
-
-std::string contents(std::FILE* stream) {
-  std::rewind(stream);
-  std::string text;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0) text.append(buffer, got);
-  return text;
-}
 
 struct Case {
   std::vector<std::string> args;  // "@A" and "@B" stand for two files holding fileA and fileB
@@ -47,21 +38,14 @@ TEST_P(TextCli, PrintsTheResultOrTheMessage) {
     if (arg == "@A") arg = pathA;
     if (arg == "@B") arg = pathB;
   }
-  const std::vector<std::string_view> views(args.begin(), args.end());
-  std::FILE* in = std::tmpfile();
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  std::fputs(GetParam().input.c_str(), in);
-  std::rewind(in);
-  EXPECT_EQ(runCli(views, in, out, err), GetParam().status);
-  EXPECT_EQ(contents(out), GetParam().out);
-  const std::string errors = contents(err);
+  const CliRun run = runCliWith({args.begin(), args.end()}, GetParam().input);
+  EXPECT_EQ(run.status, GetParam().status);
+  EXPECT_EQ(run.out, GetParam().out);
   if (GetParam().err == "usage") {
-    EXPECT_TRUE(errors.starts_with("用法:")) << errors;
+    EXPECT_TRUE(run.err.starts_with("用法:")) << run.err;
   } else {
-    EXPECT_EQ(errors, GetParam().err);
+    EXPECT_EQ(run.err, GetParam().err);
   }
-  for (std::FILE* stream : {in, out, err}) std::fclose(stream);
   std::remove(pathA.c_str());
   std::remove(pathB.c_str());
 }
