@@ -12,7 +12,6 @@
 #include "tools/generators/qr_code/qr_code_commands.h"
 #include "tools/generators/uuid/uuid_commands.h"
 #include "tools/text/case_convert/case_convert.h"
-#include "tools/text/cli_input.h"
 #include "tools/text/markdown/markdown.h"
 #include "tools/text/reverse/reverse.h"
 #include "tools/text/text_base64/text_base64.h"
@@ -39,13 +38,11 @@ constexpr std::array kCommands = {
     Command{"uuid_generate", generateUuidsCommand},
     Command{"lorem_generate", generateLoremCommand},
     Command{"qr_generate", generateQrCodeCommand},
-    Command{"markdown_render",
-            [](const CommandArgs& args) { return runTextOperation(args, renderMarkdown); }},
+    Command{"markdown_render", markdownCommand},
     Command{"text_diff", textDiffCommand},
     Command{"text_stats", textStatsCommand},
     Command{"case_convert", caseConvertCommand},
-    Command{"text_reverse",
-            [](const CommandArgs& args) { return runTextOperation(args, reverseText); }},
+    Command{"text_reverse", reverseCommand},
 };
 
 // The quillbarn-cli names sit beside the commands so the two cannot drift apart.
@@ -72,12 +69,11 @@ constexpr std::array kCliCommands = {
     CliCommand{"uuid", "[-n 数量] [--upper] [--no-hyphens]", uuidCli},
     CliCommand{"lorem", "[-m paragraphs|sentences|words] [-n 数量]", loremCli},
     CliCommand{"qr", "文本 -o 文件.png", qrCli},
-    CliCommand{"markdown", "[文件]",
-               [](CliIo& io) { return runCliTextOperation(io, renderMarkdown); }},
+    CliCommand{"markdown", "[文件]", markdownCli},
     CliCommand{"diff", "文件A 文件B", textDiffCli},
     CliCommand{"stats", "[文件]", textStatsCli},
     CliCommand{"case", "upper|lower|title|camel|snake [文件]", caseConvertCli},
-    CliCommand{"reverse", "[文件]", [](CliIo& io) { return runCliTextOperation(io, reverseText); }},
+    CliCommand{"reverse", "[文件]", reverseCli},
 };
 
 }  // namespace

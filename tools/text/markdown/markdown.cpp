@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/text/utf8.h"
+#include "tools/text/cli_input.h"
 #include "tools/text/markdown/render_arena.h"
 
 namespace quillbarn {
@@ -250,5 +251,11 @@ std::optional<std::string> renderMarkdown(std::string_view markdown, TextSink& o
                                        cmark_parser_get_syntax_extensions(parser), arena.memory()));
   return std::nullopt;
 }
+
+CommandReply markdownCommand(const CommandArgs& args) {
+  return runTextOperation(args, renderMarkdown);
+}
+
+int markdownCli(CliIo& io) { return runCliTextOperation(io, renderMarkdown); }
 
 }  // namespace quillbarn

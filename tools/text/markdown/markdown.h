@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/command.h"
 #include "core/text/text_sink.h"
+#include "tools/command_table.h"
 
 namespace quillbarn {
 
@@ -28,5 +30,11 @@ bool mayNeedRules(std::string_view markdown);
 // the preview. Raw HTML in the input comes out as text, never as markup; links and images are
 // treated as above. Never fails.
 std::optional<std::string> renderMarkdown(std::string_view markdown, TextSink& out);
+
+// {text} -> the HTML.
+CommandReply markdownCommand(const CommandArgs& args);
+
+// quillbarn-cli markdown [FILE]
+int markdownCli(CliIo& io);
 
 }  // namespace quillbarn

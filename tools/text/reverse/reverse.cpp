@@ -1,5 +1,6 @@
 #include "tools/text/reverse/reverse.h"
 
+#include "tools/text/cli_input.h"
 #include "tools/text/wtf8.h"
 
 namespace quillbarn {
@@ -16,5 +17,9 @@ std::optional<std::string> reverseText(std::string_view text, TextSink& out) {
   out.write(reversed);
   return std::nullopt;
 }
+
+CommandReply reverseCommand(const CommandArgs& args) { return runTextOperation(args, reverseText); }
+
+int reverseCli(CliIo& io) { return runCliTextOperation(io, reverseText); }
 
 }  // namespace quillbarn
