@@ -9,7 +9,6 @@
 #include <mutex>
 #include <vector>
 
-#include "core/text/utf8.h"
 #include "tools/text/cli_input.h"
 #include "tools/text/markdown/render_arena.h"
 
@@ -237,17 +236,16 @@ std::optional<std::string> renderMarkdown(std::string_view markdown, TextSink& o
 
   // Parser, tree and HTML all live in the arena and go with it.
   RenderArena arena;
-  // Bytes that are no UTF-8 at all (from a file) are replaced by cmark, which checks only when
-  // asked to; a lone surrogate from the window is no UTF-8 either and becomes U+FFFD.
-  const int options = isValidUtf8(markdown) ? kOptions : kOptions | CMARK_OPT_VALIDATE_UTF8;
-  cmark_parser* parser = cmark_parser_new_with_mem(options, arena.memory());
+  // Text is handed over as it is, as the cmark-gfm command does: a lone surrogate from the window
+  // comes back as one (the page shows it as U+FFFD), and so do stray bytes from a file.
+  cmark_parser* parser = cmark_parser_new_with_mem(kOptions, arena.memory());
   for (const char* name : kExtensions) {
     cmark_parser_attach_syntax_extension(parser, cmark_find_syntax_extension(name));
   }
   cmark_parser_feed(parser, markdown.data(), markdown.size());
   cmark_node* document = cmark_parser_finish(parser);
   if (mayNeedRules(markdown)) makeSafe(document);
-  out.write(cmark_render_html_with_mem(document, options,
+  out.write(cmark_render_html_with_mem(document, kOptions,
                                        cmark_parser_get_syntax_extensions(parser), arena.memory()));
   return std::nullopt;
 }

@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"![x](javascript:alert(1)) ![svg](data:image/svg+xml,<svg/>)", "<p>x svg</p>\n"},
         {"[![pic](https://e.example/p.png)](https://e.example)",
          "<p><a href=\"https://e.example\">pic</a></p>\n"},
-        // A lone surrogate from the window becomes U+FFFD.
-        {"a\xed\xa0\x80", "<p>a\xef\xbf\xbd</p>\n"},
+        // Characters pass through untouched, a lone surrogate from the window included.
+        {"a\xed\xa0\x80 \xe2\x80\xa8", "<p>a\xed\xa0\x80 \xe2\x80\xa8</p>\n"},
     }));
 
 struct ScanCase {
