@@ -34,6 +34,12 @@
 #include "tools/graphics/colour_picker/colour_picker.h"
 #include "tools/graphics/image_compress/image_compress.h"
 #include "tools/graphics/svg_preview/svg_preview.h"
+#include "tools/text/case_convert/case_convert.h"
+#include "tools/text/markdown/markdown.h"
+#include "tools/text/reverse/reverse.h"
+#include "tools/text/text_base64/text_base64.h"
+#include "tools/text/text_diff/text_diff.h"
+#include "tools/text/text_stats/text_stats.h"
 
 namespace quillbarn {
 namespace {
@@ -68,6 +74,11 @@ constexpr std::array kCommands = {
     Command{"hmac", hmacCommand},
     Command{"bcrypt_hash", bcryptHashCommand},
     Command{"bcrypt_verify", bcryptVerifyCommand},
+    Command{"markdown_render", markdownCommand},
+    Command{"text_diff", textDiffCommand},
+    Command{"text_stats", textStatsCommand},
+    Command{"case_convert", caseConvertCommand},
+    Command{"text_reverse", reverseCommand},
 };
 
 // The quillbarn-cli names sit beside the commands so the two cannot drift apart.
@@ -94,6 +105,8 @@ constexpr std::array kTextCommands = {
     TextCommand{"gzip_decompress", "gzip", "decompress", decompressGzipText},
     TextCommand{"unicode_escape", "unicode", "encode", escapeUnicode},
     TextCommand{"unicode_unescape", "unicode", "decode", unescapeUnicode},
+    TextCommand{"text_base64_encode", "base64-text", "encode", encodeTextBase64},
+    TextCommand{"text_base64_decode", "base64-text", "decode", decodeTextBase64},
 };
 
 // Commands that take and give bytes, over the host's byte channel.
@@ -131,6 +144,11 @@ constexpr std::array kCliCommands = {
     CliCommand{"rsa", kRsaCliSynopsis, runRsaCli},
     CliCommand{"hmac", kHmacCliSynopsis, runHmacCli},
     CliCommand{"bcrypt", kBcryptCliSynopsis, runBcryptCli},
+    CliCommand{"markdown", "[文件]", markdownCli},
+    CliCommand{"diff", "文件A 文件B", textDiffCli},
+    CliCommand{"stats", "[文件]", textStatsCli},
+    CliCommand{"case", "upper|lower|title|camel|snake [文件]", caseConvertCli},
+    CliCommand{"reverse", "[文件]", reverseCli},
 };
 
 }  // namespace

@@ -83,6 +83,10 @@ const SHAPES = {
   'arrow-down-right': '<path d="m7 7 10 10"/><path d="M17 8v9H8"/>',
   'download': '<path d="M12 3v12"/><path d="m7 10 5 5 5-5"/><path d="M4 20h16"/>',
   'star-filled': `<polygon points="${STAR_POINTS}" fill="currentColor"/>`,
+  // Text tools' buttons.
+  'case': '<path d="M6 5h12"/><path d="M12 5v9"/><path d="M9 19h6"/>',
+  'card-dot': '<rect x="3" y="5" width="18" height="14" rx="2"/><path d="M12 12h.01"/>',
+  'bent-arrow': '<path d="M4 5v6a3 3 0 0 0 3 3h13"/><path d="m15 9 5 5-5 5"/>',
 };
 
 // Returns the inline SVG markup of the icon named by key, size pixels square. An unknown key

@@ -1,0 +1,24 @@
+// The view of "大小写转换": five buttons, one conversion command with the button's mode.
+import {textToolView} from '../../../workbench/texttool.js';
+
+const MODES = [
+  ['upper', '大写'],
+  ['lower', '小写'],
+  ['title', '首字母大写'],
+  ['camel', '驼峰式'],
+  ['snake', '蛇形式'],
+];
+
+export default textToolView({
+  name: '大小写转换',
+  input: {id: 'case-input', label: '输入文本', placeholder: '输入要转换的文本'},
+  errorId: 'case-error',
+  resultId: 'case-result',
+  buttons: MODES.map(([mode, caption]) => ({
+                       id: `case-${mode}-btn`,
+                       caption,
+                       icon: 'case',
+                       command: 'case_convert',
+                       args: () => ({text: document.getElementById('case-input').value, mode}),
+                     })),
+});

@@ -1,0 +1,22 @@
+#include "tools/text/text_base64/text_base64.h"
+
+#include "core/text/base64.h"
+#include "core/text/utf8.h"
+
+namespace quillbarn {
+
+std::optional<std::string> encodeTextBase64(std::string_view text, TextSink& out) {
+  // Text from the window is WTF-8: it is valid UTF-8 unless it holds a lone surrogate.
+  if (!isValidUtf8(text)) return "编码失败";
+  out.write(encodeBase64(text));
+  return std::nullopt;
+}
+
+std::optional<std::string> decodeTextBase64(std::string_view base64, TextSink& out) {
+  const std::optional<std::string> bytes = decodeBase64(base64);
+  if (!bytes || !isValidUtf8(*bytes)) return "解码失败";
+  out.write(*bytes);
+  return std::nullopt;
+}
+
+}  // namespace quillbarn
