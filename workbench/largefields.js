@@ -85,7 +85,7 @@ function onPaste(event) {
 
 function onCopyOrCut(event) {
   const field = event.target;
-  if (!selectionReachesRest(field)) return;
+  if (!event.clipboardData || !selectionReachesRest(field)) return;
   event.preventDefault();
   const {start, end} = wholeSelection(field);
   event.clipboardData.setData('text/plain', wholeText(field).slice(start, end));
@@ -102,13 +102,14 @@ const typedInsertions = {
 
 // Typing, deleting or dropping over a selection that reaches the hidden rest replaces it too. An
 // edit that cannot be cancelled (an input method's) is the field's own, and the rest goes after it.
+// Undo and redo are the field's own and leave the rest as it is.
 const restsToDrop = new WeakSet();
 
 function onBeforeInput(event) {
   const field = event.target;
-  if (!selectionReachesRest(field)) return;
-  const insertion =
-      event.inputType.startsWith('delete') ? '' : typedInsertions[event.inputType]?.(event);
+  const deletes = event.inputType.startsWith('delete');
+  if (!(deletes || event.inputType.startsWith('insert')) || !selectionReachesRest(field)) return;
+  const insertion = deletes ? '' : typedInsertions[event.inputType]?.(event);
   if (event.cancelable && typeof insertion === 'string') {
     event.preventDefault();
     replaceSelection(field, insertion, event.inputType);
