@@ -1,10 +1,13 @@
 // Start-up of the real window beside a bare WebKitGTK window (bench/startup_bare.cpp) showing a
-// nearly blank page. Both are started the same way, through WebKitWebDriver with --automation.
-// For each start it reports the time from the UI process's start to the page's first contentful
-// paint, and, with the page idle, the resident memory (RSS, and PSS which counts shared pages
-// once) of all of the window's processes together: UI, web and network.
+// nearly blank page, and beside the same bare window showing one line of Chinese in the
+// workbench's face (the fair floor). All are started the same way, through WebKitWebDriver with
+// --automation. For each start it reports the time from the UI process's start to the page's
+// first contentful paint, and, with the page idle, the resident memory (RSS, and PSS which counts
+// shared pages once) of all of the window's processes together: UI, web and network. For
+// quillbarn it also reports the memory once every view has been opened and closed again.
 //
-//   QUILLBARN_BUILD_DIR=build xvfb-run -a -s '-screen 0 1600x1000x24' node bench/startup.mjs [runs]
+//   QUILLBARN_BUILD_DIR=build xvfb-run -a -s '-screen 0 1600x1000x24' \
+//     node bench/startup.mjs [runs] [quillbarn binary of an older build, to compare]
 import fs from 'node:fs';
 import path from 'node:path';
 
@@ -12,7 +15,14 @@ import {appBinary, launchApp} from '../tests/e2e/lib/app.js';
 
 const runs = Number(process.argv[2] ?? 5);
 const idleMs = 3000;
-const bareBinary = path.join(path.dirname(path.dirname(appBinary)), 'bench', 'startup_bare');
+const olderBinary = process.argv[3];
+const benchDirectory = path.join(path.dirname(path.dirname(appBinary)), 'bench');
+const windows = {
+  quillbarn: {binary: appBinary, openViews: true},
+  ...(olderBinary && {older: {binary: olderBinary, openViews: true}}),
+  bare: {binary: path.join(benchDirectory, 'startup_bare')},
+  'bare-cjk': {binary: path.join(benchDirectory, 'startup_bare_chinese')},
+};
 const clockTicksPerSecond = 100;  // USER_HZ on Linux
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -41,7 +51,26 @@ function processName(pid) {
   return fs.readFileSync(`/proc/${pid}/comm`, 'utf8').trim();
 }
 
-async function measure(binary) {
+function totalMemoryMiB(pids) {
+  const memory = pids.map(memoryKiB).reduce(
+      (sum, one) => ({rss: sum.rss + one.rss, pss: sum.pss + one.pss}), {rss: 0, pss: 0});
+  return {rss: memory.rss / 1024, pss: memory.pss / 1024};
+}
+
+// Opens every view of the catalogue once, as a click would, and goes back to the grid.
+async function openEveryView(app) {
+  await app.executeAsync(async () => {
+    const settle = () => new Promise((resolve) => setTimeout(resolve, 120));
+    for (const tool of quillbarn.getAllTools()) {
+      quillbarn.syncSidebarTool(tool.name, tool.categoryId);
+      quillbarn.showToolDetail(tool.name);
+      await settle();
+    }
+    quillbarn.goBackToGrid();
+  });
+}
+
+async function measure({binary, openViews}) {
   const app = await launchApp({binary});
   try {
     const paint = await app.waitFor(() => {
@@ -51,14 +80,21 @@ async function measure(binary) {
     await sleep(idleMs);
     const pids = app.appProcesses();
     const ui = pids.find((pid) => !processName(pid).startsWith('WebKit'));
-    const memory = pids.map(memoryKiB).reduce(
-        (sum, one) => ({rss: sum.rss + one.rss, pss: sum.pss + one.pss}), {rss: 0, pss: 0});
-    return {
+    const idle = totalMemoryMiB(pids);
+    const sample = {
       firstPaintMs: paint.at - processStartEpochMs(ui),
       processes: pids.map(processName).sort().join(' + '),
-      rssMiB: memory.rss / 1024,
-      pssMiB: memory.pss / 1024,
+      rssMiB: idle.rss,
+      pssMiB: idle.pss,
     };
+    if (openViews) {
+      await openEveryView(app);
+      await sleep(idleMs);
+      const afterViews = totalMemoryMiB(app.appProcesses());
+      sample.viewsRssMiB = afterViews.rss;
+      sample.viewsPssMiB = afterViews.pss;
+    }
+    return sample;
   } finally {
     await app.quit();
   }
@@ -70,14 +106,12 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-const results = {
-  quillbarn: [],
-  bare: []
-};
+const results = Object.fromEntries(Object.keys(windows).map((name) => [name, []]));
 for (let run = 0; run < runs; run++) {
-  // Alternate, so a busy moment of the machine falls on both.
-  results.quillbarn.push(await measure(appBinary));
-  results.bare.push(await measure(bareBinary));
+  // Alternate, so a busy moment of the machine falls on all of them.
+  for (const [name, window] of Object.entries(windows)) {
+    results[name].push(await measure(window));
+  }
 }
 
 const summary = (samples, key) => {
@@ -91,4 +125,11 @@ for (const [name, samples] of Object.entries(results)) {
   console.log(`${name.padEnd(11)} ${summary(samples, 'firstPaintMs').padEnd(16)} ${
       summary(samples, 'rssMiB').padEnd(15)} ${summary(samples, 'pssMiB').padEnd(15)} ${
       samples[0].processes}`);
+}
+console.log(`\nafter opening every view once, then ${idleMs} ms idle`);
+console.log('window      RSS MiB total   PSS MiB total');
+for (const [name, samples] of Object.entries(results)) {
+  if (!windows[name].openViews) continue;
+  console.log(`${name.padEnd(11)} ${summary(samples, 'viewsRssMiB').padEnd(15)} ${
+      summary(samples, 'viewsPssMiB')}`);
 }

@@ -1,5 +1,7 @@
 // The floor the start-up benchmark compares quillbarn with: a bare GTK 3 window with a WebKitGTK
 // web view showing a nearly blank page, started the same way (through WebDriver, --automation).
+// Built twice: with BARE_PAGE_CHINESE the page shows one line of Chinese in the workbench's own
+// face, so the cost of loading a CJK font falls on both sides of the comparison.
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -8,8 +10,15 @@
 
 namespace {
 
+#ifdef BARE_PAGE_CHINESE
+constexpr const char* blankPage =
+    "<!doctype html><html lang=zh-CN><meta charset=utf-8><title>blank</title>"
+    "<body style=\"font-family: 'Noto Sans CJK SC', "
+    "sans-serif\">路漫漫其修远兮，吾将上下而求索</body>";
+#else
 // One character, so that the engine reports a first contentful paint.
 constexpr const char* blankPage = "<!doctype html><title>blank</title><body>.</body>";
+#endif
 
 WebKitWebView* answerAutomation(WebKitAutomationSession*, gpointer view) {
   return WEBKIT_WEB_VIEW(view);

@@ -4,6 +4,7 @@ import {renderTools} from './content.js';
 import {fillSkeletonIcons} from './dom.js';
 import {icon} from './icons.js';
 import {attachKeyboardHandlers} from './keyboard.js';
+import {installLargeTextFields} from './largefields.js';
 import {attachSearchHandlers} from './search.js';
 import {attachSettingsEntry, restorePreferences} from './settings.js';
 import {attachNavigationHandlers, renderCategories} from './sidebar.js';
@@ -20,6 +21,8 @@ export {state} from './state.js';
 export {toolRenderers} from './toolviews.js';
 export {copyToClipboard, createDefaultToolView, escapeHtml, hideError, showCopyResult, showError, toolViewHeader} from './viewkit.js';
 export {icon};
+
+installLargeTextFields();
 
 function start() {
   restorePreferences();

@@ -84,6 +84,7 @@ export function toggleSidebar() {
 
 function setFolded(wrapper, folded) {
   wrapper.classList.toggle('expanded', !folded);
+  wrapper.classList.toggle('unfolding', !folded);
   for (const item of wrapper.querySelectorAll('.sub-item')) item.tabIndex = folded ? -1 : 0;
 }
 

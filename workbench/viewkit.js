@@ -1,6 +1,7 @@
 // The pieces every tool view is built from: header, error line, copy-form result panel.
 import {invoke} from './bridge.js';
 import {icon} from './icons.js';
+import {countText, previewLength} from './textpreview.js';
 
 const COPY_FEEDBACK_MS = 2000;
 
@@ -58,28 +59,13 @@ export function copyToClipboard(text, btn) {
 // the copy button still copies all of it.
 const RESULT_PREVIEW_LIMIT = 100000;
 
-// Where the shown part of a long text ends: at the last line break within the limit when that
-// keeps at least half of it, otherwise at the limit, never between the halves of a surrogate pair.
-function previewLength(text) {
-  if (text.length <= RESULT_PREVIEW_LIMIT) return text.length;
-  const lineBreak = text.lastIndexOf('\n', RESULT_PREVIEW_LIMIT);
-  if (lineBreak >= RESULT_PREVIEW_LIMIT / 2) return lineBreak;
-  const lastCode = text.charCodeAt(RESULT_PREVIEW_LIMIT - 1);
-  const splitsPair = lastCode >= 0xd800 && lastCode <= 0xdbff;
-  return splitsPair ? RESULT_PREVIEW_LIMIT - 1 : RESULT_PREVIEW_LIMIT;
-}
-
-function countText(count) {
-  return count.toLocaleString('en-US');
-}
-
 // Fills the container (an element, or the id of one) with the "输出结果" panel and its copy
 // button, replacing whatever it held.
 export function showCopyResult(container, content) {
   const target = typeof container === 'string' ? document.getElementById(container) : container;
   if (!target) return;
   const text = String(content);
-  const shown = previewLength(text);
+  const shown = previewLength(text, RESULT_PREVIEW_LIMIT);
   const note = shown < text.length ? `\n  <div class="tool-result-note">结果较长（共 ${
                                          countText(text.length)} 个字符），仅显示前 ${
                                          countText(shown)} 个字符；「复制」可复制全部内容</div>` :

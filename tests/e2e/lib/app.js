@@ -264,6 +264,13 @@ class App {
     await this.#sessionCall('POST', `/element/${element}/value`, {text});
   }
 
+  // Types key by key at the field's caret, keeping what it holds. WebDriver's key codes work:
+  // "\uE009" holds Ctrl down until "\uE000" releases it, "\uE003" is Backspace.
+  async keys(css, text) {
+    const element = await this.find(css);
+    await this.#sessionCall('POST', `/element/${element}/value`, {text});
+  }
+
   // Sets a field's value at once (for long texts) and fires the input event a user's typing would.
   async fill(css, text) {
     const found = await this.execute((selector, value) => {
