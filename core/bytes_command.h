@@ -21,8 +21,10 @@ struct BytesReply {
 using BytesHandler = CommandReply (*)(const CommandArgs& args, std::string_view input,
                                       std::string& output);
 
-// Runs the bytes command `name`. Never throws: an unknown command, bad arguments and every
-// failure come back as a message.
+// Runs the bytes command `name`; any other command takes `input` (WTF-8) as its `text`, and its
+// result's bytes are the result text of a text command, else the reply's JSON (fields
+// {"json":true}). Never throws: an unknown command, bad arguments and every failure come back as
+// a message.
 BytesReply invokeBytesCommand(std::string_view name, std::string_view argsJson,
                               std::string_view input);
 

@@ -151,6 +151,24 @@ constexpr std::array kCliCommands = {
     CliCommand{"reverse", "[文件]", reverseCli},
 };
 
+// Runs the command `name` with `input` as its `text`. A text command's result goes to `output` as
+// its text, any other command's as its JSON; the reply holds the result's fields.
+CommandReply runWithTextInput(std::string_view name, std::string_view input, std::string& output) {
+  for (const TextCommand& command : kTextCommands) {
+    if (command.name != name) continue;
+    StringSink result;
+    if (std::optional<std::string> message = applyTextOperation(command.operation, input, result)) {
+      return {false, std::move(*message)};
+    }
+    output = std::move(result.text);
+    return {true, "{}"};
+  }
+  CommandReply reply = invokeCommand(name, "{\"text\":" + json::quote(input) + "}");
+  if (!reply.ok) return reply;
+  output = std::move(reply.text);
+  return {true, R"({"json":true})"};
+}
+
 }  // namespace
 
 std::span<const TextCommand> textCommands() { return kTextCommands; }
@@ -186,7 +204,12 @@ BytesReply invokeBytesCommand(std::string_view name, std::string_view argsJson,
   for (const BytesCommand& command : kBytesCommands) {
     if (command.name == name) return runBytesCommand(name, argsJson, input, command.handler);
   }
-  return {false, "未知命令: " + std::string(name), {}};
+  // Any other command takes the bytes, WTF-8, as its `text`: the page sends large texts this way.
+  std::string output;
+  CommandReply reply = runCommand(
+      name, "{}", [&](const CommandArgs&) { return runWithTextInput(name, input, output); });
+  if (!reply.ok) output.clear();
+  return {reply.ok, std::move(reply.text), std::move(output)};
 }
 
 }  // namespace quillbarn

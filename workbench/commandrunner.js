@@ -2,7 +2,19 @@
 // failure in the user's words; the view only gathers its fields and shows what comes back.
 import {invoke} from './bridge.js';
 import {state} from './state.js';
+import {invokeWithText} from './textchannel.js';
 import {hideError, showCopyResult, showError} from './viewkit.js';
+
+// From this many characters on, a command whose only argument is {text} gets it over the byte
+// channel: the bridge's JSON text of it would cost more than the request.
+const LARGE_TEXT = 256 * 1024;
+
+function call(command, args) {
+  const names = Object.keys(args);
+  const large =
+      names.length === 1 && typeof args.text === 'string' && args.text.length >= LARGE_TEXT;
+  return large ? invokeWithText(command, args.text) : invoke(command, args);
+}
 
 // Marks a button as working (disabled, aria-busy) or ready again.
 export function setBusy(button, busy) {
@@ -34,7 +46,7 @@ export function createCommandRunner({toolName, inputId, errorId, resultId}) {
     hideError(errorId);
     setBusy(button, true);
     try {
-      const output = await invoke(command, args());
+      const output = await call(command, args());
       if (stillWanted()) show(result, output);
     } catch (error) {
       if (stillWanted()) showError(errorId, error instanceof Error ? error.message : String(error));

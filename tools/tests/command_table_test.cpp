@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "core/bytes_command.h"
 #include "core/json/json.h"
 
 namespace quillbarn {
@@ -97,6 +98,39 @@ INSTANTIATE_TEST_SUITE_P(
         {"nope", "{}", false, "未知命令: nope"},
         {"", "{}", false, "未知命令: "},
     }));
+
+// A text sent as bytes (WTF-8, as the page sends large texts) gets what the same text as the
+// `text` argument gets: a text command's result as its bytes, any other command's as its JSON.
+class TextAsBytes : public testing::TestWithParam<std::pair<std::string, std::string>> {};
+
+TEST_P(TextAsBytes, RepliesAsTheTextArgumentDoes) {
+  const auto& [command, text] = GetParam();
+  const CommandReply expected = invokeCommand(command, "{\"text\":" + json::quote(text) + "}");
+  const BytesReply reply = invokeBytesCommand(command, "{}", text);
+  ASSERT_EQ(reply.ok, expected.ok) << reply.text;
+  if (!reply.ok) {
+    EXPECT_EQ(reply.text, expected.text);
+    EXPECT_EQ(reply.bytes, "");
+    return;
+  }
+  const bool isText = reply.text == "{}";
+  EXPECT_EQ(reply.text, isText ? "{}" : R"({"json":true})");
+  EXPECT_EQ(reply.bytes,
+            isText ? json::parse(expected.text).document.root().string() : expected.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextAsBytes,
+    testing::Values(std::pair<std::string, std::string>{"json_format", "[1,\"\xED\xA0\x80\"]"},
+                    std::pair<std::string, std::string>{"html_encode",
+                                                        "<\xED\xB0\x80 匠匣 😀 \xED\xA0\x80>"},
+                    std::pair<std::string, std::string>{"json_format", "[1,]"},
+                    std::pair<std::string, std::string>{"json_minify", ""},
+                    std::pair<std::string, std::string>{"text_reverse",
+                                                        "a\xED\xB0\x80"
+                                                        "b😀"},
+                    std::pair<std::string, std::string>{"text_stats", "中文 ab\n"},
+                    std::pair<std::string, std::string>{"nope", "x"}));
 
 }  // namespace
 }  // namespace quillbarn

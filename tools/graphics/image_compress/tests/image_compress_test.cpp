@@ -124,7 +124,7 @@ TEST(ImageCompressCommand, RefusesWithAMessageAndNoBytes) {
       {"image_compress", R"({"quality":9})", flatPng(),
        "命令 image_compress 的参数 quality 必须是 10 到 100 之间的整数"},
       {"image_compress", "{}", flatPng(), "命令 image_compress 缺少参数 quality"},
-      {"json_format", R"({"text":"1"})", "", "未知命令: json_format"},
+      {"no_such_command", "{}", "", "未知命令: no_such_command"},
   };
   for (const auto& [command, args, input, message] : calls) {
     const BytesReply reply = invokeBytesCommand(command, args, input);
