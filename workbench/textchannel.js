@@ -5,7 +5,7 @@
 // pause between them, so the page's thread never stops for long, however large the text.
 import {sendBytes} from './bytechannel.js';
 
-const SLICE = 1 << 21;                       // code units or bytes per step
+const SLICE = 1 << 21;                       // code units encoded per step
 const LONE_SURROGATE = /[\uD800-\uDFFF]/gu;  // with the u flag a pair never matches
 const encoder = new TextEncoder();
 
@@ -54,39 +54,46 @@ async function encodeWtf8(text) {
   return bytes;
 }
 
-async function decodeWtf8(bytes) {
-  const decoder = new TextDecoder();
-  const pieces = [];
+// Decodes one chunk of WTF-8 whose end cuts no surrogate's three bytes.
+function decodeChunk(bytes, decoder, pieces) {
   let done = 0;
-  let sincePause = 0;
-  const decodeUpTo = async (end) => {
-    while (done < end) {
-      const stop = Math.min(end, done + SLICE - sincePause);
-      pieces.push(decoder.decode(bytes.subarray(done, stop), {stream: true}));
-      sincePause += stop - done;
-      done = stop;
-      if (sincePause >= SLICE) {
-        sincePause = 0;
-        await nextTask();
-      }
-    }
-  };
   // 0xED leads the three bytes of a surrogate (second byte A0..BF) or of a character just below.
   for (let at = bytes.indexOf(0xED); at >= 0; at = bytes.indexOf(0xED, at + 1)) {
     if (!(bytes[at + 1] >= 0xA0)) continue;
-    await decodeUpTo(at);
     pieces.push(
+        decoder.decode(bytes.subarray(done, at), {stream: true}),
         String.fromCharCode(0xD000 | ((bytes[at + 1] & 0x3F) << 6) | (bytes[at + 2] & 0x3F)));
     done = at + 3;
   }
-  await decodeUpTo(bytes.length);
-  pieces.push(decoder.decode());
+  pieces.push(decoder.decode(bytes.subarray(done), {stream: true}));
+}
+
+// Reads the response's WTF-8 as it arrives, a chunk at a time: one whole buffer of a large result
+// would stop the page's thread for seconds.
+async function readWtf8(response) {
+  const decoder = new TextDecoder();
+  const pieces = [];
+  let held = new Uint8Array(0);  // an 0xED sequence cut by the end of the last chunk
+  for (const reader = response.body.getReader();;) {
+    const {done, value} = await reader.read();
+    if (done) break;
+    let bytes = value;
+    if (held.length) {
+      bytes = new Uint8Array(held.length + value.length);
+      bytes.set(held);
+      bytes.set(value, held.length);
+    }
+    const end = bytes.length;
+    const cut = bytes[end - 1] === 0xED ? 1 : bytes[end - 2] === 0xED ? 2 : 0;
+    held = bytes.slice(end - cut);
+    decodeChunk(bytes.subarray(0, end - cut), decoder, pieces);
+  }
+  pieces.push(decoder.decode(held));
   return pieces.join('');
 }
 
 // Runs `command` with {text} as invoke() does, and resolves with the same result.
 export async function invokeWithText(command, text) {
-  const {fields, bytes} = await sendBytes(command, {}, await encodeWtf8(text), 'arrayBuffer');
-  const result = await decodeWtf8(new Uint8Array(bytes));
+  const {fields, bytes: result} = await sendBytes(command, {}, await encodeWtf8(text), readWtf8);
   return fields.json ? JSON.parse(result) : result;
 }

@@ -36,9 +36,11 @@ describe('large texts over the byte channel', () => {
     await app.execute(watchRoutes);
     await app.execute(holdCommands, ['write_clipboard']);
     const sent = await app.execute(() => {
-      // Lone surrogates at both ends, side by side and in reversed order.
-      const piece = '匠匣 한글 힣 😀 \ud800x\udfff \udbff\udbff \udc00\ud800 ';
-      window.__text = `\udc00${piece.repeat(80000)}<b>\ud83d`;
+      // Lone surrogates at both ends, side by side and in reversed order; long runs of them and
+      // of Hangul, so that the result arrives in chunks that cut their three bytes.
+      const piece =
+          `匠匣 😀 \ud800x\udfff \udbff\udbff \udc00\ud800 ${'\udc00한\ud800힣'.repeat(8)}`;
+      window.__text = `\udc00${piece.repeat(40000)}<b>\ud83d`;
       document.getElementById('html-input').value = window.__text;
       return window.__text.length;
     });
