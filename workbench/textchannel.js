@@ -5,7 +5,7 @@
 // pause between them, so the page's thread never stops for long, however large the text.
 import {sendBytes} from './bytechannel.js';
 
-const SLICE = 1 << 21;                       // code units encoded per step
+const SLICE = 1 << 21;                       // code units or bytes per step
 const LONE_SURROGATE = /[\uD800-\uDFFF]/gu;  // with the u flag a pair never matches
 const encoder = new TextEncoder();
 
@@ -68,25 +68,31 @@ function decodeChunk(bytes, decoder, pieces) {
   pieces.push(decoder.decode(bytes.subarray(done), {stream: true}));
 }
 
-// Reads the response's WTF-8 as it arrives, a chunk at a time: one whole buffer of a large result
-// would stop the page's thread for seconds.
+// Reads the response's WTF-8 as it arrives, in slices: the web view hands over a large result
+// in chunks of many megabytes.
 async function readWtf8(response) {
   const decoder = new TextDecoder();
   const pieces = [];
-  let held = new Uint8Array(0);  // an 0xED sequence cut by the end of the last chunk
-  for (const reader = response.body.getReader();;) {
-    const {done, value} = await reader.read();
-    if (done) break;
-    let bytes = value;
+  let held = new Uint8Array(0);  // an 0xED sequence cut by the end of the last slice
+  const take = (slice) => {
+    let bytes = slice;
     if (held.length) {
-      bytes = new Uint8Array(held.length + value.length);
+      bytes = new Uint8Array(held.length + slice.length);
       bytes.set(held);
-      bytes.set(value, held.length);
+      bytes.set(slice, held.length);
     }
     const end = bytes.length;
     const cut = bytes[end - 1] === 0xED ? 1 : bytes[end - 2] === 0xED ? 2 : 0;
     held = bytes.slice(end - cut);
     decodeChunk(bytes.subarray(0, end - cut), decoder, pieces);
+  };
+  for (const reader = response.body.getReader();;) {
+    const {done, value} = await reader.read();
+    if (done) break;
+    for (let start = 0; start < value.length; start += SLICE) {
+      if (start > 0) await nextTask();
+      take(value.subarray(start, start + SLICE));
+    }
   }
   pieces.push(decoder.decode(held));
   return pieces.join('');
