@@ -94,28 +94,57 @@ const Reading kScalars[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Scalars, YamlToJsonTest, testing::ValuesIn(kScalars));
 
+// Texts that a YAML 1.1 reader gets wrong or refuses, read as YAML 1.2 says.
+const Reading kYaml12[] = {
+    {"key: &an:chor value\n", R"({"key":"value"})"},
+    {"- &😁 x\n- *😁\n", R"(["x","x"])"},
+    {"{ ?foo: bar }", R"({"?foo":"bar"})"},
+    {"[?x]", R"(["?x"])"},
+    {"{x: :x}", R"({"x":":x"})"},
+    {"[:x]", R"([":x"])"},
+    {"- |+\n   ", R"(["\n"])"},
+    {"--- >\nline1\nline2\n", R"("line1 line2\n")"},
+    {"- foo:\t bar\n- - baz\n  -\tbaz\n", R"([{"foo":"bar"},["baz","baz"]])"},
+    {"{\tfoo: bar,\tx: [\t1]}", R"({"foo":"bar","x":[1]})"},
+    {"{\"foo\"\n: bar}", R"({"foo":"bar"})"},
+    {"- { \"multi\n  line\": value}", R"([{"multi line":"value"}])"},
+    {"%FOO  bar baz # ignored\n--- \"foo\"\n", R"("foo")"},
+    {": a\n", R"({"":"a"})"},
+    // U+0085, U+2028 and U+2029 are no line breaks in YAML 1.2: they stay in the text, and
+    // positions do not count them as breaks.
+    {"a: x\u0085y\nb: 'x\u2028y'\n", "{\"a\":\"x\u0085y\",\"b\":\"x\u2028y\"}"},
+    {"a: 1\n\u2029b: \"\\uD800\"\n",
+     "输入不是有效的 YAML 格式: 第 2 行第 6 列：double-quoted scalar has invalid UTF8 escape",
+     false},
+    // Accepted by YAML 1.1 readers, though no YAML.
+    {"key: \"value\"# comment",
+     "输入不是有效的 YAML 格式: 第 1 行第 13 列：invalid comment without whitespace after "
+     "double-quoted scalar",
+     false},
+    {"[-]",
+     "输入不是有效的 YAML 格式: 第 1 行第 2 列：plain scalar cannot start with '-' followed by "
+     ",[]{} (in flow context)",
+     false},
+    {"[ a, b, c,#invalid\n]",
+     "输入不是有效的 YAML 格式: 第 1 行第 11 列：invalid comment after comma", false},
+    {"block: ># comment\n  scalar\n",
+     "输入不是有效的 YAML 格式: 第 1 行第 9 列：invalid comment without whitespace after block "
+     "scalar indicator",
+     false},
+};
+INSTANTIATE_TEST_SUITE_P(Yaml12, YamlToJsonTest, testing::ValuesIn(kYaml12));
+
 const Reading kFailures[] = {
     {"", "请输入要转换的数据", false},
     {" \n \t\xE3\x80\x80", "请输入要转换的数据", false},
     {"a: [1, 2\n",
-     "输入不是有效的 YAML 格式: 第 2 行第 1 列：while parsing a flow sequence, did not find "
-     "expected ',' or ']'",
-     false},
-    {"a: 1\n- b\n",
-     "输入不是有效的 YAML 格式: 第 2 行第 1 列：while parsing a block mapping, did not find "
-     "expected key",
-     false},
-    {"a:\n  x: 1\n  - b\n",
-     "输入不是有效的 YAML 格式: 第 3 行第 3 列：while parsing a block mapping, did not find "
-     "expected key",
+     "输入不是有效的 YAML 格式: 第 2 行第 1 列：flow sequence without a closing bracket", false},
+    {"a: 1\n- b\n", "输入不是有效的 YAML 格式: 第 2 行第 1 列：did not find expected key", false},
+    {"a:\n  x: 1\n  - b\n", "输入不是有效的 YAML 格式: 第 3 行第 3 列：did not find expected key",
      false},
     {"x:\n    y: 1\n  z: 2\n",
-     "输入不是有效的 YAML 格式: 第 3 行第 3 列：while parsing a block mapping, did not find "
-     "expected key",
-     false},
-    {"a: {}\nb: []\n- \n",
-     "输入不是有效的 YAML 格式: 第 3 行第 1 列：while parsing a block mapping, did not find "
-     "expected key",
+     "输入不是有效的 YAML 格式: 第 3 行第 3 列：invalid indentation in mapping", false},
+    {"a: {}\nb: []\n- \n", "输入不是有效的 YAML 格式: 第 3 行第 1 列：did not find expected key",
      false},
     {"a: 1\n---\nb: 2\n",
      "输入不是有效的 YAML 格式: 第 2 行第 1 列：只能有一个 YAML 文档，这里开始了第二个", false},
@@ -124,19 +153,18 @@ const Reading kFailures[] = {
     {"? [a, b]\n: c\n",
      "输入不是有效的 YAML 格式: 第 1 行第 3 列：JSON 的键只能是标量，不能是映射或序列", false},
     {"😀: \"\\uD800\"\n",
-     "输入不是有效的 YAML 格式: 第 1 行第 8 列：while parsing a quoted scalar, found invalid "
-     "Unicode character escape code",
+     "输入不是有效的 YAML 格式: 第 1 行第 6 列：double-quoted scalar has invalid UTF8 escape",
      false},
-    {"a: \x01\n", "输入不是有效的 YAML 格式: 第 1 行第 4 列：control characters are not allowed",
+    // The parser itself would take raw control characters and bytes that are not UTF-8.
+    {"a: \x01\n", "输入不是有效的 YAML 格式: 第 1 行第 4 列：YAML 不允许出现控制字符 U+0001",
      false},
-    {"a: \xFF\n", "输入不是有效的 YAML 格式: 第 1 行第 4 列：invalid leading UTF-8 octet", false},
+    {"a: \"x\x1F\"\n", "输入不是有效的 YAML 格式: 第 1 行第 6 列：YAML 不允许出现控制字符 U+001F",
+     false},
+    {"a: \xFF\n", "输入不是有效的 YAML 格式: 第 1 行第 4 列：不是有效的 UTF-8 编码", false},
+    {"😀: x\xE2\x82\n", "输入不是有效的 YAML 格式: 第 1 行第 6 列：不是有效的 UTF-8 编码", false},
     {"a: \"x\n",
-     "输入不是有效的 YAML 格式: 第 2 行第 1 列：while scanning a quoted scalar, found unexpected "
-     "end of stream",
-     false},
-    {"a: b\n\tc: 1",
-     "输入不是有效的 YAML 格式: 第 2 行第 1 列：while scanning a plain scalar, found a tab "
-     "character that violates indentation",
+     "输入不是有效的 YAML 格式: 第 1 行第 5 列：double-quoted scalar without closing quote", false},
+    {"a: b\n\tc: 1", "输入不是有效的 YAML 格式: 第 1 行第 4 列：invalid multiline plain key",
      false},
 };
 INSTANTIATE_TEST_SUITE_P(Failures, YamlToJsonTest, testing::ValuesIn(kFailures));

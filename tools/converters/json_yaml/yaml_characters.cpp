@@ -1,0 +1,79 @@
+#include "tools/converters/json_yaml/yaml_characters.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+namespace quillbarn::json_yaml {
+namespace {
+
+bool isForbiddenControl(unsigned char byte) {
+  return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
+}
+
+// Bytes of the well-formed UTF-8 sequence led by `p[0]` (RFC 3629), or 0 if there is none.
+std::size_t sequenceLength(const unsigned char* p, std::size_t available) {
+  const unsigned char lead = p[0];
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  std::size_t length;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (available < length || p[1] < low || p[1] > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if ((p[i] & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+// Whether any of the eight bytes is below 0x20 or at 0x80 or above.
+bool needsALook(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  return ((word - 0x20 * kOnes) | word) & kHighBits;
+}
+
+}  // namespace
+
+std::optional<CharacterFault> findCharacterFault(std::string_view text) {
+  const auto* begin = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* end = begin + text.size();
+  for (const unsigned char* p = begin; p < end;) {
+    // Printable ASCII makes up most of any text: pass eight such bytes at a time.
+    if (end - p >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, 8);
+      if (!needsALook(word)) {
+        p += 8;
+        continue;
+      }
+    }
+    const auto offset = static_cast<std::size_t>(p - begin);
+    if (*p < 0x80) {
+      if (isForbiddenControl(*p)) {
+        char code[8];
+        std::snprintf(code, sizeof code, "U+%04X", *p);
+        return CharacterFault{offset, std::string("YAML 不允许出现控制字符 ") + code};
+      }
+      ++p;
+      continue;
+    }
+    const std::size_t length = sequenceLength(p, static_cast<std::size_t>(end - p));
+    if (length == 0) return CharacterFault{offset, "不是有效的 UTF-8 编码"};
+    p += length;
+  }
+  return std::nullopt;
+}
+
+}  // namespace quillbarn::json_yaml
