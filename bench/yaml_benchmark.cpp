@@ -98,7 +98,9 @@ void BM_LibfyamlEventsOnly(benchmark::State& state) {
   const std::string& text = yamlDocument();
   for (auto _ : state) {
     fy_parse_cfg config{};
-    config.flags = static_cast<fy_parse_cfg_flags>(FYPCF_QUIET | FYPCF_DEFAULT_VERSION_1_2);
+    // The reader's own settings.
+    config.flags = static_cast<fy_parse_cfg_flags>(FYPCF_QUIET | FYPCF_DEFAULT_VERSION_1_2 |
+                                                   FYPCF_JSON_NONE | FYPCF_DISABLE_DEPTH_LIMIT);
     fy_parser* parser = fy_parser_create(&config);
     if (parser == nullptr || fy_parser_set_string(parser, text.data(), text.size()) != 0) {
       std::abort();

@@ -1,5 +1,8 @@
 #include "tools/converters/json_yaml/yaml_characters.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -7,9 +10,13 @@
 namespace quillbarn::json_yaml {
 namespace {
 
-bool isForbiddenControl(unsigned char byte) {
-  return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
-}
+// ASCII that YAML allows: tab, line feed, carriage return and everything from the space on.
+constexpr std::array<bool, 256> kAllowedAscii = [] {
+  std::array<bool, 256> allowed{};
+  for (int byte = 0x20; byte < 0x80; ++byte) allowed[byte] = true;
+  allowed['\t'] = allowed['\n'] = allowed['\r'] = true;
+  return allowed;
+}();
 
 // Bytes of the well-formed UTF-8 sequence led by `p[0]` (RFC 3629), or 0 if there is none.
 std::size_t sequenceLength(const unsigned char* p, std::size_t available) {
@@ -50,7 +57,8 @@ std::optional<CharacterFault> findCharacterFault(std::string_view text) {
   const auto* begin = reinterpret_cast<const unsigned char*>(text.data());
   const auto* end = begin + text.size();
   for (const unsigned char* p = begin; p < end;) {
-    // Printable ASCII makes up most of any text: pass eight such bytes at a time.
+    // Printable ASCII makes up most of any text: pass eight such bytes at a time, and look at
+    // the others one by one.
     if (end - p >= 8) {
       std::uint64_t word;
       std::memcpy(&word, p, 8);
@@ -59,15 +67,15 @@ std::optional<CharacterFault> findCharacterFault(std::string_view text) {
         continue;
       }
     }
+    // Mostly a line break or a tab: let allowed ASCII pass, and stop at anything else.
+    const unsigned char* stop = p + std::min<std::ptrdiff_t>(8, end - p);
+    while (p < stop && kAllowedAscii[*p]) ++p;
+    if (p == stop) continue;
     const auto offset = static_cast<std::size_t>(p - begin);
     if (*p < 0x80) {
-      if (isForbiddenControl(*p)) {
-        char code[8];
-        std::snprintf(code, sizeof code, "U+%04X", *p);
-        return CharacterFault{offset, std::string("YAML 不允许出现控制字符 ") + code};
-      }
-      ++p;
-      continue;
+      char code[8];
+      std::snprintf(code, sizeof code, "U+%04X", *p);
+      return CharacterFault{offset, std::string("YAML 不允许出现控制字符 ") + code};
     }
     const std::size_t length = sequenceLength(p, static_cast<std::size_t>(end - p));
     if (length == 0) return CharacterFault{offset, "不是有效的 UTF-8 编码"};

@@ -101,14 +101,13 @@ class YamlToJson {
     for (;;) {
       const Event event(parser_.get(), fy_parser_parse(parser_.get()));
       if (!event) return failed(parserError());
-      const fy_mark* mark = fy_event_start_mark(event.get());
-      if (mark != nullptr) at_ = mark->input_pos;
-      // An alias is placed after its "*"; the user looks for the "*".
-      if (event->type == FYET_ALIAS && at_ > 0 && text_[at_ - 1] == '*') --at_;
+      event_ = event.get();
       if (event->type == FYET_DOCUMENT_START && ++documents > 1) secondDocument = true;
       // A document begun without "---" has no place of its own: it is named where it begins.
-      if (secondDocument && (mark != nullptr || event->type == FYET_STREAM_END)) {
-        return failed(positionAtOffset(text_, at_) + "只能有一个 YAML 文档，这里开始了第二个");
+      if (secondDocument &&
+          (fy_event_start_mark(event_) != nullptr || event->type == FYET_STREAM_END)) {
+        fail("只能有一个 YAML 文档，这里开始了第二个");
+        return failed();
       }
       switch (event->type) {
         case FYET_SCALAR:
@@ -131,7 +130,7 @@ class YamlToJson {
           if (open_.back().isFlow) --flowDepth_;
           apply(NodeOp::kEnd, {});
           record(NodeOp::kEnd, {});
-          log_.finishAnchors(open_.size());
+          finishAnchors();
           break;
         case FYET_ALIAS:
           if (!repeatAnchor(textOf(event->alias.anchor))) return failed();
@@ -165,7 +164,7 @@ class YamlToJson {
     if (scalar.anchor != nullptr) log_.startAnchor(textOf(scalar.anchor), open_.size());
     if (!apply(op, value)) return false;
     record(op, value);
-    log_.finishAnchors(open_.size());
+    finishAnchors();
     return true;
   }
 
@@ -187,6 +186,10 @@ class YamlToJson {
 
   void record(NodeOp op, std::string_view text) {
     if (log_.recording()) log_.record(op, text);
+  }
+
+  void finishAnchors() {
+    if (log_.recording()) log_.finishAnchors(open_.size());
   }
 
   bool repeatAnchor(std::string_view name) {
@@ -268,9 +271,14 @@ class YamlToJson {
     return true;
   }
 
-  // Fails at the start of the event being read.
+  // Fails at the start of the event being read. Marks are looked up only here: most texts
+  // never need one. Only the end of the stream and empty scalars have none.
   bool fail(const std::string& description) {
-    error_ = positionAtOffset(text_, at_) + description;
+    const fy_mark* mark = fy_event_start_mark(event_);
+    std::size_t at = mark != nullptr ? mark->input_pos : text_.size();
+    // An alias is placed after its "*"; the user looks for the "*".
+    if (event_->type == FYET_ALIAS && at > 0 && text_[at - 1] == '*') --at;
+    error_ = positionAtOffset(text_, at) + description;
     return false;
   }
 
@@ -283,7 +291,7 @@ class YamlToJson {
       const auto column = static_cast<std::size_t>(std::max(error->column, 1) - 1);
       return positionAtLineColumn(text_, line, column) + error->msg;
     }
-    return positionAtOffset(text_, at_) + "YAML 解析器意外停止";
+    return positionAtOffset(text_, text_.size()) + "YAML 解析器意外停止";
   }
 
   YamlReadResult failed(std::string description) {
@@ -300,7 +308,7 @@ class YamlToJson {
   NodeLog log_;
   std::string scratch_;
   std::string error_;
-  std::size_t at_ = 0;  // byte offset of the latest event that has a place
+  fy_event* event_ = nullptr;  // the event being read
   const std::size_t maxDepth_ = json::ParseOptions{}.maxDepth;
   const std::size_t aliasBudget_;
   std::size_t aliasSpent_ = 0;

@@ -110,6 +110,8 @@ const Reading kYaml12[] = {
     {"- { \"multi\n  line\": value}", R"([{"multi line":"value"}])"},
     {"%FOO  bar baz # ignored\n--- \"foo\"\n", R"("foo")"},
     {": a\n", R"({"":"a"})"},
+    // Quoted text may hold every character that is not a C0 control, as JSON strings may.
+    {"a: \"x\x7F\xC2\x80\xEF\xBF\xBFy\"\n", "{\"a\":\"x\x7F\xC2\x80\xEF\xBF\xBFy\"}"},
     // U+0085, U+2028 and U+2029 are no line breaks in YAML 1.2: they stay in the text, and
     // positions do not count them as breaks.
     {"a: x\u0085y\nb: 'x\u2028y'\n", "{\"a\":\"x\u0085y\",\"b\":\"x\u2028y\"}"},
@@ -162,6 +164,13 @@ const Reading kFailures[] = {
      false},
     {"a: \xFF\n", "输入不是有效的 YAML 格式: 第 1 行第 4 列：不是有效的 UTF-8 编码", false},
     {"😀: x\xE2\x82\n", "输入不是有效的 YAML 格式: 第 1 行第 6 列：不是有效的 UTF-8 编码", false},
+    {"a: \xC0\x80\n", "输入不是有效的 YAML 格式: 第 1 行第 4 列：不是有效的 UTF-8 编码", false},
+    {"a: \xED\xA0\x80\n", "输入不是有效的 YAML 格式: 第 1 行第 4 列：不是有效的 UTF-8 编码", false},
+    {"a: \xF4\x90\x80\x80\n", "输入不是有效的 YAML 格式: 第 1 行第 4 列：不是有效的 UTF-8 编码",
+     false},
+    {"a: x\xE5\x8C", "输入不是有效的 YAML 格式: 第 1 行第 5 列：不是有效的 UTF-8 编码", false},
+    {"0123456789:\tx\x1B\n",
+     "输入不是有效的 YAML 格式: 第 1 行第 14 列：YAML 不允许出现控制字符 U+001B", false},
     {"a: \"x\n",
      "输入不是有效的 YAML 格式: 第 1 行第 5 列：double-quoted scalar without closing quote", false},
     {"a: b\n\tc: 1", "输入不是有效的 YAML 格式: 第 1 行第 4 列：invalid multiline plain key",
