@@ -11,6 +11,7 @@
 #include "tools/converters/json_yaml/node_log.h"
 #include "tools/converters/json_yaml/numeric_text.h"
 #include "tools/converters/json_yaml/plain_scalar.h"
+#include "tools/converters/json_yaml/single_quoted.h"
 #include "tools/converters/json_yaml/yaml_characters.h"
 #include "tools/converters/json_yaml/yaml_position.h"
 
@@ -155,17 +156,30 @@ class YamlToJson {
   };
 
   bool readScalar(const fy_event_scalar_data& scalar) {
-    const std::string_view value = textOf(scalar.value);
+    const fy_scalar_style style = fy_token_scalar_style(scalar.value);
+    const std::string_view value =
+        style == FYSS_SINGLE_QUOTED ? singleQuoted(scalar.value) : textOf(scalar.value);
     const std::string_view tag = textOf(scalar.tag);
     // A plain scalar with no tag, or the non-specific "?" tag, is resolved; every other is text.
-    const bool resolved =
-        fy_token_scalar_style(scalar.value) == FYSS_PLAIN && tag != kStringTag && tag != "!";
+    const bool resolved = style == FYSS_PLAIN && tag != kStringTag && tag != "!";
     const NodeOp op = resolved ? NodeOp::kPlainScalar : NodeOp::kStringScalar;
     if (scalar.anchor != nullptr) log_.startAnchor(textOf(scalar.anchor), open_.size());
     if (!apply(op, value)) return false;
     record(op, value);
     finishAnchors();
     return true;
+  }
+
+  // The value of a single-quoted scalar, read from the text between its quotes.
+  std::string_view singleQuoted(fy_token* value) {
+    const fy_mark* start = fy_token_start_mark(value);
+    const fy_mark* end = fy_token_end_mark(value);
+    if (start == nullptr || end == nullptr || end->input_pos < start->input_pos ||
+        end->input_pos > text_.size()) {
+      return textOf(value);
+    }
+    readSingleQuoted(text_.substr(start->input_pos, end->input_pos - start->input_pos), unquoted_);
+    return unquoted_;
   }
 
   bool readCollectionStart(NodeOp op, fy_token* anchor, fy_token* start) {
@@ -307,6 +321,7 @@ class YamlToJson {
   std::vector<Open> open_;
   NodeLog log_;
   std::string scratch_;
+  std::string unquoted_;
   std::string error_;
   fy_event* event_ = nullptr;  // the event being read
   const std::size_t maxDepth_ = json::ParseOptions{}.maxDepth;

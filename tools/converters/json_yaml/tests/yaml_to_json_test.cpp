@@ -83,6 +83,11 @@ const Reading kScalars[] = {
      "[31,15,3,0.5,5,5,-0.5,7,4722366482869645213695]"},
     {"[Infinity, -Infinity, NaN, .inf, 1_000, 0.1.0, -0x10]",
      R"([null,null,"NaN",".inf","1_000","0.1.0","-0x10"])"},
+    // Runs of "''" and folded lines in single quotes, which the parser alone gets wrong.
+    {"['a''''b', '''''a', '''''', 'a '''' b', 'it''s', 'd--]t''''s'' d:line2']",
+     R"(["a''b","''a","''","a '' b","it's","d--]t''s' d:line2"])"},
+    {"a: 'x  \n  y''\n\n   z  '\nb: ' lead\t\n\n\n  x\n  '\nc: 'x\r\n  y'\n",
+     R"({"a":"x y'\nz  ","b":" lead\n\nx ","c":"x y"})"},
     // Quoted and explicitly tagged strings are never resolved.
     {"['42', \"true\", !!str 7, ! 8, !!int 9, '', \"\"]", R"(["42","true","7","8",9,"",""])"},
     {"\xE3\x80\x80"
