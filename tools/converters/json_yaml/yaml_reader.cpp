@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "tools/converters/json_yaml/block_scalar.h"
 #include "tools/converters/json_yaml/node_log.h"
 #include "tools/converters/json_yaml/numeric_text.h"
 #include "tools/converters/json_yaml/plain_scalar.h"
-#include "tools/converters/json_yaml/single_quoted.h"
+#include "tools/converters/json_yaml/quoted_scalar.h"
 #include "tools/converters/json_yaml/yaml_characters.h"
 #include "tools/converters/json_yaml/yaml_position.h"
 
@@ -158,7 +159,7 @@ class YamlToJson {
   bool readScalar(const fy_event_scalar_data& scalar) {
     const fy_scalar_style style = fy_token_scalar_style(scalar.value);
     const std::string_view value =
-        style == FYSS_SINGLE_QUOTED ? singleQuoted(scalar.value) : textOf(scalar.value);
+        style == FYSS_PLAIN ? textOf(scalar.value) : ownValue(scalar.value, style);
     const std::string_view tag = textOf(scalar.tag);
     // A plain scalar with no tag, or the non-specific "?" tag, is resolved; every other is text.
     const bool resolved = style == FYSS_PLAIN && tag != kStringTag && tag != "!";
@@ -170,16 +171,32 @@ class YamlToJson {
     return true;
   }
 
-  // The value of a single-quoted scalar, read from the text between its quotes.
-  std::string_view singleQuoted(fy_token* value) {
+  // The value of a quoted or block scalar, read from its text here rather than taken from the
+  // parser, whose values are wrong in places.
+  std::string_view ownValue(fy_token* value, fy_scalar_style style) {
     const fy_mark* start = fy_token_start_mark(value);
     const fy_mark* end = fy_token_end_mark(value);
     if (start == nullptr || end == nullptr || end->input_pos < start->input_pos ||
         end->input_pos > text_.size()) {
       return textOf(value);
     }
-    readSingleQuoted(text_.substr(start->input_pos, end->input_pos - start->input_pos), unquoted_);
-    return unquoted_;
+    const std::string_view raw = text_.substr(start->input_pos, end->input_pos - start->input_pos);
+    bool read = false;
+    switch (style) {
+      case FYSS_SINGLE_QUOTED:
+        read = readSingleQuoted(raw, unquoted_);
+        break;
+      case FYSS_DOUBLE_QUOTED:
+        read = readDoubleQuoted(raw, unquoted_);
+        break;
+      case FYSS_LITERAL:
+      case FYSS_FOLDED:
+        read = readBlockScalar(text_, start->input_pos, end->input_pos, unquoted_);
+        break;
+      default:
+        break;
+    }
+    return read ? std::string_view(unquoted_) : textOf(value);
   }
 
   bool readCollectionStart(NodeOp op, fy_token* anchor, fy_token* start) {

@@ -88,6 +88,16 @@ const Reading kScalars[] = {
      R"(["a''b","''a","''","a '' b","it's","d--]t''s' d:line2"])"},
     {"a: 'x  \n  y''\n\n   z  '\nb: ' lead\t\n\n\n  x\n  '\nc: 'x\r\n  y'\n",
      R"({"a":"x y'\nz  ","b":" lead\n\nx ","c":"x y"})"},
+    {R"(["a\\\
+  1", "x \
+
+  y", "\t\x41\u00e9\U0001F600\uD83D\uDE00\N\_\L\P\/\ \0\e"])",
+     "[\"a\\\\1\",\"x \\ny\",\"\\tAé😀😀\u0085\u00a0\u2028\u2029/ \\u0000\\u001b\"]"},
+    // Block scalars: folding, more indented lines, chomping, a header with a comment.
+    {"a: >-\n  é\n\n   a a\n\n  x\nb: >\n\n  p\n  q\n\n  r\n   s\n  t\n",
+     R"({"a":"é\n\n a a\n\nx","b":"\np q\nr\n s\nt\n"})"},
+    {"a: |+ # | or >\r\n  x\r\n\r\n\r\nb: |-\n  y\n\n  \tz\n\nc: >\n\n",
+     R"({"a":"x\n\n\n","b":"y\n\n\tz","c":""})"},
     // Quoted and explicitly tagged strings are never resolved.
     {"['42', \"true\", !!str 7, ! 8, !!int 9, '', \"\"]", R"(["42","true","7","8",9,"",""])"},
     {"\xE3\x80\x80"
