@@ -44,11 +44,18 @@ std::size_t sequenceLength(const unsigned char* p, std::size_t available) {
   return length;
 }
 
-// Whether any of the eight bytes is below 0x20 or at 0x80 or above.
-bool needsALook(std::uint64_t word) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-  return ((word - 0x20 * kOnes) | word) & kHighBits;
+// Sixteen bytes at a time, in the compiler's portable vectors (SSE2, NEON).
+using Bytes = unsigned char __attribute__((vector_size(16)));
+
+// Whether any of the sixteen bytes at `p` is other than printable ASCII, tab, LF or CR.
+bool needsALook(const unsigned char* p) {
+  Bytes bytes;
+  std::memcpy(&bytes, p, sizeof bytes);
+  const auto control = (bytes < 0x20) & (bytes != '\t') & (bytes != '\n') & (bytes != '\r');
+  const auto odd = control | (bytes >= 0x80);
+  std::uint64_t halves[2];
+  std::memcpy(halves, &odd, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
 }
 
 }  // namespace
@@ -57,18 +64,13 @@ std::optional<CharacterFault> findCharacterFault(std::string_view text) {
   const auto* begin = reinterpret_cast<const unsigned char*>(text.data());
   const auto* end = begin + text.size();
   for (const unsigned char* p = begin; p < end;) {
-    // Printable ASCII makes up most of any text: pass eight such bytes at a time, and look at
-    // the others one by one.
-    if (end - p >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, p, 8);
-      if (!needsALook(word)) {
-        p += 8;
-        continue;
-      }
+    // Printable ASCII makes up most of any text: pass sixteen such bytes at a time, and look
+    // at the others one by one.
+    if (end - p >= 16 && !needsALook(p)) {
+      p += 16;
+      continue;
     }
-    // Mostly a line break or a tab: let allowed ASCII pass, and stop at anything else.
-    const unsigned char* stop = p + std::min<std::ptrdiff_t>(8, end - p);
+    const unsigned char* stop = p + std::min<std::ptrdiff_t>(16, end - p);
     while (p < stop && kAllowedAscii[*p]) ++p;
     if (p == stop) continue;
     const auto offset = static_cast<std::size_t>(p - begin);

@@ -181,6 +181,12 @@ class YamlToJson {
       return textOf(value);
     }
     const std::string_view raw = text_.substr(start->input_pos, end->input_pos - start->input_pos);
+    // Most quoted scalars are one line without escapes: their value is their text.
+    const bool quoted = style == FYSS_SINGLE_QUOTED || style == FYSS_DOUBLE_QUOTED;
+    if (quoted && raw.find_first_of(style == FYSS_SINGLE_QUOTED ? "'\r\n" : "\\\r\n") ==
+                      std::string_view::npos) {
+      return raw;
+    }
     bool read = false;
     switch (style) {
       case FYSS_SINGLE_QUOTED:

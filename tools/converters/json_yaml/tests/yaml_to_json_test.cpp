@@ -184,6 +184,8 @@ const Reading kFailures[] = {
     {"a: \xF4\x90\x80\x80\n", "输入不是有效的 YAML 格式: 第 1 行第 4 列：不是有效的 UTF-8 编码",
      false},
     {"a: x\xE5\x8C", "输入不是有效的 YAML 格式: 第 1 行第 5 列：不是有效的 UTF-8 编码", false},
+    {"a: \"0123456789abcdef匠0123456789abcdef\x7F\\\x01\"\n",
+     "输入不是有效的 YAML 格式: 第 1 行第 40 列：YAML 不允许出现控制字符 U+0001", false},
     {"0123456789:\tx\x1B\n",
      "输入不是有效的 YAML 格式: 第 1 行第 14 列：YAML 不允许出现控制字符 U+001B", false},
     {"a: \"x\n",
