@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/text/utf8.h"
+
 namespace quillbarn::json_yaml {
 namespace {
 
@@ -17,32 +19,6 @@ constexpr std::array<bool, 256> kAllowedAscii = [] {
   allowed['\t'] = allowed['\n'] = allowed['\r'] = true;
   return allowed;
 }();
-
-// Bytes of the well-formed UTF-8 sequence led by `p[0]` (RFC 3629), or 0 if there is none.
-std::size_t sequenceLength(const unsigned char* p, std::size_t available) {
-  const unsigned char lead = p[0];
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  std::size_t length;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (available < length || p[1] < low || p[1] > high) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if ((p[i] & 0xC0) != 0x80) return 0;
-  }
-  return length;
-}
 
 // Sixteen bytes at a time, in the compiler's portable vectors (SSE2, NEON).
 using Bytes = unsigned char __attribute__((vector_size(16)));
@@ -79,9 +55,9 @@ std::optional<CharacterFault> findCharacterFault(std::string_view text) {
       std::snprintf(code, sizeof code, "U+%04X", *p);
       return CharacterFault{offset, std::string("YAML 不允许出现控制字符 ") + code};
     }
-    const std::size_t length = sequenceLength(p, static_cast<std::size_t>(end - p));
-    if (length == 0) return CharacterFault{offset, "不是有效的 UTF-8 编码"};
-    p += length;
+    bool complete = false;
+    p += utf8SequenceAt(p, end, complete);
+    if (!complete) return CharacterFault{offset, "不是有效的 UTF-8 编码"};
   }
   return std::nullopt;
 }
