@@ -1,6 +1,7 @@
-# Shared start of the compare scripts, sourced from the repository root: finds the CLI ($cli),
-# makes a scratch folder ($work) removed on exit, and checks for /usr/bin/time. Scripts on JSON
-# then call generate_json_document SIZE_MB.
+# Shared start of the compare scripts, sourced from the repository root: finds the build
+# ($build_dir) and the CLI ($cli), makes a scratch folder ($work) removed on exit, checks for
+# /usr/bin/time, and offers install_missing for the peers a script compares against. Scripts
+# on JSON then call generate_json_document SIZE_MB.
 build_dir="${QUILLBARN_BUILD_DIR:-build}"
 cli="$build_dir/cli/quillbarn-cli"
 work="$(mktemp -d)"
@@ -8,6 +9,16 @@ trap 'rm -rf "$work"' EXIT
 
 [ -x "$cli" ] || { echo "no $cli: build first" >&2; exit 1; }
 [ -x /usr/bin/time ] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 1; }
+
+# install_missing PACKAGE...: installs the Debian packages named, if any (the peers a script
+# compares against are installed by that script, never by the project's set-up).
+install_missing() {
+  [ $# -gt 0 ] || return 0
+  local as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$@"
+}
 
 # Generates a document of SIZE_MB MB of records into $work/input.json ($input_bytes long),
 # announced on one line.

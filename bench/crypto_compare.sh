@@ -12,25 +12,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+size_mb="${1:-100}"
+rsa_keys="${2:-20}"
+source bench/compare_setup.sh
+
 # Debian's own python3, for which python3-bcrypt is built (another python3 may come first).
 python=/usr/bin/python3
 need_packages=()
 command -v openssl > /dev/null || need_packages+=(openssl)
 "$python" -c 'import bcrypt' 2> /dev/null || need_packages+=(python3-bcrypt)
-if [ ${#need_packages[@]} -gt 0 ]; then
-  as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
-  as_root apt-get update -qq
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need_packages[@]}"
-fi
-
-size_mb="${1:-100}"
-rsa_keys="${2:-20}"
-build_dir="${QUILLBARN_BUILD_DIR:-build}"
-cli="$build_dir/cli/quillbarn-cli"
+install_missing "${need_packages[@]}"
 benchmark="$build_dir/bench/crypto_benchmark"
-[ -x "$cli" ] && [ -x "$benchmark" ] || { echo "build $cli and $benchmark first" >&2; exit 1; }
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+[ -x "$benchmark" ] || { echo "no $benchmark: build first" >&2; exit 1; }
 
 # A text of size_mb MB: lines of ASCII and Chinese, as typed texts are.
 python3 - "$size_mb" > "$work/input.txt" <<'PY'

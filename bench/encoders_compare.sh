@@ -7,12 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 size_mb="${1:-100}"
-build_dir="${QUILLBARN_BUILD_DIR:-build}"
-cli="$build_dir/cli/quillbarn-cli"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-[ -x "$cli" ] || { echo "no $cli: build first" >&2; exit 1; }
-[ -x /usr/bin/time ] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 1; }
+source bench/compare_setup.sh
 
 node bench/encoders_generate.mjs "$size_mb" > "$work/text"
 input_bytes=$(stat -c %s "$work/text")

@@ -10,14 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 sql_lines="${1:-15000}" xml_mb="${2:-50}" html_mb="${3:-3}" css_mb="${4:-3}"
-build_dir="${QUILLBARN_BUILD_DIR:-build}"
-cli="$build_dir/cli/quillbarn-cli"
+source bench/compare_setup.sh
 peers="${QUILLBARN_BENCH_PEERS:-$HOME/.cache/quillbarn-bench-peers}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-[ -x "$cli" ] || { echo "no $cli: build first" >&2; exit 1; }
-[ -x /usr/bin/time ] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 1; }
 command -v xmllint >/dev/null || { echo "needs xmllint (Debian package libxml2-utils)" >&2; exit 1; }
 if [ ! -x "$peers/node_modules/.bin/prettier" ] || [ ! -x "$peers/node_modules/.bin/sql-formatter" ]; then
   mkdir -p "$peers"

@@ -11,21 +11,13 @@ cd "$(dirname "$0")/.."
 
 megapixels="${1:-12}"
 rounds="${2:-3}"
-build_dir="${QUILLBARN_BUILD_DIR:-build}"
-cli="$build_dir/cli/quillbarn-cli"
-[ -x "$cli" ] || { echo "no $cli: build first" >&2; exit 1; }
+
+source bench/compare_setup.sh
 
 missing=()
 command -v optipng > /dev/null || missing+=(optipng)
 command -v djpeg > /dev/null || missing+=(libjpeg-turbo-progs)
-command -v /usr/bin/time > /dev/null || missing+=(time)
-if [ ${#missing[@]} -gt 0 ]; then
-  as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
-fi
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+install_missing "${missing[@]}"
 
 # 4:3, as a camera takes it.
 width=$(awk -v mp="$megapixels" 'BEGIN { printf "%d", sqrt(mp * 1e6 * 4 / 3) }')

@@ -7,17 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 size_mb="${1:-100}"
-build_dir="${QUILLBARN_BUILD_DIR:-build}"
-cli="$build_dir/cli/quillbarn-cli"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-[ -x "$cli" ] || { echo "no $cli: build first" >&2; exit 1; }
-[ -x /usr/bin/time ] || { echo "needs /usr/bin/time (Debian package time)" >&2; exit 1; }
-if ! command -v jq >/dev/null; then
-  as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq jq
-fi
+source bench/compare_setup.sh
+command -v jq >/dev/null || install_missing jq
 npm install --silent --no-audit --no-fund --prefix "$work/peers" jsonpath-plus >/dev/null
 plus="node bench/jsonpath_plus_query.mjs $work/peers/node_modules/jsonpath-plus"
 

@@ -12,7 +12,7 @@ lines="${1:-1000000}"
 stats_mb="${2:-100}"
 markdown_mb="${3:-10}"
 source bench/compare_setup.sh
-command -v cmark-gfm >/dev/null || { echo "needs cmark-gfm (Debian package cmark-gfm)" >&2; exit 1; }
+command -v cmark-gfm >/dev/null || install_missing cmark-gfm
 
 node bench/text_generate.mjs lines "$lines" "$work/a.txt" "$work/b.txt"
 node bench/text_generate.mjs prose "$stats_mb" "$work/prose.txt"

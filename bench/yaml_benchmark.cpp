@@ -1,8 +1,10 @@
-// Speed of "JSON <> YAML" on a generated 20 MB document of everyday API records, and of
-// libyaml's parser alone on the same YAML (the floor under YAML -> JSON).
+// Speed of "JSON <> YAML" on a generated 20 MB document of everyday API records, and of the
+// parsers alone on the same YAML: libfyaml's events (the floor under YAML -> JSON) and, as a
+// peer, libyaml's.
 //   build-yaml/bench/yaml_benchmark [--benchmark_filter=...]
 
 #include <benchmark/benchmark.h>
+#include <libfyaml.h>
 #include <yaml.h>
 
 #include <cstdint>
@@ -91,6 +93,32 @@ void BM_LibyamlEventsOnly(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_LibyamlEventsOnly)->Unit(benchmark::kMillisecond);
+
+void BM_LibfyamlEventsOnly(benchmark::State& state) {
+  const std::string& text = yamlDocument();
+  for (auto _ : state) {
+    fy_parse_cfg config{};
+    // The reader's own settings.
+    config.flags = static_cast<fy_parse_cfg_flags>(FYPCF_QUIET | FYPCF_DEFAULT_VERSION_1_2 |
+                                                   FYPCF_JSON_NONE | FYPCF_DISABLE_DEPTH_LIMIT);
+    fy_parser* parser = fy_parser_create(&config);
+    if (parser == nullptr || fy_parser_set_string(parser, text.data(), text.size()) != 0) {
+      std::abort();
+    }
+    while (fy_event* event = fy_parser_parse(parser)) {
+      // The text of each scalar is what the reader takes from the parser.
+      if (event->type == FYET_SCALAR) {
+        std::size_t length = 0;
+        benchmark::DoNotOptimize(fy_token_get_text(event->scalar.value, &length));
+      }
+      fy_parser_event_free(parser, event);
+    }
+    if (fy_parser_get_stream_error(parser)) std::abort();
+    fy_parser_destroy(parser);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_LibfyamlEventsOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

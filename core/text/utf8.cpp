@@ -9,50 +9,17 @@
 namespace quillbarn {
 namespace {
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
 bool isValidUtf8Scalar(const unsigned char* p, const unsigned char* end) {
   while (p < end) {
     p = skipAscii(p, end);
     if (p == end) break;
-    const unsigned char lead = *p;
-    if (lead < 0x80) {
+    if (*p < 0x80) {
       ++p;
       continue;
     }
-    // Two-byte characters and three-byte ones with no special second byte (most of CJK) are
-    // well-formed exactly when their continuation bytes are.
-    if (lead >= 0xC2 && lead <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
-      p += 2;
-      continue;
-    }
-    if (lead >= 0xE1 && lead <= 0xEF && lead != 0xED && end - p >= 3 && (p[1] & 0xC0) == 0x80 &&
-        (p[2] & 0xC0) == 0x80) {
-      p += 3;
-      continue;
-    }
-    // The allowed range of the second byte depends on the lead (RFC 3629, section 4).
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    int length;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    } else {
-      return false;
-    }
-    if (end - p < length || p[1] < low || p[1] > high) return false;
-    for (int i = 2; i < length; ++i) {
-      if (!isContinuation(p[i])) return false;
-    }
-    p += length;
+    bool complete = false;
+    p += utf8SequenceAt(p, end, complete);
+    if (!complete) return false;
   }
   return true;
 }
@@ -159,7 +126,7 @@ QUILLBARN_TARGET_AVX2 bool isValidUtf8Avx2(const unsigned char* p, const unsigne
   if (!_mm256_testz_si256(errors, errors)) return false;
   // The rest, from the start of the last character the blocks may have cut, byte by byte.
   for (int back = 0; back < 3 && p - back > start; ++back) {
-    if (!isContinuation(*(p - back - 1))) {
+    if ((*(p - back - 1) & 0xC0) != 0x80) {
       p -= back + 1;
       break;
     }
@@ -170,6 +137,43 @@ QUILLBARN_TARGET_AVX2 bool isValidUtf8Avx2(const unsigned char* p, const unsigne
 #endif
 
 }  // namespace
+
+std::size_t utf8SequenceAt(const unsigned char* p, const unsigned char* end, bool& complete) {
+  const unsigned char lead = *p;
+  // Two-byte characters and three-byte ones with no special second byte (most of CJK) are
+  // well-formed exactly when their continuation bytes are.
+  complete = true;
+  if (lead >= 0xC2 && lead <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) return 2;
+  if (lead >= 0xE1 && lead <= 0xEF && lead != 0xED && end - p >= 3 && (p[1] & 0xC0) == 0x80 &&
+      (p[2] & 0xC0) == 0x80) {
+    return 3;
+  }
+  // The allowed range of the second byte depends on the lead (RFC 3629, section 4).
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  std::size_t length;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    complete = false;
+    return 1;
+  }
+  std::size_t valid = 1;
+  if (p + 1 < end && p[1] >= low && p[1] <= high) {
+    valid = 2;
+    while (valid < length && p + valid < end && (p[valid] & 0xC0) == 0x80) ++valid;
+  }
+  complete = valid == length;
+  return valid;
+}
 
 bool isValidUtf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());

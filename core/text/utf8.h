@@ -26,6 +26,11 @@ inline const unsigned char* skipAscii(const unsigned char* p, const unsigned cha
   return p;
 }
 
+// How many bytes at `p` (a byte from 0x80 up, before `end`) belong to one character: all of it
+// when well-formed, otherwise the maximal ill-formed prefix (at least the lead byte), which the
+// Encoding Standard replaces by one U+FFFD. `complete` tells which of the two it is.
+std::size_t utf8SequenceAt(const unsigned char* p, const unsigned char* end, bool& complete);
+
 // Whether `bytes` is well-formed UTF-8 (RFC 3629): no stray continuation byte, no cut sequence,
 // no overlong form, no encoded surrogate, nothing above U+10FFFF. WTF-8 text holding a lone
 // surrogate is therefore not valid UTF-8.

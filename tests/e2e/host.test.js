@@ -360,11 +360,18 @@ describe('links', () => {
     {name: 'an anchor without address', css: '#no-href'},
     {name: 'a click the page prevented', css: '#page-prevented'},
   ];
+  // The host hands at most three links a second to the system's handler; these clicks come
+  // faster than a person's, so each waits its turn.
+  let lastOpening = 0;
   for (const {name, css, keys = {}, opened} of cases) {
     test(
         `link rule: ${name} ${opened ? 'opens the system handler' : 'is left to the page'}`,
         async () => {
           const before = app.openedLinks().length;
+          if (opened) {
+            await new Promise((resolve) => setTimeout(resolve, lastOpening + 400 - Date.now()));
+            lastOpening = Date.now();
+          }
           await app.clickWith(css, keys);
           const took = await app.waitFor(() => window.ruleTook.length > 0 && window.ruleTook);
           // The page's own handler prevents before the rule runs: that click must stay unopened.

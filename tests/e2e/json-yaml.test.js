@@ -83,6 +83,10 @@ describe('JSON <> YAML', () => {
       ['a: 1\nb: 2\na: 3', '{\n  "a": 3,\n  "b": 2\n}'],
       ['c: ~\nd: \'42\'\ne: True', '{\n  "c": null,\n  "d": "42",\n  "e": "True"\n}'],
       ['[1, {x: y}]', '[\n  1,\n  {\n    "x": "y"\n  }\n]'],
+      [
+        'key: &an:chor value\nq: { ?foo: bar }',
+        '{\n  "key": "value",\n  "q": {\n    "?foo": "bar"\n  }\n}'
+      ],
     ];
     for (const [yaml, json] of cases) {
       assert.deepEqual(await run(TO_JSON, yaml), {error: null, result: json}, yaml);
@@ -108,6 +112,11 @@ describe('JSON <> YAML', () => {
       [TO_JSON, 'a: [1, 2', /^输入不是有效的 YAML 格式: \S/],
       [TO_JSON, 'a: 1\n---\nb: 2', /^输入不是有效的 YAML 格式: \S/],
       [TO_JSON, 'a: *missing', /^输入不是有效的 YAML 格式: \S/],
+      [
+        TO_JSON, 'key: "value"# comment',
+        '输入不是有效的 YAML 格式: 第 1 行第 13 列：invalid comment without whitespace after ' +
+            'double-quoted scalar'
+      ],
     ];
     for (const [button, input, message] of cases) {
       const state = await run(button, input);

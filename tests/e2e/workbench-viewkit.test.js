@@ -231,14 +231,12 @@ describe('view kit', () => {
   });
 
   test('a tool without a view of its own shows the placeholder view', async () => {
+    // Every catalogue tool has a view now, so one of them stands in for a tool without.
     const name = await app.execute(() => {
-      const own = new Set(quillbarn.toolViews.map((view) => view.name));
-      return quillbarn.getAllTools().find((tool) => !own.has(tool.name))?.name;
+      const tool = quillbarn.getAllTools()[0];
+      quillbarn.toolRenderers[tool.name] = quillbarn.createDefaultToolView;
+      return tool.name;
     });
-    if (name === undefined) {
-      console.log('# notice: every tool has a view of its own; the placeholder view is unused');
-      return;
-    }
     await app.execute((tool) => quillbarn.showToolDetail(tool), name);
     const view = await app.execute(() => {
       const detail = document.getElementById('tool-detail');

@@ -10,6 +10,7 @@
 
 #include "core/bytes_command.h"
 #include "core/json/json.h"
+#include "tests/support/command_call.h"
 
 namespace quillbarn {
 namespace {
@@ -65,26 +66,13 @@ TEST(CommandTable, NamesAreUniqueAndSoAreTheCliNames) {
   }
 }
 
-struct Call {
-  std::string command;
-  std::string args;
-  bool ok;
-  std::string text;
-};
+class Invoke : public testing::TestWithParam<CommandCall> {};
 
-void PrintTo(const Call& call, std::ostream* out) { *out << call.command << " " << call.args; }
-
-class Invoke : public testing::TestWithParam<Call> {};
-
-TEST_P(Invoke, RepliesWithTheResultOrTheMessage) {
-  const CommandReply reply = invokeCommand(GetParam().command, GetParam().args);
-  EXPECT_EQ(reply.ok, GetParam().ok);
-  EXPECT_EQ(reply.text, GetParam().text);
-}
+TEST_P(Invoke, RepliesWithTheResultOrTheMessage) { expectReply(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, Invoke,
-    testing::ValuesIn(std::vector<Call>{
+    testing::ValuesIn(std::vector<CommandCall>{
         {"greet", R"({"name":"匠匣"})", true, R"("你好，匠匣！这是来自匠匣宿主程序的问候。")"},
         {"json_format", R"({"text":"{\"a\":[1,\"\\ud800\"]}"})", true,
          R"("{\n  \"a\": [\n    1,\n    \"\\ud800\"\n  ]\n}")"},

@@ -7,10 +7,7 @@ namespace {
 std::size_t lineBreakAt(std::string_view text, std::size_t at) {
   const std::string_view rest = text.substr(at);
   if (rest.starts_with("\r\n")) return 2;
-  if (rest.starts_with('\r') || rest.starts_with('\n')) return 1;
-  if (rest.starts_with("\xC2\x85")) return 2;
-  if (rest.starts_with("\xE2\x80\xA8") || rest.starts_with("\xE2\x80\xA9")) return 3;
-  return 0;
+  return rest.starts_with('\r') || rest.starts_with('\n') ? 1 : 0;
 }
 
 std::size_t utf8Length(unsigned char lead) {

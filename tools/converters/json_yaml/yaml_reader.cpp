@@ -1,15 +1,19 @@
 #include "tools/converters/json_yaml/yaml_reader.h"
 
-#include <yaml.h>
+#include <libfyaml.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "tools/converters/json_yaml/block_scalar.h"
 #include "tools/converters/json_yaml/node_log.h"
 #include "tools/converters/json_yaml/numeric_text.h"
 #include "tools/converters/json_yaml/plain_scalar.h"
+#include "tools/converters/json_yaml/quoted_scalar.h"
+#include "tools/converters/json_yaml/yaml_characters.h"
 #include "tools/converters/json_yaml/yaml_position.h"
 
 namespace quillbarn::json_yaml {
@@ -17,81 +21,123 @@ namespace {
 
 constexpr std::string_view kStringTag = "tag:yaml.org,2002:str";
 
-// libyaml's scanner spends time in proportion to the flow nesting depth on every token, so deep
-// flow collections ("[[[[...") are bounded far below block nesting.
+// Flow collections nested deeper than this are refused: no document written by hand comes close,
+// and the bound keeps what one line of brackets can cost small.
 constexpr std::size_t kMaxFlowDepth = 1000;
 
 // Aliases may add at most this much (one unit per node plus one per byte of scalar text), or
 // twice the input's size if that is more: a few lines of aliases cannot explode.
 constexpr std::size_t kMinAliasBudget = std::size_t{1} << 20;
 
-std::string_view viewOf(const yaml_char_t* text, std::size_t length) {
-  return {reinterpret_cast<const char*>(text), length};
+// The text of a token; a missing token (an empty scalar has none) is the empty text.
+std::string_view textOf(fy_token* token) {
+  if (token == nullptr) return {};
+  std::size_t length = 0;
+  const char* text = fy_token_get_text(token, &length);
+  return text == nullptr ? std::string_view() : std::string_view(text, length);
 }
 
-std::string_view viewOf(const yaml_char_t* text) {
-  return text == nullptr ? std::string_view()
-                         : std::string_view(reinterpret_cast<const char*>(text));
+struct DiagDeleter {
+  void operator()(fy_diag* diag) const { fy_diag_destroy(diag); }
+};
+struct ParserDeleter {
+  void operator()(fy_parser* parser) const { fy_parser_destroy(parser); }
+};
+
+// Errors are collected, never printed: the first one becomes the user's message.
+std::unique_ptr<fy_diag, DiagDeleter> makeCollectingDiag() {
+  fy_diag_cfg config;
+  fy_diag_cfg_default(&config);
+  config.fp = nullptr;
+  config.output_fn = [](fy_diag*, void*, const char*, std::size_t) {};
+  config.level = FYET_ERROR;
+  std::unique_ptr<fy_diag, DiagDeleter> diag(fy_diag_create(&config));
+  if (diag) fy_diag_set_collect_errors(diag.get(), true);
+  return diag;
 }
 
 class Event {
  public:
-  Event() = default;
+  Event(fy_parser* parser, fy_event* event) : parser_(parser), event_(event) {}
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
-  ~Event() { yaml_event_delete(&event_); }
-  yaml_event_t* get() { return &event_; }
-  const yaml_event_t& operator*() const { return event_; }
+  ~Event() {
+    if (event_ != nullptr) fy_parser_event_free(parser_, event_);
+  }
+  explicit operator bool() const { return event_ != nullptr; }
+  fy_event* get() const { return event_; }
+  fy_event* operator->() const { return event_; }
 
  private:
-  yaml_event_t event_{};
+  fy_parser* parser_;
+  fy_event* event_;
 };
 
 class YamlToJson {
  public:
   explicit YamlToJson(std::string_view text)
-      : text_(text), aliasBudget_(std::max(kMinAliasBudget, 2 * text.size())) {
+      : text_(text),
+        diag_(makeCollectingDiag()),
+        aliasBudget_(std::max(kMinAliasBudget, 2 * text.size())) {
     // A YAML text turns into JSON of about its own size, with a tape word per few bytes.
     builder_.reserve(text.size() + text.size() / 4, text.size() / 4);
-    yaml_parser_initialize(&parser_);
-    yaml_parser_set_input_string(&parser_, reinterpret_cast<const unsigned char*>(text.data()),
-                                 text.size());
+    fy_parse_cfg config{};
+    // YAML 1.2 unless a %YAML directive says otherwise; JSON texts are read as YAML too.
+    config.flags = static_cast<fy_parse_cfg_flags>(FYPCF_QUIET | FYPCF_DEFAULT_VERSION_1_2 |
+                                                   FYPCF_JSON_NONE | FYPCF_DISABLE_DEPTH_LIMIT);
+    config.diag = diag_.get();
+    if (diag_) parser_.reset(fy_parser_create(&config));
+    // The parser reads the text in place; it lives as long as the parser.
+    if (parser_ && fy_parser_set_string(parser_.get(), text.data(), text.size()) != 0) {
+      parser_.reset();
+    }
   }
-  YamlToJson(const YamlToJson&) = delete;
-  YamlToJson& operator=(const YamlToJson&) = delete;
-  ~YamlToJson() { yaml_parser_delete(&parser_); }
 
   YamlReadResult read() {
+    if (!parser_) return failed(positionAtOffset(text_, 0) + "无法启动 YAML 解析器");
+    if (const auto fault = findCharacterFault(text_)) {
+      return failed(positionAtOffset(text_, fault->offset) + fault->description);
+    }
     std::size_t documents = 0;
+    bool secondDocument = false;
     for (;;) {
-      Event event;
-      if (!yaml_parser_parse(&parser_, event.get())) return failed(parserError());
-      const yaml_event_t& e = *event;
-      switch (e.type) {
-        case YAML_DOCUMENT_START_EVENT:
-          if (++documents > 1) {
-            return failedAt(e.start_mark, "只能有一个 YAML 文档，这里开始了第二个");
+      const Event event(parser_.get(), fy_parser_parse(parser_.get()));
+      if (!event) return failed(parserError());
+      event_ = event.get();
+      if (event->type == FYET_DOCUMENT_START && ++documents > 1) secondDocument = true;
+      // A document begun without "---" has no place of its own: it is named where it begins.
+      if (secondDocument &&
+          (fy_event_start_mark(event_) != nullptr || event->type == FYET_STREAM_END)) {
+        fail("只能有一个 YAML 文档，这里开始了第二个");
+        return failed();
+      }
+      switch (event->type) {
+        case FYET_SCALAR:
+          if (!readScalar(event->scalar)) return failed();
+          break;
+        case FYET_SEQUENCE_START:
+          if (!readCollectionStart(NodeOp::kBeginSequence, event->sequence_start.anchor,
+                                   event->sequence_start.sequence_start)) {
+            return failed();
           }
           break;
-        case YAML_SCALAR_EVENT:
-          if (!readScalar(e)) return failed();
+        case FYET_MAPPING_START:
+          if (!readCollectionStart(NodeOp::kBeginMapping, event->mapping_start.anchor,
+                                   event->mapping_start.mapping_start)) {
+            return failed();
+          }
           break;
-        case YAML_SEQUENCE_START_EVENT:
-        case YAML_MAPPING_START_EVENT:
-          if (!readCollectionStart(e)) return failed();
-          break;
-        case YAML_SEQUENCE_END_EVENT:
-        case YAML_MAPPING_END_EVENT:
-          // Nothing nests inside a flow collection but flow collections.
-          if (flowDepth_ > 0) --flowDepth_;
-          apply(NodeOp::kEnd, {}, e.start_mark);
+        case FYET_SEQUENCE_END:
+        case FYET_MAPPING_END:
+          if (open_.back().isFlow) --flowDepth_;
+          apply(NodeOp::kEnd, {});
           record(NodeOp::kEnd, {});
-          log_.finishAnchors(open_.size());
+          finishAnchors();
           break;
-        case YAML_ALIAS_EVENT:
-          if (!repeatAnchor(viewOf(e.data.alias.anchor), e.start_mark)) return failed();
+        case FYET_ALIAS:
+          if (!repeatAnchor(textOf(event->alias.anchor))) return failed();
           break;
-        case YAML_STREAM_END_EVENT:
+        case FYET_STREAM_END:
           if (documents == 0) {
             builder_.beginObject();
             builder_.end();
@@ -107,35 +153,70 @@ class YamlToJson {
   struct Open {
     bool isMapping;
     bool expectsKey;
+    bool isFlow;
   };
 
-  bool readScalar(const yaml_event_t& e) {
-    const auto& scalar = e.data.scalar;
-    const std::string_view value = viewOf(scalar.value, scalar.length);
-    const std::string_view tag = viewOf(scalar.tag);
+  bool readScalar(const fy_event_scalar_data& scalar) {
+    const fy_scalar_style style = fy_token_scalar_style(scalar.value);
+    const std::string_view value =
+        style == FYSS_PLAIN ? textOf(scalar.value) : ownValue(scalar.value, style);
+    const std::string_view tag = textOf(scalar.tag);
     // A plain scalar with no tag, or the non-specific "?" tag, is resolved; every other is text.
-    const bool resolved =
-        scalar.style == YAML_PLAIN_SCALAR_STYLE && tag != kStringTag && tag != "!";
+    const bool resolved = style == FYSS_PLAIN && tag != kStringTag && tag != "!";
     const NodeOp op = resolved ? NodeOp::kPlainScalar : NodeOp::kStringScalar;
-    if (scalar.anchor != nullptr) log_.startAnchor(viewOf(scalar.anchor), open_.size());
-    if (!apply(op, value, e.start_mark)) return false;
+    if (scalar.anchor != nullptr) log_.startAnchor(textOf(scalar.anchor), open_.size());
+    if (!apply(op, value)) return false;
     record(op, value);
-    log_.finishAnchors(open_.size());
+    finishAnchors();
     return true;
   }
 
-  bool readCollectionStart(const yaml_event_t& e) {
-    const bool isMapping = e.type == YAML_MAPPING_START_EVENT;
-    const yaml_char_t* anchor =
-        isMapping ? e.data.mapping_start.anchor : e.data.sequence_start.anchor;
-    const bool isFlow = isMapping ? e.data.mapping_start.style == YAML_FLOW_MAPPING_STYLE
-                                  : e.data.sequence_start.style == YAML_FLOW_SEQUENCE_STYLE;
-    if (isFlow && ++flowDepth_ > kMaxFlowDepth) {
-      return fail(e.start_mark, "流式集合嵌套超过 " + std::to_string(kMaxFlowDepth) + " 层");
+  // The value of a quoted or block scalar, read from its text here rather than taken from the
+  // parser, whose values are wrong in places.
+  std::string_view ownValue(fy_token* value, fy_scalar_style style) {
+    const fy_mark* start = fy_token_start_mark(value);
+    const fy_mark* end = fy_token_end_mark(value);
+    if (start == nullptr || end == nullptr || end->input_pos < start->input_pos ||
+        end->input_pos > text_.size()) {
+      return textOf(value);
     }
-    if (anchor != nullptr) log_.startAnchor(viewOf(anchor), open_.size());
-    const NodeOp op = isMapping ? NodeOp::kBeginMapping : NodeOp::kBeginSequence;
-    if (!apply(op, {}, e.start_mark)) return false;
+    const std::string_view raw = text_.substr(start->input_pos, end->input_pos - start->input_pos);
+    // Most quoted scalars are one line without escapes: their value is their text.
+    const bool quoted = style == FYSS_SINGLE_QUOTED || style == FYSS_DOUBLE_QUOTED;
+    if (quoted && raw.find_first_of(style == FYSS_SINGLE_QUOTED ? "'\r\n" : "\\\r\n") ==
+                      std::string_view::npos) {
+      return raw;
+    }
+    bool read = false;
+    switch (style) {
+      case FYSS_SINGLE_QUOTED:
+        read = readSingleQuoted(raw, unquoted_);
+        break;
+      case FYSS_DOUBLE_QUOTED:
+        read = readDoubleQuoted(raw, unquoted_);
+        break;
+      case FYSS_LITERAL:
+      case FYSS_FOLDED:
+        read = readBlockScalar(text_, start->input_pos, end->input_pos, unquoted_);
+        break;
+      default:
+        break;
+    }
+    return read ? std::string_view(unquoted_) : textOf(value);
+  }
+
+  bool readCollectionStart(NodeOp op, fy_token* anchor, fy_token* start) {
+    // Whatever nests inside a flow collection is flow too, a single-pair mapping ("[a: b]")
+    // included, which starts without a bracket of its own.
+    const fy_token_type startType = start == nullptr ? FYTT_NONE : fy_token_get_type(start);
+    const bool isFlow = startType == FYTT_FLOW_SEQUENCE_START ||
+                        startType == FYTT_FLOW_MAPPING_START ||
+                        (!open_.empty() && open_.back().isFlow);
+    if (isFlow && ++flowDepth_ > kMaxFlowDepth) {
+      return fail("流式集合嵌套超过 " + std::to_string(kMaxFlowDepth) + " 层");
+    }
+    if (anchor != nullptr) log_.startAnchor(textOf(anchor), open_.size());
+    if (!apply(op, {}, isFlow)) return false;
     record(op, {});
     return true;
   }
@@ -144,38 +225,42 @@ class YamlToJson {
     if (log_.recording()) log_.record(op, text);
   }
 
-  bool repeatAnchor(std::string_view name, const yaml_mark_t& mark) {
+  void finishAnchors() {
+    if (log_.recording()) log_.finishAnchors(open_.size());
+  }
+
+  bool repeatAnchor(std::string_view name) {
     const NodeSpan* span = log_.find(name);
-    if (span == nullptr) return fail(mark, "未定义的别名 \"" + std::string(name) + "\"");
+    if (span == nullptr) return fail("未定义的别名 \"" + std::string(name) + "\"");
     const NodeSpan nodes = *span;
     for (std::size_t index = nodes.begin; index < nodes.end; ++index) {
       const LoggedNode node = log_.node(index);
       aliasSpent_ += 1 + node.textLength;
       if (aliasSpent_ > aliasBudget_) {
-        return fail(mark, "别名展开的内容超过上限（" + std::to_string(aliasBudget_) + "）");
+        return fail("别名展开的内容超过上限（" + std::to_string(aliasBudget_) + "）");
       }
-      if (!apply(node.op, log_.text(node), mark)) return false;
+      if (!apply(node.op, log_.text(node))) return false;
       if (log_.recording()) log_.recordRepeated(node);
     }
     return true;
   }
 
   // Adds one node to the JSON being built, as a key where the open mapping expects one.
-  bool apply(NodeOp op, std::string_view text, const yaml_mark_t& mark) {
+  bool apply(NodeOp op, std::string_view text, bool isFlow = false) {
     const bool isKey = !open_.empty() && open_.back().isMapping && open_.back().expectsKey;
     switch (op) {
       case NodeOp::kBeginSequence:
       case NodeOp::kBeginMapping:
-        if (isKey) return fail(mark, "JSON 的键只能是标量，不能是映射或序列");
+        if (isKey) return fail("JSON 的键只能是标量，不能是映射或序列");
         if (open_.size() >= maxDepth_) {
-          return fail(mark, "嵌套超过 " + std::to_string(maxDepth_) + " 层");
+          return fail("嵌套超过 " + std::to_string(maxDepth_) + " 层");
         }
         if (op == NodeOp::kBeginMapping) {
           builder_.beginObject();
         } else {
           builder_.beginArray();
         }
-        open_.push_back(Open{op == NodeOp::kBeginMapping, true});
+        open_.push_back(Open{op == NodeOp::kBeginMapping, true, isFlow});
         return true;
       case NodeOp::kEnd:
         builder_.end();
@@ -188,14 +273,14 @@ class YamlToJson {
           open_.back().expectsKey = false;
           return true;
         }
-        if (!addScalar(op, text, mark)) return false;
+        if (!addScalar(op, text)) return false;
         break;
     }
     if (!open_.empty() && open_.back().isMapping) open_.back().expectsKey = true;
     return true;
   }
 
-  bool addScalar(NodeOp op, std::string_view text, const yaml_mark_t& mark) {
+  bool addScalar(NodeOp op, std::string_view text) {
     if (op == NodeOp::kStringScalar) {
       builder_.string(text);
       return true;
@@ -217,32 +302,35 @@ class YamlToJson {
         builder_.string(text);
         return true;
       case PlainKind::kNumberTooLong:
-        return fail(mark, "整数超过 " + std::to_string(kMaxPrefixedIntegerBits) +
-                              " 位二进制，无法精确转换");
+        return fail("整数超过 " + std::to_string(kMaxPrefixedIntegerBits) +
+                    " 位二进制，无法精确转换");
     }
     return true;
   }
 
-  bool fail(const yaml_mark_t& mark, const std::string& description) {
-    error_ = positionAtLineColumn(text_, mark.line, mark.column) + description;
+  // Fails at the start of the event being read. Marks are looked up only here: most texts
+  // never need one. Only the end of the stream and empty scalars have none.
+  bool fail(const std::string& description) {
+    const fy_mark* mark = fy_event_start_mark(event_);
+    std::size_t at = mark != nullptr ? mark->input_pos : text_.size();
+    // An alias is placed after its "*"; the user looks for the "*".
+    if (event_->type == FYET_ALIAS && at > 0 && text_[at - 1] == '*') --at;
+    error_ = positionAtOffset(text_, at) + description;
     return false;
   }
 
+  // The parser's first error, at the line and column (both counted from 1) it names.
   std::string parserError() const {
-    std::string description;
-    if (parser_.context != nullptr) description = std::string(parser_.context) + ", ";
-    description += parser_.problem != nullptr ? parser_.problem : "out of memory";
-    if (parser_.error == YAML_READER_ERROR) {
-      return positionAtOffset(text_, parser_.problem_offset) + description;
+    void* iterator = nullptr;
+    while (const fy_diag_error* error = fy_diag_errors_iterate(diag_.get(), &iterator)) {
+      if (error->type != FYET_ERROR || error->msg == nullptr) continue;
+      const auto line = static_cast<std::size_t>(std::max(error->line, 1) - 1);
+      const auto column = static_cast<std::size_t>(std::max(error->column, 1) - 1);
+      return positionAtLineColumn(text_, line, column) + error->msg;
     }
-    return positionAtLineColumn(text_, parser_.problem_mark.line, parser_.problem_mark.column) +
-           description;
+    return positionAtOffset(text_, text_.size()) + "YAML 解析器意外停止";
   }
 
-  YamlReadResult failedAt(const yaml_mark_t& mark, const std::string& description) {
-    fail(mark, description);
-    return failed();
-  }
   YamlReadResult failed(std::string description) {
     error_ = std::move(description);
     return failed();
@@ -250,12 +338,15 @@ class YamlToJson {
   YamlReadResult failed() { return YamlReadResult{json::Document(), std::move(error_)}; }
 
   std::string_view text_;
-  yaml_parser_t parser_{};
+  std::unique_ptr<fy_diag, DiagDeleter> diag_;
+  std::unique_ptr<fy_parser, ParserDeleter> parser_;
   json::Builder builder_;
   std::vector<Open> open_;
   NodeLog log_;
   std::string scratch_;
+  std::string unquoted_;
   std::string error_;
+  fy_event* event_ = nullptr;  // the event being read
   const std::size_t maxDepth_ = json::ParseOptions{}.maxDepth;
   const std::size_t aliasBudget_;
   std::size_t aliasSpent_ = 0;

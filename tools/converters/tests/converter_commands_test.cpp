@@ -7,33 +7,23 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/command_call.h"
 #include "tests/support/memory_cli_io.h"
 #include "tools/converters/tests/time_zone.h"
 
 namespace quillbarn::converters {
 namespace {
 
-struct Call {
-  std::string command;
-  std::string args;
-  bool ok;
-  std::string text;
-};
-
-void PrintTo(const Call& call, std::ostream* os) { *os << call.command << " " << call.args; }
-
-class ConverterCommand : public testing::TestWithParam<Call> {};
+class ConverterCommand : public testing::TestWithParam<CommandCall> {};
 
 TEST_P(ConverterCommand, RepliesWithRowsALineOrTheMessage) {
   const TimeZone zone("UTC");
-  const CommandReply reply = invokeCommand(GetParam().command, GetParam().args);
-  EXPECT_EQ(reply.ok, GetParam().ok);
-  EXPECT_EQ(reply.text, GetParam().text);
+  expectReply(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, ConverterCommand,
-    testing::ValuesIn(std::vector<Call>{
+    testing::ValuesIn(std::vector<CommandCall>{
         {"date_convert", R"({"text":"1970-01-01T00:00:01Z"})", true,
          R"({"rows":[{"label":"YYYY-MM-DD:","value":"1970-01-01"},)"
          R"({"label":"YYYY/MM/DD:","value":"1970/01/01"},)"

@@ -10,9 +10,15 @@
 namespace quillbarn {
 namespace {
 
-// zlib at gzip's default level compresses exactly as well as gzip -6, and faster; libdeflate
-// decompresses fastest.
+// zlib compresses: at gzip's default level 6 with the largest hash table and a somewhat longer
+// search for matches, since zlib's own level 6 comes out a little larger than gzip -6 and this a
+// little smaller, still faster. libdeflate decompresses fastest.
 constexpr int kCompressionLevel = 6;
+constexpr int kMemoryLevel = 9;
+constexpr int kGoodLength = 8;
+constexpr int kMaxLazy = 16;
+constexpr int kNiceLength = 128;
+constexpr int kMaxChain = 160;
 constexpr int kGzipWindowBits = 16 + MAX_WBITS;
 // zlib counts in 32-bit units: longer data goes through in parts.
 constexpr std::size_t kZlibPart = std::size_t{1} << 30;
@@ -64,10 +70,11 @@ bool allZero(std::string_view bytes) {
 
 ByteBuffer gzipBytes(std::string_view bytes) {
   z_stream stream{};
-  if (deflateInit2(&stream, kCompressionLevel, Z_DEFLATED, kGzipWindowBits, 8,
+  if (deflateInit2(&stream, kCompressionLevel, Z_DEFLATED, kGzipWindowBits, kMemoryLevel,
                    Z_DEFAULT_STRATEGY) != Z_OK) {
     throw std::bad_alloc();
   }
+  deflateTune(&stream, kGoodLength, kMaxLazy, kNiceLength, kMaxChain);
   const std::unique_ptr<z_stream, int (*)(z_stream*)> end(&stream, deflateEnd);
   GrowingBuffer out;
   out.reserve(deflateBound(&stream, bytes.size()));

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/text/whitespace.h"
+#include "tools/formatters/collapse_spaces.h"
 #include "tools/formatters/css_format/css_scanner.h"
 #include "tools/formatters/formatted_size.h"
 
@@ -165,32 +166,16 @@ std::optional<std::string> formatCss(std::string_view input, TextSink& out) {
 std::optional<std::string> minifyCss(std::string_view input, TextSink& out) {
   const std::string_view text = trimWhitespace(input);
   if (text.empty()) return "请输入 CSS";
-  std::string compact;
-  compact.reserve(text.size());
-  // A comment is dropped like white space, so the words around it stay apart.
-  bool pendingSpace = false;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (const std::size_t length = whitespaceLengthAt(text, i)) {
-      pendingSpace = true;
-      i += length;
-      continue;
-    }
-    const CssOpaqueSpan opaque = scanCssOpaque(text, i);
-    const std::size_t length = opaque.kind == CssOpaque::kNone ? 1 : opaque.length;
-    if (opaque.kind == CssOpaque::kComment) {
-      pendingSpace = true;
-    } else {
-      if (pendingSpace && !compact.empty() && !removesSpaceAfter(compact.back()) &&
-          !(opaque.kind == CssOpaque::kNone && removesSpaceBefore(text[i]))) {
-        compact.push_back(' ');
-      }
-      pendingSpace = false;
-      compact.append(text.substr(i, length));
-    }
-    i += length;
-  }
-  out.write(compact);
+  const auto scan = [](std::string_view code, std::size_t at) {
+    const CssOpaqueSpan opaque = scanCssOpaque(code, at);
+    if (opaque.kind == CssOpaque::kNone) return CodePiece{};
+    return CodePiece{opaque.length, opaque.kind == CssOpaque::kComment, true};
+  };
+  const auto keepsSpace = [](const std::string& compact, std::string_view code, std::size_t at,
+                             const CodePiece& piece) {
+    return !removesSpaceAfter(compact.back()) && !(!piece.whole && removesSpaceBefore(code[at]));
+  };
+  out.write(collapseSpaces(text, scan, keepsSpace));
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "core/text/whitespace.h"
+#include "tools/formatters/collapse_spaces.h"
 #include "tools/formatters/sql_format/sql_scanner.h"
 
 namespace quillbarn {
@@ -140,29 +141,17 @@ std::optional<std::string> formatSql(std::string_view input, TextSink& out) {
 std::optional<std::string> minifySql(std::string_view input, TextSink& out) {
   const std::string_view text = trimWhitespace(input);
   if (text.empty()) return "请输入 SQL";
-  std::string compact;
-  compact.reserve(text.size());
-  // A comment separates what stands around it, as white space does.
-  bool pendingSpace = false;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (const std::size_t length = whitespaceLengthAt(text, i)) {
-      pendingSpace = true;
-      i += length;
-      continue;
-    }
-    const SqlOpaqueSpan opaque = scanSqlOpaque(text, i);
-    const std::size_t length = opaque.kind == SqlOpaque::kNone ? 1 : opaque.length;
-    if (opaque.kind == SqlOpaque::kBlockComment || opaque.kind == SqlOpaque::kLineComment) {
-      pendingSpace = true;
-    } else {
-      if (pendingSpace && !compact.empty()) compact.push_back(' ');
-      pendingSpace = false;
-      compact.append(text.substr(i, length));
-    }
-    i += length;
-  }
-  out.write(compact);
+  const auto scan = [](std::string_view code, std::size_t at) {
+    const SqlOpaqueSpan opaque = scanSqlOpaque(code, at);
+    if (opaque.kind == SqlOpaque::kNone) return CodePiece{};
+    const bool comment =
+        opaque.kind == SqlOpaque::kBlockComment || opaque.kind == SqlOpaque::kLineComment;
+    return CodePiece{opaque.length, comment, true};
+  };
+  const auto always = [](const std::string&, std::string_view, std::size_t, const CodePiece&) {
+    return true;
+  };
+  out.write(collapseSpaces(text, scan, always));
   return std::nullopt;
 }
 

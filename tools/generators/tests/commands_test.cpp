@@ -8,30 +8,18 @@
 #include "core/command.h"
 #include "core/json/json.h"
 #include "core/text/base64.h"
+#include "tests/support/command_call.h"
 
 namespace quillbarn {
 namespace {
 
-struct Call {
-  std::string command;
-  std::string args;
-  bool ok;
-  std::string text;  // the JSON result or the message
-};
+class GeneratorCommand : public testing::TestWithParam<CommandCall> {};
 
-void PrintTo(const Call& call, std::ostream* out) { *out << call.command << " " << call.args; }
-
-class GeneratorCommand : public testing::TestWithParam<Call> {};
-
-TEST_P(GeneratorCommand, RepliesWithTheResultOrTheMessage) {
-  const CommandReply reply = invokeCommand(GetParam().command, GetParam().args);
-  EXPECT_EQ(reply.ok, GetParam().ok);
-  EXPECT_EQ(reply.text, GetParam().text);
-}
+TEST_P(GeneratorCommand, RepliesWithTheResultOrTheMessage) { expectReply(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, GeneratorCommand,
-    testing::ValuesIn(std::vector<Call>{
+    testing::ValuesIn(std::vector<CommandCall>{
         {"hash_text", R"({"text":"abc","algorithm":"md5"})", true,
          R"("900150983cd24fb0d6963f7d28e17f72")"},
         {"hash_text", R"({"text":"\ud800x","algorithm":"sha256"})", true,

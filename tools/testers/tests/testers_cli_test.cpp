@@ -2,24 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "cli/cli.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/quoted.h"
 
 namespace quillbarn {
 namespace {
-
-std::string contents(std::FILE* stream) {
-  std::rewind(stream);
-  std::string text;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0) text.append(buffer, got);
-  return text;
-}
 
 struct Case {
   std::vector<std::string_view> args;
@@ -36,19 +26,14 @@ void PrintTo(const Case& c, std::ostream* out) {
 class TestersCli : public testing::TestWithParam<Case> {};
 
 TEST_P(TestersCli, PrintsTheResultOrTheMessage) {
-  std::FILE* in = std::tmpfile();
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  std::fwrite(GetParam().input.data(), 1, GetParam().input.size(), in);
-  std::rewind(in);
-  EXPECT_EQ(runCli(GetParam().args, in, out, err), GetParam().status);
-  EXPECT_EQ(contents(out), GetParam().out);
+  const CliRun run = runCliWith(GetParam().args, GetParam().input);
+  EXPECT_EQ(run.status, GetParam().status);
+  EXPECT_EQ(run.out, GetParam().out);
   if (GetParam().status == 2) {
-    EXPECT_TRUE(contents(err).starts_with("用法:"));
+    EXPECT_TRUE(run.err.starts_with("用法:"));
   } else {
-    EXPECT_EQ(contents(err), GetParam().err);
+    EXPECT_EQ(run.err, GetParam().err);
   }
-  for (std::FILE* stream : {in, out, err}) std::fclose(stream);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -83,6 +83,21 @@ const Reading kScalars[] = {
      "[31,15,3,0.5,5,5,-0.5,7,4722366482869645213695]"},
     {"[Infinity, -Infinity, NaN, .inf, 1_000, 0.1.0, -0x10]",
      R"([null,null,"NaN",".inf","1_000","0.1.0","-0x10"])"},
+    // Runs of "''" and folded lines in single quotes, which the parser alone gets wrong.
+    {"['a''''b', '''''a', '''''', 'a '''' b', 'it''s', 'd--]t''''s'' d:line2']",
+     R"(["a''b","''a","''","a '' b","it's","d--]t''s' d:line2"])"},
+    {"a: 'x  \n  y''\n\n   z  '\nb: ' lead\t\n\n\n  x\n  '\nc: 'x\r\n  y'\n",
+     R"({"a":"x y'\nz  ","b":" lead\n\nx ","c":"x y"})"},
+    {R"(["a\\\
+  1", "x \
+
+  y", "\t\x41\u00e9\U0001F600\uD83D\uDE00\N\_\L\P\/\ \0\e"])",
+     "[\"a\\\\1\",\"x \\ny\",\"\\tAé😀😀\u0085\u00a0\u2028\u2029/ \\u0000\\u001b\"]"},
+    // Block scalars: folding, more indented lines, chomping, a header with a comment.
+    {"a: >-\n  é\n\n   a a\n\n  x\nb: >\n\n  p\n  q\n\n  r\n   s\n  t\n",
+     R"({"a":"é\n\n a a\n\nx","b":"\np q\nr\n s\nt\n"})"},
+    {"a: |+ # | or >\r\n  x\r\n\r\n\r\nb: |-\n  y\n\n  \tz\n\nc: >\n\n",
+     R"({"a":"x\n\n\n","b":"y\n\n\tz","c":""})"},
     // Quoted and explicitly tagged strings are never resolved.
     {"['42', \"true\", !!str 7, ! 8, !!int 9, '', \"\"]", R"(["42","true","7","8",9,"",""])"},
     {"\xE3\x80\x80"
@@ -94,28 +109,59 @@ const Reading kScalars[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Scalars, YamlToJsonTest, testing::ValuesIn(kScalars));
 
+// Texts that a YAML 1.1 reader gets wrong or refuses, read as YAML 1.2 says.
+const Reading kYaml12[] = {
+    {"key: &an:chor value\n", R"({"key":"value"})"},
+    {"- &😁 x\n- *😁\n", R"(["x","x"])"},
+    {"{ ?foo: bar }", R"({"?foo":"bar"})"},
+    {"[?x]", R"(["?x"])"},
+    {"{x: :x}", R"({"x":":x"})"},
+    {"[:x]", R"([":x"])"},
+    {"- |+\n   ", R"(["\n"])"},
+    {"--- >\nline1\nline2\n", R"("line1 line2\n")"},
+    {"- foo:\t bar\n- - baz\n  -\tbaz\n", R"([{"foo":"bar"},["baz","baz"]])"},
+    {"{\tfoo: bar,\tx: [\t1]}", R"({"foo":"bar","x":[1]})"},
+    {"{\"foo\"\n: bar}", R"({"foo":"bar"})"},
+    {"- { \"multi\n  line\": value}", R"([{"multi line":"value"}])"},
+    {"%FOO  bar baz # ignored\n--- \"foo\"\n", R"("foo")"},
+    {": a\n", R"({"":"a"})"},
+    // Quoted text may hold every character that is not a C0 control, as JSON strings may.
+    {"a: \"x\x7F\xC2\x80\xEF\xBF\xBFy\"\n", "{\"a\":\"x\x7F\xC2\x80\xEF\xBF\xBFy\"}"},
+    // U+0085, U+2028 and U+2029 are no line breaks in YAML 1.2: they stay in the text, and
+    // positions do not count them as breaks.
+    {"a: x\u0085y\nb: 'x\u2028y'\n", "{\"a\":\"x\u0085y\",\"b\":\"x\u2028y\"}"},
+    {"a: 1\n\u2029b: \"\\uD800\"\n",
+     "输入不是有效的 YAML 格式: 第 2 行第 6 列：double-quoted scalar has invalid UTF8 escape",
+     false},
+    // Accepted by YAML 1.1 readers, though no YAML.
+    {"key: \"value\"# comment",
+     "输入不是有效的 YAML 格式: 第 1 行第 13 列：invalid comment without whitespace after "
+     "double-quoted scalar",
+     false},
+    {"[-]",
+     "输入不是有效的 YAML 格式: 第 1 行第 2 列：plain scalar cannot start with '-' followed by "
+     ",[]{} (in flow context)",
+     false},
+    {"[ a, b, c,#invalid\n]",
+     "输入不是有效的 YAML 格式: 第 1 行第 11 列：invalid comment after comma", false},
+    {"block: ># comment\n  scalar\n",
+     "输入不是有效的 YAML 格式: 第 1 行第 9 列：invalid comment without whitespace after block "
+     "scalar indicator",
+     false},
+};
+INSTANTIATE_TEST_SUITE_P(Yaml12, YamlToJsonTest, testing::ValuesIn(kYaml12));
+
 const Reading kFailures[] = {
     {"", "请输入要转换的数据", false},
     {" \n \t\xE3\x80\x80", "请输入要转换的数据", false},
     {"a: [1, 2\n",
-     "输入不是有效的 YAML 格式: 第 2 行第 1 列：while parsing a flow sequence, did not find "
-     "expected ',' or ']'",
-     false},
-    {"a: 1\n- b\n",
-     "输入不是有效的 YAML 格式: 第 2 行第 1 列：while parsing a block mapping, did not find "
-     "expected key",
-     false},
-    {"a:\n  x: 1\n  - b\n",
-     "输入不是有效的 YAML 格式: 第 3 行第 3 列：while parsing a block mapping, did not find "
-     "expected key",
+     "输入不是有效的 YAML 格式: 第 2 行第 1 列：flow sequence without a closing bracket", false},
+    {"a: 1\n- b\n", "输入不是有效的 YAML 格式: 第 2 行第 1 列：did not find expected key", false},
+    {"a:\n  x: 1\n  - b\n", "输入不是有效的 YAML 格式: 第 3 行第 3 列：did not find expected key",
      false},
     {"x:\n    y: 1\n  z: 2\n",
-     "输入不是有效的 YAML 格式: 第 3 行第 3 列：while parsing a block mapping, did not find "
-     "expected key",
-     false},
-    {"a: {}\nb: []\n- \n",
-     "输入不是有效的 YAML 格式: 第 3 行第 1 列：while parsing a block mapping, did not find "
-     "expected key",
+     "输入不是有效的 YAML 格式: 第 3 行第 3 列：invalid indentation in mapping", false},
+    {"a: {}\nb: []\n- \n", "输入不是有效的 YAML 格式: 第 3 行第 1 列：did not find expected key",
      false},
     {"a: 1\n---\nb: 2\n",
      "输入不是有效的 YAML 格式: 第 2 行第 1 列：只能有一个 YAML 文档，这里开始了第二个", false},
@@ -124,19 +170,27 @@ const Reading kFailures[] = {
     {"? [a, b]\n: c\n",
      "输入不是有效的 YAML 格式: 第 1 行第 3 列：JSON 的键只能是标量，不能是映射或序列", false},
     {"😀: \"\\uD800\"\n",
-     "输入不是有效的 YAML 格式: 第 1 行第 8 列：while parsing a quoted scalar, found invalid "
-     "Unicode character escape code",
+     "输入不是有效的 YAML 格式: 第 1 行第 6 列：double-quoted scalar has invalid UTF8 escape",
      false},
-    {"a: \x01\n", "输入不是有效的 YAML 格式: 第 1 行第 4 列：control characters are not allowed",
+    // The parser itself would take raw control characters and bytes that are not UTF-8.
+    {"a: \x01\n", "输入不是有效的 YAML 格式: 第 1 行第 4 列：YAML 不允许出现控制字符 U+0001",
      false},
-    {"a: \xFF\n", "输入不是有效的 YAML 格式: 第 1 行第 4 列：invalid leading UTF-8 octet", false},
+    {"a: \"x\x1F\"\n", "输入不是有效的 YAML 格式: 第 1 行第 6 列：YAML 不允许出现控制字符 U+001F",
+     false},
+    {"a: \xFF\n", "输入不是有效的 YAML 格式: 第 1 行第 4 列：不是有效的 UTF-8 编码", false},
+    {"😀: x\xE2\x82\n", "输入不是有效的 YAML 格式: 第 1 行第 6 列：不是有效的 UTF-8 编码", false},
+    {"a: \xC0\x80\n", "输入不是有效的 YAML 格式: 第 1 行第 4 列：不是有效的 UTF-8 编码", false},
+    {"a: \xED\xA0\x80\n", "输入不是有效的 YAML 格式: 第 1 行第 4 列：不是有效的 UTF-8 编码", false},
+    {"a: \xF4\x90\x80\x80\n", "输入不是有效的 YAML 格式: 第 1 行第 4 列：不是有效的 UTF-8 编码",
+     false},
+    {"a: x\xE5\x8C", "输入不是有效的 YAML 格式: 第 1 行第 5 列：不是有效的 UTF-8 编码", false},
+    {"a: \"0123456789abcdef匠0123456789abcdef\x7F\\\x01\"\n",
+     "输入不是有效的 YAML 格式: 第 1 行第 40 列：YAML 不允许出现控制字符 U+0001", false},
+    {"0123456789:\tx\x1B\n",
+     "输入不是有效的 YAML 格式: 第 1 行第 14 列：YAML 不允许出现控制字符 U+001B", false},
     {"a: \"x\n",
-     "输入不是有效的 YAML 格式: 第 2 行第 1 列：while scanning a quoted scalar, found unexpected "
-     "end of stream",
-     false},
-    {"a: b\n\tc: 1",
-     "输入不是有效的 YAML 格式: 第 2 行第 1 列：while scanning a plain scalar, found a tab "
-     "character that violates indentation",
+     "输入不是有效的 YAML 格式: 第 1 行第 5 列：double-quoted scalar without closing quote", false},
+    {"a: b\n\tc: 1", "输入不是有效的 YAML 格式: 第 1 行第 4 列：invalid multiline plain key",
      false},
 };
 INSTANTIATE_TEST_SUITE_P(Failures, YamlToJsonTest, testing::ValuesIn(kFailures));

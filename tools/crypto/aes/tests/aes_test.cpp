@@ -8,6 +8,7 @@
 
 #include "core/command.h"
 #include "core/text/base64.h"
+#include "tests/support/command_call.h"
 #include "tools/crypto/aes/aes_cbc.h"
 #include "tools/crypto/tests/test_support.h"
 
@@ -253,26 +254,13 @@ TEST(AesConformance, Sp800_38aCbcVectors) {
   EXPECT_GT(checked, 0);
 }
 
-struct CommandCase {
-  std::string command;
-  std::string args;
-  bool ok;
-  std::string text;
-};
+class AesCommandTest : public testing::TestWithParam<CommandCall> {};
 
-void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.command << " " << c.args; }
-
-class AesCommandTest : public testing::TestWithParam<CommandCase> {};
-
-TEST_P(AesCommandTest, RepliesWithTheResultOrTheMessage) {
-  const CommandReply reply = invokeCommand(GetParam().command, GetParam().args);
-  EXPECT_EQ(reply.ok, GetParam().ok);
-  EXPECT_EQ(reply.text, GetParam().text);
-}
+TEST_P(AesCommandTest, RepliesWithTheResultOrTheMessage) { expectReply(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, AesCommandTest,
-    testing::ValuesIn(std::vector<CommandCase>{
+    testing::ValuesIn(std::vector<CommandCall>{
         {"aes_decrypt",
          R"({"key":"k","text":")" + sealed(deriveAesKey("k").view(), "a\"b\n") + R"("})", true,
          R"("a\"b\n")"},

@@ -8,6 +8,7 @@
 
 #include "core/command.h"
 #include "core/text/utf8.h"
+#include "tests/support/command_call.h"
 #include "tools/crypto/tests/test_support.h"
 
 namespace quillbarn {
@@ -171,25 +172,12 @@ TEST(Bcrypt, HashesSeventyTwoBytesAndVerifiesLongerPasswordsByTheirFirst72) {
   EXPECT_TRUE(matches);
 }
 
-struct CommandCase {
-  std::string command;
-  std::string args;
-  bool ok;
-  std::string text;
-};
+class BcryptCommandTest : public testing::TestWithParam<CommandCall> {};
 
-void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.command << " " << c.args; }
-
-class BcryptCommandTest : public testing::TestWithParam<CommandCase> {};
-
-TEST_P(BcryptCommandTest, RepliesWithTheResultOrTheMessage) {
-  const CommandReply reply = invokeCommand(GetParam().command, GetParam().args);
-  EXPECT_EQ(reply.ok, GetParam().ok);
-  EXPECT_EQ(reply.text, GetParam().text);
-}
+TEST_P(BcryptCommandTest, RepliesWithTheResultOrTheMessage) { expectReply(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Commands, BcryptCommandTest,
-                         testing::ValuesIn(std::vector<CommandCase>{
+                         testing::ValuesIn(std::vector<CommandCall>{
                              {"bcrypt_verify", R"({"password":"abc","hash":"$2b$"})", false,
                               "无效的 Bcrypt 哈希"},
                              {"bcrypt_hash", R"({"password":"p","rounds":3})", false,
