@@ -4,36 +4,37 @@
 
 #include "core/bytes_command.h"
 #include "core/greet.h"
+#include "core/text/utf8.h"
 #include "tools/converters/converter_commands.h"
 #include "tools/converters/json_yaml/json_yaml.h"
-#include "tools/formatters/css_format/css_format.h"
-#include "tools/formatters/html_format/html_format.h"
+#include "tools/crypto/aes/aes_commands.h"
+#include "tools/crypto/bcrypt/bcrypt_commands.h"
+#include "tools/crypto/hmac/hmac_commands.h"
+#include "tools/crypto/rsa/rsa_commands.h"
 #include "tools/encoders/base64_text/base64_text.h"
 #include "tools/encoders/gzip/gzip_text.h"
 #include "tools/encoders/html_escape/html_escape.h"
 #include "tools/encoders/jwt_decode/jwt_command.h"
 #include "tools/encoders/unicode_escape/unicode_escape.h"
 #include "tools/encoders/url_escape/url_escape.h"
-#include "tools/crypto/aes/aes_commands.h"
-#include "tools/crypto/bcrypt/bcrypt_commands.h"
-#include "tools/crypto/hmac/hmac_commands.h"
-#include "tools/crypto/rsa/rsa_commands.h"
+#include "tools/formatters/css_format/css_format.h"
+#include "tools/formatters/html_format/html_format.h"
 #include "tools/formatters/json_format/json_format.h"
+#include "tools/formatters/markup/markup_minify.h"
+#include "tools/formatters/sql_format/sql_format.h"
+#include "tools/formatters/xml_format/xml_format.h"
 #include "tools/generators/hash/hash_commands.h"
 #include "tools/generators/lorem/lorem_commands.h"
 #include "tools/generators/password/password_commands.h"
 #include "tools/generators/qr_code/qr_code_commands.h"
 #include "tools/generators/uuid/uuid_commands.h"
-#include "tools/testers/http_status/http_status.h"
-#include "tools/testers/jsonpath/jsonpath_tool.h"
-#include "tools/testers/xpath/xpath_tool.h"
-#include "tools/formatters/markup/markup_minify.h"
-#include "tools/formatters/sql_format/sql_format.h"
-#include "tools/formatters/xml_format/xml_format.h"
 #include "tools/graphics/colour_blindness/colour_blindness.h"
 #include "tools/graphics/colour_picker/colour_picker.h"
 #include "tools/graphics/image_compress/image_compress.h"
 #include "tools/graphics/svg_preview/svg_preview.h"
+#include "tools/testers/http_status/http_status.h"
+#include "tools/testers/jsonpath/jsonpath_tool.h"
+#include "tools/testers/xpath/xpath_tool.h"
 #include "tools/text/case_convert/case_convert.h"
 #include "tools/text/markdown/markdown.h"
 #include "tools/text/reverse/reverse.h"
@@ -154,6 +155,9 @@ constexpr std::array kCliCommands = {
 // Runs the command `name` with `input` as its `text`. A text command's result goes to `output` as
 // its text, any other command's as its JSON; the reply holds the result's fields.
 CommandReply runWithTextInput(std::string_view name, std::string_view input, std::string& output) {
+  // The operations take text as every string of the program is held; bytes that are not that
+  // never reach them.
+  if (!isValidWtf8(input)) return {false, "命令 " + std::string(name) + " 的文本不是有效的 UTF-8"};
   for (const TextCommand& command : kTextCommands) {
     if (command.name != name) continue;
     StringSink result;

@@ -120,5 +120,15 @@ TEST(Utf8, StrictValidity) {
   }
 }
 
+TEST(Wtf8, LoneSurrogatesAreWellFormedInWtf8Only) {
+  for (const char* text : {"a\xED\xA0\x80", "\xED\xBF\xBF\xED\xA0\x80z", "中\xED\xB0\x80"}) {
+    EXPECT_TRUE(isValidWtf8(text)) << quoted(text);
+    EXPECT_FALSE(isValidUtf8(text)) << quoted(text);
+  }
+  for (const char* bad : {"\xED\xA0", "\xED\xC0\x80", "\x80", "\xC0\xAF", "a\xFF"}) {
+    EXPECT_FALSE(isValidWtf8(bad)) << quoted(bad);
+  }
+}
+
 }  // namespace
 }  // namespace quillbarn

@@ -175,6 +175,27 @@ std::size_t utf8SequenceAt(const unsigned char* p, const unsigned char* end, boo
   return valid;
 }
 
+bool isValidWtf8(std::string_view bytes) {
+  if (isValidUtf8(bytes)) return true;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* end = p + bytes.size();
+  while (p < end) {
+    p = skipAscii(p, end);
+    if (p == end) break;
+    if (*p < 0x80) {
+      ++p;
+      continue;
+    }
+    bool complete = false;
+    const std::size_t length = utf8SequenceAt(p, end, complete);
+    const bool surrogate =
+        *p == 0xED && end - p >= 3 && p[1] >= 0xA0 && p[1] <= 0xBF && (p[2] & 0xC0) == 0x80;
+    if (!complete && !surrogate) return false;
+    p += surrogate ? 3 : length;
+  }
+  return true;
+}
+
 bool isValidUtf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
 #if QUILLBARN_HAVE_AVX2_PATH

@@ -36,6 +36,10 @@ std::size_t utf8SequenceAt(const unsigned char* p, const unsigned char* end, boo
 // surrogate is therefore not valid UTF-8.
 bool isValidUtf8(std::string_view bytes);
 
+// Whether `bytes` is well-formed WTF-8: UTF-8 in which a lone surrogate may stand in its
+// three-byte form (ED A0..BF xx), as every text of the program is held.
+bool isValidWtf8(std::string_view bytes);
+
 // Hands `wtf8` on as UTF-8, in runs: each lone surrogate (WTF-8 bytes ED A0..BF xx) becomes
 // U+FFFD, for the places that must leave the program as valid UTF-8 (terminal, clipboard).
 // A lone surrogate cut by the end of `wtf8` is passed on as it is; callers streaming in chunks

@@ -120,5 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
                     std::pair<std::string, std::string>{"text_stats", "中文 ab\n"},
                     std::pair<std::string, std::string>{"nope", "x"}));
 
+TEST(TextAsBytesRefusal, BytesThatAreNotTextNeverReachTheOperation) {
+  for (const char* bytes : {"[\"\xFF\"]", "[\"\xED\xA0\"]", "\xC0\xAF"}) {
+    const BytesReply reply = invokeBytesCommand("json_format", "{}", bytes);
+    EXPECT_FALSE(reply.ok);
+    EXPECT_EQ(reply.text, "命令 json_format 的文本不是有效的 UTF-8");
+  }
+}
+
 }  // namespace
 }  // namespace quillbarn
