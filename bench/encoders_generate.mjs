@@ -2,8 +2,10 @@
 // encoders_benchmark.cpp generates (words, punctuation that HTML and URLs escape, some Chinese).
 //   node bench/encoders_generate.mjs [SIZE_MB]
 const bytes = Number(process.argv[2] ?? 100) * 1000 * 1000;
-const words = ['the', 'quill', 'barn', 'river', 'tools', '匠匣', 'data', 'a&b', '<tag>', 'open',
-  'encoder', '数据'].map((word) => Buffer.from(word));
+const words = [
+  'the', 'quill', 'barn', 'river', 'tools', '匠匣', 'data', 'a&b', '<tag>', 'open', 'encoder',
+  '数据'
+].map((word) => Buffer.from(word));
 const out = Buffer.alloc(bytes + 64);
 let seed = 20261215;
 let length = 0;

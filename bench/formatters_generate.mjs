@@ -36,8 +36,7 @@ function sqlStatement(i) {
                  pick(words)}%'\nGROUP BY u.id, u.name HAVING COUNT(o.id) > ${int(9)}\n` +
           `ORDER BY spent DESC LIMIT ${int(100)} OFFSET ${int(1000)};\n`;
     case 1:
-      return `INSERT INTO ${table} (id, note, flag) VALUES (${i}, 'it''s ${
-                 sentence(3)}', NULL);\n`;
+      return `INSERT INTO ${table} (id, note, flag) VALUES (${i}, 'it''s ${sentence(3)}', NULL);\n`;
     case 2:
       return `UPDATE ${table} SET note = 'x -- not a comment', flag = 1 WHERE id IN (SELECT id ` +
           `FROM ${table} WHERE flag IS NOT NULL) /* batch ${i} */;\n`;
@@ -49,7 +48,8 @@ function sqlStatement(i) {
 
 function xmlRecord(i) {
   return `  <record id="${i}" kind="${pick(['a', 'b', 'c'])}">\n    <name>${sentence(2)}</name>\n` +
-      `    <tags>\n      <tag>${pick(words)}</tag>\n      <tag>${pick(words)}</tag>\n    </tags>\n` +
+      `    <tags>\n      <tag>${pick(words)}</tag>\n      <tag>${
+             pick(words)}</tag>\n    </tags>\n` +
       `    <note>${sentence(6)} &amp; more &lt;text&gt;</note>\n    <!-- entry ${i} -->\n` +
       `    <data><![CDATA[a < b && c]]></data>\n    <empty></empty>\n  </record>\n`;
 }
@@ -69,7 +69,7 @@ function cssRule(i) {
       `background:url(data:image/png;base64,iVBOR${i}) no-repeat;content:"${pick(words)}; {x}"}\n`;
   if (i % 10 === 0) {
     return `/* group ${i}; {} */\n@media (max-width:${600 + int(400)}px){${rule}.d${
-               i}{padding:1px 2px 3px 4px;font:12px/1.5 "Noto Sans",sans-serif}}\n`;
+        i}{padding:1px 2px 3px 4px;font:12px/1.5 "Noto Sans",sans-serif}}\n`;
   }
   return rule;
 }
@@ -85,8 +85,9 @@ if (kind === 'sql') {
   const target = amount * 1024 * 1024;
   const [open, piece, close] = {
     xml: ['<?xml version="1.0" encoding="UTF-8"?>\n<records>\n', xmlRecord, '</records>\n'],
-    html: ['<!DOCTYPE html>\n<html><head><title>t</title></head><body>\n', htmlBlock,
-           '</body></html>\n'],
+    html: [
+      '<!DOCTYPE html>\n<html><head><title>t</title></head><body>\n', htmlBlock, '</body></html>\n'
+    ],
     css: ['@charset "utf-8";\n', cssRule, ''],
   }[kind];
   emit(open);

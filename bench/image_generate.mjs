@@ -65,7 +65,8 @@ header.writeUInt32BE(height, 4);
 header[8] = 8;  // bit depth
 header[9] = 2;  // RGB
 const scanlines = Buffer.alloc((rowBytes + 1) * height);
-for (let y = 0; y < height; y++) pixels.copy(scanlines, y * (rowBytes + 1) + 1, y * rowBytes, (y + 1) * rowBytes);
+for (let y = 0; y < height; y++)
+  pixels.copy(scanlines, y * (rowBytes + 1) + 1, y * rowBytes, (y + 1) * rowBytes);
 fs.writeFileSync(pngPath, Buffer.concat([
   Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
   chunk('IHDR', header),

@@ -9,7 +9,8 @@ const random = () => {
   return seed / 2147483648;
 };
 const pick = (items) => items[Math.floor(random() * items.length)];
-const words = ['Sayings', 'of', 'the', 'Century', 'Sword', 'Honour', 'Moby', 'Dick', '匠匣', '工具'];
+const words =
+    ['Sayings', 'of', 'the', 'Century', 'Sword', 'Honour', 'Moby', 'Dick', '匠匣', '工具'];
 const title = () => Array.from({length: 2 + Math.floor(random() * 3)}, () => pick(words)).join(' ');
 const price = () => Math.round(random() * 5000) / 100;
 
@@ -17,14 +18,16 @@ function store(i) {
   return {
     id: i,
     name: `store ${i}`,
-    book: Array.from({length: 3 + Math.floor(random() * 8)}, (_, k) => ({
-      category: pick(['reference', 'fiction']),
-      author: title(),
-      title: title(),
-      isbn: `0-${i}-${k}`,
-      price: price(),
-      offers: random() < 0.3 ? [{until: '2026-12-31', price: price()}] : [],
-    })),
+    book: Array.from(
+        {length: 3 + Math.floor(random() * 8)},
+        (_, k) => ({
+          category: pick(['reference', 'fiction']),
+          author: title(),
+          title: title(),
+          isbn: `0-${i}-${k}`,
+          price: price(),
+          offers: random() < 0.3 ? [{until: '2026-12-31', price: price()}] : [],
+        })),
     bicycle: {color: pick(['red', 'blue', 'black']), price: price()},
   };
 }
