@@ -10,6 +10,8 @@
 #include <cstring>
 #include <memory>
 
+#include "core/platform/huge_pages.h"
+
 namespace quillbarn {
 namespace {
 
@@ -78,6 +80,8 @@ bool InputText::readDescriptor(int descriptor, const std::string& source, std::s
       char* grown = static_cast<char*>(std::realloc(data, capacity));
       if (grown == nullptr) return give_up("内存不足，无法读取" + source);
       data = grown;
+      // A large input is touched once from end to end: 2 MiB pages spare most page faults.
+      adviseHugePages(data + size, capacity - size);
     }
     const ssize_t got = read(descriptor, data + size, capacity - size);
     if (got < 0 && errno == EINTR) continue;

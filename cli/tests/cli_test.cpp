@@ -122,9 +122,9 @@ TEST(InputText, StopsAnEndlessSourceAtItsBound) {
   std::remove(path.c_str());
 }
 
-TEST(InputText, AFileThatShrinksWhileReadGivesWhatWasThere) {
-  // A mapped file that shrinks under its reader ends the process with SIGBUS; a read one
-  // yields a prefix of what was written.
+TEST(InputText, AFileThatShrinksWhileReadIsReadNotCrashedOn) {
+  // A mapped file that shrinks under its reader ends the process with SIGBUS; a read one yields
+  // what the file held as it was read (the kernel may show the cut page's tail as zeros).
   const std::string path = testing::TempDir() + "quillbarn_cli_shrinking.txt";
   const std::string content(64 << 20, 'y');
   std::ofstream(path) << content;
@@ -134,7 +134,8 @@ TEST(InputText, AFileThatShrinksWhileReadGivesWhatWasThere) {
   const bool read = text.readFile(path, message);
   truncate.join();
   ASSERT_TRUE(read) << message;
-  EXPECT_TRUE(content.starts_with(text.text()));
+  EXPECT_LE(text.text().size(), content.size());
+  EXPECT_EQ(text.text().find_first_not_of(std::string_view("y\0", 2)), std::string_view::npos);
   std::remove(path.c_str());
 }
 
