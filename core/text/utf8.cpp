@@ -10,18 +10,7 @@ namespace quillbarn {
 namespace {
 
 bool isValidUtf8Scalar(const unsigned char* p, const unsigned char* end) {
-  while (p < end) {
-    p = skipAscii(p, end);
-    if (p == end) break;
-    if (*p < 0x80) {
-      ++p;
-      continue;
-    }
-    bool complete = false;
-    p += utf8SequenceAt(p, end, complete);
-    if (!complete) return false;
-  }
-  return true;
+  return walkUtf8(p, end, [](const unsigned char*, std::size_t) { return std::size_t{0}; });
 }
 
 #if QUILLBARN_HAVE_AVX2_PATH
@@ -177,23 +166,14 @@ std::size_t utf8SequenceAt(const unsigned char* p, const unsigned char* end, boo
 
 bool isValidWtf8(std::string_view bytes) {
   if (isValidUtf8(bytes)) return true;
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  const auto* end = p + bytes.size();
-  while (p < end) {
-    p = skipAscii(p, end);
-    if (p == end) break;
-    if (*p < 0x80) {
-      ++p;
-      continue;
-    }
-    bool complete = false;
-    const std::size_t length = utf8SequenceAt(p, end, complete);
+  const auto* begin = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* end = begin + bytes.size();
+  // A lone surrogate's three bytes are the one ill-formed UTF-8 that WTF-8 allows.
+  return walkUtf8(begin, end, [end](const unsigned char* p, std::size_t) {
     const bool surrogate =
         *p == 0xED && end - p >= 3 && p[1] >= 0xA0 && p[1] <= 0xBF && (p[2] & 0xC0) == 0x80;
-    if (!complete && !surrogate) return false;
-    p += surrogate ? 3 : length;
-  }
-  return true;
+    return surrogate ? std::size_t{3} : std::size_t{0};
+  });
 }
 
 bool isValidUtf8(std::string_view bytes) {

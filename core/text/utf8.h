@@ -31,6 +31,31 @@ inline const unsigned char* skipAscii(const unsigned char* p, const unsigned cha
 // Encoding Standard replaces by one U+FFFD. `complete` tells which of the two it is.
 std::size_t utf8SequenceAt(const unsigned char* p, const unsigned char* end, bool& complete);
 
+// Walks UTF-8 from `p` to `end`, calling `onIllFormed(at, length)` for each maximal ill-formed
+// subsequence; it returns how many bytes to step over there (0 stops the walk). Returns whether
+// the walk reached the end.
+template <typename OnIllFormed>
+bool walkUtf8(const unsigned char* p, const unsigned char* end, OnIllFormed&& onIllFormed) {
+  while (p < end) {
+    p = skipAscii(p, end);
+    if (p == end) break;
+    if (*p < 0x80) {
+      ++p;
+      continue;
+    }
+    bool complete = false;
+    const std::size_t length = utf8SequenceAt(p, end, complete);
+    if (complete) {
+      p += length;
+      continue;
+    }
+    const std::size_t step = onIllFormed(p, length);
+    if (step == 0) return false;
+    p += step;
+  }
+  return true;
+}
+
 // Whether `bytes` is well-formed UTF-8 (RFC 3629): no stray continuation byte, no cut sequence,
 // no overlong form, no encoded surrogate, nothing above U+10FFFF. WTF-8 text holding a lone
 // surrogate is therefore not valid UTF-8.

@@ -1,7 +1,7 @@
-// The CommonMark and GFM spec examples, read from the shared conformance vectors. Examples whose
-// raw HTML the preview shows as text, or whose links or images it treats by its own rules, are
-// left out; the rest must render exactly as the spec's HTML, apart from the examples listed as
-// differing in the library's spec version.
+// The CommonMark and GFM examples, read from the shared conformance vectors. Examples whose raw
+// HTML the preview shows as text, or whose links or images it treats by its own rules, are left
+// out; the rest must render exactly as the expected HTML, apart from the examples listed as
+// differing in the CommonMark version the library follows.
 #include <cmark-gfm-core-extensions.h>
 #include <cmark-gfm.h>
 #include <gtest/gtest.h>
@@ -56,7 +56,7 @@ bool treatedByDesign(const std::string& markdown) {
 
 struct SpecFile {
   const char* name;
-  std::set<int> differing;  // examples the library's spec version renders otherwise
+  std::set<int> differing;  // examples the library's CommonMark version renders otherwise
 };
 
 void PrintTo(const SpecFile& file, std::ostream* out) { *out << file.name; }
