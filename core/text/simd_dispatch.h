@@ -6,6 +6,10 @@
 #if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
 #define QUILLBARN_HAVE_AVX2_PATH 1
 #define QUILLBARN_TARGET_AVX2 __attribute__((target("avx2")))
+// AVX-512 with the byte permutes and byte compress/expand (Ice Lake and later, Zen 4).
+#define QUILLBARN_HAVE_AVX512_PATH 1
+#define QUILLBARN_TARGET_AVX512 \
+  __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi2")))
 #endif
 
 namespace quillbarn {
@@ -14,6 +18,19 @@ namespace quillbarn {
 inline bool cpuHasAvx2() {
 #if QUILLBARN_HAVE_AVX2_PATH
   static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+#else
+  return false;
+#endif
+}
+
+// Whether this processor runs the QUILLBARN_TARGET_AVX512 code: asked once.
+inline bool cpuHasAvx512() {
+#if QUILLBARN_HAVE_AVX512_PATH
+  static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                          __builtin_cpu_supports("avx512vl") &&
+                          __builtin_cpu_supports("avx512vbmi") &&
+                          __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("bmi2");
   return has;
 #else
   return false;
