@@ -111,6 +111,28 @@ TEST(Base64, LongTextsAtEveryLengthAndPlace) {
   }
 }
 
+TEST(Base64, TextsOfManyPiecesDecodeWholeOrNotAtAll) {
+  // Long enough for several pieces of the decoder, wrapped in lines so that white space falls on
+  // every place of a vector block and of a piece.
+  const std::string bytes = pseudoRandomBytes(200000, 11);
+  const std::string text = encodeBase64(bytes);
+  std::string wrapped;
+  for (std::size_t i = 0; i < text.size(); i += 76) wrapped += text.substr(i, 76) + "\r\n";
+  EXPECT_EQ(decodeBase64(text), bytes);
+  EXPECT_EQ(decodeBase64(wrapped), bytes);
+  std::string pieces;
+  EXPECT_TRUE(decodeBase64InPieces(wrapped, [&](std::string_view piece) { pieces += piece; }));
+  EXPECT_EQ(pieces, bytes);
+  for (const std::size_t at : {std::size_t{0}, std::size_t{65535}, std::size_t{65536},
+                               std::size_t{131073}, text.size() - 3}) {
+    std::string broken = text;
+    broken[at] = '-';
+    EXPECT_EQ(decodeBase64(broken), std::nullopt) << at;
+    broken[at] = '=';
+    EXPECT_EQ(decodeBase64(broken), std::nullopt) << at;
+  }
+}
+
 TEST(Utf8, StrictValidity) {
   EXPECT_TRUE(isValidUtf8("a中\xF0\x9F\x98\x81\xEF\xBB\xBF"));
   EXPECT_TRUE(isValidUtf8(std::string("\0", 1)));

@@ -25,6 +25,24 @@ TEST_P(DecodeUtf8LossyTest, GivesTheTextOfTheEncodingStandard) {
   EXPECT_EQ(out.text, GetParam().text);
 }
 
+TEST_P(DecodeUtf8LossyTest, GivesTheSameTextForBytesInPieces) {
+  const std::string& bytes = GetParam().bytes;
+  // Cut once at every place, and into single bytes.
+  for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+    StringSink out;
+    Utf8LossyDecoder decoder(out);
+    decoder.write(std::string_view(bytes).substr(0, cut));
+    decoder.write(std::string_view(bytes).substr(cut));
+    decoder.finish();
+    EXPECT_EQ(out.text, GetParam().text) << "cut at " << cut;
+  }
+  StringSink out;
+  Utf8LossyDecoder decoder(out);
+  for (const char byte : bytes) decoder.write(std::string_view(&byte, 1));
+  decoder.finish();
+  EXPECT_EQ(out.text, GetParam().text) << "byte by byte";
+}
+
 const std::string R = "\xEF\xBF\xBD";
 
 // Expected texts follow the Encoding Standard's decoder: one U+FFFD per maximal subpart.

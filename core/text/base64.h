@@ -6,6 +6,7 @@
 // must complete a group of four, and leftover bits at the end are dropped.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,5 +24,12 @@ void encodeBase64To(std::string_view bytes, char* out);
 
 // The bytes `text` stands for, or nullopt when it is not Base64 by the forgiving rules.
 std::optional<std::string> decodeBase64(std::string_view text);
+
+// The same bytes handed to `consume` piece by piece from a buffer that fits the processor's
+// cache, so that a long text needs no buffer of its decoded size. Returns false when `text` is
+// not Base64; `consume` may have had the beginning by then, so a caller that must refuse before
+// writing anything goes through the text twice.
+bool decodeBase64InPieces(std::string_view text,
+                          const std::function<void(std::string_view)>& consume);
 
 }  // namespace quillbarn

@@ -3,6 +3,7 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <array>
 
 #include "core/text/base64.h"
 #include "core/text/utf8.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr std::size_t kKeyUnits = 16;
 constexpr std::size_t kBlock = 16;
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 constexpr const char* kNoKey = "请输入密钥";
 constexpr const char* kNoText = "请输入要加密的文本";
@@ -112,34 +112,49 @@ std::optional<std::string> decryptAes(std::string_view keyWtf8, std::string_view
   if (keyWtf8.empty()) return kNoKey;
   encrypted = trimWhitespace(encrypted);
   if (encrypted.empty()) return "请输入要解密的 Base64 数据";
-  std::optional<std::string> bytes = decodeBase64(encrypted);
-  if (!bytes || bytes->size() < 2 * kBlock || bytes->size() % kBlock != 0) return kDecryptFailed;
-  // Decrypted where it lies: the buffer then holds the plaintext and is wiped with it.
-  SecretString data(std::move(*bytes));
-  char* text = data.data() + kBlock;
-  // Each run's UTF-8 is checked while it is in the cache; the last block, which holds the
-  // padding, only once the plaintext's length is known. Valid halves make a valid whole.
-  bool wellFormed = true;
-  std::size_t checked = 0;
-  const auto checkUpTo = [&](std::size_t end) {
-    wellFormed = wellFormed && isValidUtf8(std::string_view(text + checked, end - checked));
-    checked = end;
-  };
-  const long long length =
-      aesCbcDecryptInPlace(deriveAesKey(keyWtf8).view(), data.view().substr(0, kBlock), text,
-                           data.size() - kBlock, [&](std::size_t decrypted) {
-                             if (wellFormed && decrypted > checked + kBlock)
-                               checkUpTo(decrypted - kBlock);
-                           });
-  if (length < 0) return kDecryptFailed;
-  const std::string_view plaintext(text, static_cast<std::size_t>(length));
-  checkUpTo(plaintext.size());
-  if (!wellFormed) {
-    decodeUtf8Lossy(plaintext, out);
-  } else {
-    out.write(plaintext.starts_with(kByteOrderMark) ? plaintext.substr(kByteOrderMark.size())
-                                                    : plaintext);
-  }
+  // A first pass over the Base64 checks it and keeps the IV, the length and the last two blocks,
+  // from which CBC decrypts the padding; so the key is known to be right before anything is
+  // written, and the second pass decrypts piece by piece, with no buffer of the text's size.
+  std::array<char, kBlock> iv{};
+  std::array<char, 2 * kBlock> lastTwo{};
+  std::size_t size = 0;
+  const bool base64 = decodeBase64InPieces(encrypted, [&](std::string_view piece) {
+    if (size < kBlock) {
+      const std::size_t take = std::min(kBlock - size, piece.size());
+      std::copy_n(piece.begin(), take, iv.begin() + static_cast<std::ptrdiff_t>(size));
+    }
+    size += piece.size();
+    const std::size_t kept = std::min(piece.size(), lastTwo.size());
+    std::shift_left(lastTwo.begin(), lastTwo.end(), static_cast<std::ptrdiff_t>(kept));
+    std::copy(piece.end() - kept, piece.end(), lastTwo.end() - kept);
+  });
+  if (!base64 || size < 2 * kBlock || size % kBlock != 0) return kDecryptFailed;
+  const SecretString key = deriveAesKey(keyWtf8);
+  const std::size_t padding = aesCbcPaddingLength(key.view(), {lastTwo.data(), lastTwo.size()});
+  AesCbc cipher(key.view(), {iv.data(), iv.size()}, false, false);
+  if (padding == 0 || !cipher.ok()) return kDecryptFailed;
+
+  std::size_t unwritten = size - kBlock - padding;
+  std::size_t ivLeft = kBlock;
+  SecretString plaintext;
+  Utf8LossyDecoder text(out);
+  bool failed = false;
+  decodeBase64InPieces(encrypted, [&](std::string_view piece) {
+    const std::size_t ivPart = std::min(ivLeft, piece.size());
+    piece.remove_prefix(ivPart);
+    ivLeft -= ivPart;
+    if (piece.empty() || failed) return;
+    if (plaintext.size() < piece.size() + kBlock) plaintext.resize(piece.size() + kBlock);
+    const long long written = cipher.update(piece, plaintext.data());
+    failed = written < 0;
+    const std::size_t take = std::min(unwritten, static_cast<std::size_t>(std::max(written, 0LL)));
+    text.write(plaintext.view().substr(0, take));
+    unwritten -= take;
+  });
+  text.finish();
+  // Under a key that decrypted the last block, CBC decryption has no way to fail; the check is
+  // for OpenSSL's sake.
+  if (failed) return kDecryptFailed;
   return std::nullopt;
 }
 

@@ -8,9 +8,6 @@ namespace {
 // OpenSSL counts in int: longer inputs go through in pieces of this size, a multiple of the block.
 constexpr std::size_t kPiece = std::size_t{1} << 30;
 
-// Decryption in place goes in runs of this size, a multiple of the block that fits the cache.
-constexpr std::size_t kCacheRun = 64 * 1024;
-
 const EVP_CIPHER* cbcCipher(std::size_t keySize) {
   switch (keySize) {
     case 16:
@@ -76,31 +73,32 @@ bool aesCbcEncrypt(std::string_view key, std::string_view iv, std::string_view p
 
 bool aesCbcDecrypt(std::string_view key, std::string_view iv, std::string_view ciphertext,
                    SecretString& plaintext) {
-  char* data = plaintext.resize(ciphertext.size());
-  std::copy(ciphertext.begin(), ciphertext.end(), data);
-  const long long length = aesCbcDecryptInPlace(key, iv, data, ciphertext.size());
-  plaintext.resize(length < 0 ? 0 : static_cast<std::size_t>(length));
-  return length >= 0;
+  AesCbc cipher(key, iv, false);
+  if (!cipher.ok()) return false;
+  plaintext.resize(ciphertext.size() + AesCbc::kBlock);
+  const long long body = cipher.update(ciphertext, plaintext.data());
+  const long long last = body < 0 ? -1 : cipher.finish(plaintext.data() + body);
+  plaintext.resize(last < 0 ? 0 : static_cast<std::size_t>(body + last));
+  return last >= 0;
 }
 
-long long aesCbcDecryptInPlace(std::string_view key, std::string_view iv, char* data,
-                               std::size_t size,
-                               const std::function<void(std::size_t)>& decrypted) {
-  // Unpadded, the cipher keeps no block back, so every run can be decrypted where it lies.
-  AesCbc cipher(key, iv, false, false);
-  if (!cipher.ok() || size == 0 || size % AesCbc::kBlock != 0) return -1;
-  for (std::size_t at = 0; at < size; at += kCacheRun) {
-    const std::string_view run(data + at, std::min(kCacheRun, size - at));
-    if (cipher.update(run, data + at) != static_cast<long long>(run.size())) return -1;
-    if (decrypted) decrypted(at + run.size());
+std::size_t aesCbcPaddingLength(std::string_view key, std::string_view lastTwo) {
+  constexpr std::size_t kBlock = AesCbc::kBlock;
+  AesCbc cipher(key, lastTwo.substr(0, kBlock), false, false);
+  SecretString block;
+  block.resize(2 * kBlock);
+  if (!cipher.ok() ||
+      cipher.update(lastTwo.substr(kBlock), block.data()) != static_cast<long long>(kBlock)) {
+    return 0;
   }
-  // PKCS#7: 1 to 16 bytes, each holding their count.
-  const auto padding = static_cast<unsigned char>(data[size - 1]);
-  if (padding == 0 || padding > AesCbc::kBlock) return -1;
-  for (std::size_t i = size - padding; i < size; ++i) {
-    if (static_cast<unsigned char>(data[i]) != padding) return -1;
-  }
-  return static_cast<long long>(size - padding);
+  // 1 to 16 bytes, each holding their count.
+  const auto padding = static_cast<unsigned char>(block.view()[kBlock - 1]);
+  if (padding == 0 || padding > kBlock) return 0;
+  const std::string_view last = block.view().substr(0, kBlock);
+  const bool whole = std::all_of(last.end() - padding, last.end(), [padding](char c) {
+    return static_cast<unsigned char>(c) == padding;
+  });
+  return whole ? padding : 0;
 }
 
 }  // namespace quillbarn

@@ -2,7 +2,6 @@
 
 #include <openssl/evp.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,12 +43,9 @@ bool aesCbcEncrypt(std::string_view key, std::string_view iv, std::string_view p
 bool aesCbcDecrypt(std::string_view key, std::string_view iv, std::string_view ciphertext,
                    SecretString& plaintext);
 
-// Decrypts `data` (whole blocks) where it lies, so a long message needs no second buffer, and
-// checks the padding: the plaintext's length, which then begins `data`, or -1 on failure.
-// `decrypted`, when given, is called with the length decrypted so far after each run of the
-// message, while that run is still in the processor's cache.
-long long aesCbcDecryptInPlace(std::string_view key, std::string_view iv, char* data,
-                               std::size_t size,
-                               const std::function<void(std::size_t)>& decrypted = {});
+// The length of the PKCS#7 padding of a message whose last two ciphertext blocks (for a message
+// of one block, the IV and that block) are `lastTwo`: CBC decrypts the last block from these
+// alone. 0 when the key is refused or the padding is wrong.
+std::size_t aesCbcPaddingLength(std::string_view key, std::string_view lastTwo);
 
 }  // namespace quillbarn

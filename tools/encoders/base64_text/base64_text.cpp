@@ -2,6 +2,7 @@
 
 #include "core/text/base64.h"
 #include "core/text/utf8.h"
+#include "core/text/utf8_joiner.h"
 #include "tools/encoders/common/chunk_writer.h"
 
 namespace quillbarn {
@@ -21,9 +22,18 @@ std::optional<std::string> encodeBase64Text(std::string_view input, TextSink& ou
 }
 
 std::optional<std::string> decodeBase64Text(std::string_view input, TextSink& out) {
-  const std::optional<std::string> bytes = decodeBase64(input);
-  if (!bytes || !isValidUtf8(*bytes)) return "解码失败，输入可能不是有效的 Base64 编码";
-  out.write(*bytes);
+  // Decoded twice, piece by piece: first to check that it is Base64 of UTF-8 text, then to write
+  // it. Neither pass needs a buffer of the text's size, and nothing is written unless all of it
+  // decodes.
+  bool valid = true;
+  const auto check = [&valid](std::string_view run) { valid = valid && isValidUtf8(run); };
+  Utf8Joiner joiner;
+  if (!decodeBase64InPieces(input, [&](std::string_view piece) { joiner.add(piece, check); })) {
+    valid = false;
+  }
+  joiner.finish(check);
+  if (!valid) return "解码失败，输入可能不是有效的 Base64 编码";
+  decodeBase64InPieces(input, [&out](std::string_view piece) { out.write(piece); });
   return std::nullopt;
 }
 

@@ -215,6 +215,21 @@ TEST(AesDecrypt, DropsAByteOrderMarkAndReplacesMalformedBytes) {
   EXPECT_EQ(decrypted("k", text), "ok" + kReplacement + "!");
 }
 
+TEST(AesDecrypt, ALongTextInWrappedLinesDecryptsWhole) {
+  // Far longer than one piece of the decoder: malformed bytes and characters fall on every place
+  // of a piece, and the Base64 is wrapped in lines as mail programs send it.
+  std::string plaintext;
+  std::string expected;
+  while (plaintext.size() < 200000) {
+    plaintext += "ab\xFF中x";
+    expected += "ab" + kReplacement + "中x";
+  }
+  const std::string text = sealed(deriveAesKey("k").view(), plaintext);
+  std::string wrapped;
+  for (std::size_t i = 0; i < text.size(); i += 76) wrapped += text.substr(i, 76) + "\r\n";
+  EXPECT_EQ(decrypted("k", wrapped), expected);
+}
+
 TEST(AesDecrypt, KeepsAByteOrderMarkThatWasTypedAfterTheFirst) {
   const std::string twice =
       "\xEF\xBB\xBF\xEF\xBB\xBF"
