@@ -1,5 +1,8 @@
 #include "core/text/utf8.h"
 
+#include <array>
+#include <cstdint>
+
 #include "core/text/simd_dispatch.h"
 
 #if QUILLBARN_HAVE_AVX2_PATH
@@ -30,6 +33,81 @@ constexpr int kOverlong4 = 1 << 6;     // F0 80..8F
 constexpr int kTwoConts = 1 << 7;      // a continuation after a continuation (checked apart)
 constexpr int kCarry = kTooShort | kTooLong | kTwoConts;
 
+// The three nibble tables: what the high and low nibble of the byte before, and the high nibble
+// of a byte itself, allow.
+constexpr std::array<std::uint8_t, 16> kByte1High = {
+    kTooLong,
+    kTooLong,
+    kTooLong,
+    kTooLong,
+    kTooLong,
+    kTooLong,
+    kTooLong,
+    kTooLong,
+    kTwoConts,
+    kTwoConts,
+    kTwoConts,
+    kTwoConts,
+    kTooShort | kOverlong2,
+    kTooShort,
+    kTooShort | kOverlong3 | kSurrogate,
+    kTooShort | kTooLarge | kTooLarge1000 | kOverlong4};
+constexpr std::array<std::uint8_t, 16> kByte1Low = {kCarry | kOverlong3 | kOverlong2 | kOverlong4,
+                                                    kCarry | kOverlong2,
+                                                    kCarry,
+                                                    kCarry,
+                                                    kCarry | kTooLarge,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000 | kSurrogate,
+                                                    kCarry | kTooLarge | kTooLarge1000,
+                                                    kCarry | kTooLarge | kTooLarge1000};
+constexpr std::array<std::uint8_t, 16> kByte2High = {
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge1000 | kOverlong4,
+    kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge,
+    kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,
+    kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort};
+
+// Per byte of a block, the highest value it may have without beginning a character the block
+// cuts short: a lead of four bytes at the third last, of three or more at the second last, of two
+// or more at the last.
+template <std::size_t Width>
+constexpr std::array<std::uint8_t, Width> kCutLeads = [] {
+  std::array<std::uint8_t, Width> limits{};
+  limits.fill(0xFF);
+  limits[Width - 3] = 0xF0 - 1;
+  limits[Width - 2] = 0xE0 - 1;
+  limits[Width - 1] = 0xC0 - 1;
+  return limits;
+}();
+
+// Where the blocks ended at `p`, the start of the last character they may have cut short: the
+// bytes from there on are checked one by one.
+const unsigned char* startOfCutCharacter(const unsigned char* start, const unsigned char* p) {
+  for (int back = 0; back < 3 && p - back > start; ++back) {
+    if ((*(p - back - 1) & 0xC0) != 0x80) return p - back - 1;
+  }
+  return p;
+}
+
 QUILLBARN_TARGET_AVX2 inline __m256i previous(__m256i input, __m256i before, int n) {
   // The bytes of `input` moved n places later, the last n of `before` in front.
   const __m256i joined = _mm256_permute2x128_si256(before, input, 0x21);
@@ -43,11 +121,10 @@ QUILLBARN_TARGET_AVX2 inline __m256i previous(__m256i input, __m256i before, int
   }
 }
 
-// The same sixteen entries in both lanes, as the byte shuffle looks up per lane.
-template <typename... Entries>
-QUILLBARN_TARGET_AVX2 inline __m256i table16(Entries... entries) {
-  static_assert(sizeof...(entries) == 16);
-  return _mm256_setr_epi8(static_cast<char>(entries)..., static_cast<char>(entries)...);
+// A table in both lanes, as the byte shuffle looks up per lane.
+QUILLBARN_TARGET_AVX2 inline __m256i lanes(const std::array<std::uint8_t, 16>& table) {
+  return _mm256_broadcastsi128_si256(
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(table.data())));
 }
 
 QUILLBARN_TARGET_AVX2 inline __m256i highNibbles(__m256i bytes) {
@@ -56,30 +133,10 @@ QUILLBARN_TARGET_AVX2 inline __m256i highNibbles(__m256i bytes) {
 
 QUILLBARN_TARGET_AVX2 __m256i blockErrors(__m256i input, __m256i before) {
   const __m256i prev1 = previous(input, before, 1);
-  const __m256i byte1High = _mm256_shuffle_epi8(
-      table16(kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong,
-              kTwoConts, kTwoConts, kTwoConts, kTwoConts, kTooShort | kOverlong2, kTooShort,
-              kTooShort | kOverlong3 | kSurrogate,
-              kTooShort | kTooLarge | kTooLarge1000 | kOverlong4),
-      highNibbles(prev1));
-  const __m256i byte1Low = _mm256_shuffle_epi8(
-      table16(kCarry | kOverlong3 | kOverlong2 | kOverlong4, kCarry | kOverlong2, kCarry, kCarry,
-              kCarry | kTooLarge, kCarry | kTooLarge | kTooLarge1000,
-              kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
-              kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
-              kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
-              kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000 | kSurrogate,
-              kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000),
-      _mm256_and_si256(prev1, _mm256_set1_epi8(0x0F)));
-  const __m256i byte2High = _mm256_shuffle_epi8(
-      table16(kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort,
-              kTooShort,
-              kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge1000 | kOverlong4,
-              kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge,
-              kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,
-              kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge, kTooShort, kTooShort,
-              kTooShort, kTooShort),
-      highNibbles(input));
+  const __m256i byte1High = _mm256_shuffle_epi8(lanes(kByte1High), highNibbles(prev1));
+  const __m256i byte1Low =
+      _mm256_shuffle_epi8(lanes(kByte1Low), _mm256_and_si256(prev1, _mm256_set1_epi8(0x0F)));
+  const __m256i byte2High = _mm256_shuffle_epi8(lanes(kByte2High), highNibbles(input));
   const __m256i special = _mm256_and_si256(_mm256_and_si256(byte1High, byte1Low), byte2High);
   // Bytes two or three after a three- or four-byte lead must be continuations, and only they
   // may follow a continuation.
@@ -103,9 +160,7 @@ QUILLBARN_TARGET_AVX2 bool isValidUtf8Avx2(const unsigned char* p, const unsigne
       errors = _mm256_or_si256(
           errors,
           _mm256_subs_epu8(
-              before, _mm256_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                                       -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                                       char(0xF0 - 1), char(0xE0 - 1), char(0xC0 - 1))));
+              before, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kCutLeads<32>.data()))));
     } else {
       errors = _mm256_or_si256(errors, blockErrors(input, before));
     }
@@ -113,14 +168,69 @@ QUILLBARN_TARGET_AVX2 bool isValidUtf8Avx2(const unsigned char* p, const unsigne
     p += 32;
   }
   if (!_mm256_testz_si256(errors, errors)) return false;
-  // The rest, from the start of the last character the blocks may have cut, byte by byte.
-  for (int back = 0; back < 3 && p - back > start; ++back) {
-    if ((*(p - back - 1) & 0xC0) != 0x80) {
-      p -= back + 1;
-      break;
-    }
+  return isValidUtf8Scalar(startOfCutCharacter(start, p), end);
+}
+
+#endif
+
+#if QUILLBARN_HAVE_AVX512_PATH
+
+// The same over 64 bytes at a time.
+// Per byte of a block, the byte of `before` followed by the block that stands n places earlier.
+template <int N>
+constexpr std::array<std::uint8_t, 64> kEarlier = [] {
+  std::array<std::uint8_t, 64> from{};
+  for (int j = 0; j < 64; ++j) from[j] = static_cast<std::uint8_t>(64 - N + j);
+  return from;
+}();
+
+template <int N>
+QUILLBARN_TARGET_AVX512 inline __m512i previous512(__m512i input, __m512i before) {
+  return _mm512_permutex2var_epi8(before, _mm512_loadu_si512(kEarlier<N>.data()), input);
+}
+
+QUILLBARN_TARGET_AVX512 inline __m512i lanes512(const std::array<std::uint8_t, 16>& table) {
+  return _mm512_maskz_broadcast_i32x4(
+      static_cast<__mmask16>(0xFFFF),
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(table.data())));
+}
+
+QUILLBARN_TARGET_AVX512 inline __m512i highNibbles512(__m512i bytes) {
+  return _mm512_and_si512(_mm512_srli_epi16(bytes, 4), _mm512_set1_epi8(0x0F));
+}
+
+QUILLBARN_TARGET_AVX512 inline __m512i blockErrors512(__m512i input, __m512i before) {
+  const __m512i prev1 = previous512<1>(input, before);
+  const __m512i byte1High = _mm512_shuffle_epi8(lanes512(kByte1High), highNibbles512(prev1));
+  const __m512i byte1Low =
+      _mm512_shuffle_epi8(lanes512(kByte1Low), _mm512_and_si512(prev1, _mm512_set1_epi8(0x0F)));
+  const __m512i byte2High = _mm512_shuffle_epi8(lanes512(kByte2High), highNibbles512(input));
+  const __m512i special = _mm512_and_si512(_mm512_and_si512(byte1High, byte1Low), byte2High);
+  const __m512i thirdByte = _mm512_subs_epu8(previous512<2>(input, before),
+                                             _mm512_set1_epi8(static_cast<char>(0xE0 - 0x80)));
+  const __m512i fourthByte = _mm512_subs_epu8(previous512<3>(input, before),
+                                              _mm512_set1_epi8(static_cast<char>(0xF0 - 0x80)));
+  const __m512i mustBeContinuation = _mm512_and_si512(_mm512_or_si512(thirdByte, fourthByte),
+                                                      _mm512_set1_epi8(static_cast<char>(0x80)));
+  return _mm512_xor_si512(mustBeContinuation, special);
+}
+
+QUILLBARN_TARGET_AVX512 bool isValidUtf8Avx512(const unsigned char* p, const unsigned char* end) {
+  const unsigned char* const start = p;
+  const __m512i cutLeads = _mm512_loadu_si512(kCutLeads<64>.data());
+  __m512i before = _mm512_setzero_si512();
+  __m512i errors = _mm512_setzero_si512();
+  while (end - p >= 64) {
+    const __m512i input = _mm512_loadu_si512(p);
+    // An all-ASCII block is valid when nothing before it is waiting for continuations.
+    errors =
+        _mm512_or_si512(errors, _mm512_movepi8_mask(input) == 0 ? _mm512_subs_epu8(before, cutLeads)
+                                                                : blockErrors512(input, before));
+    before = input;
+    p += 64;
   }
-  return isValidUtf8Scalar(p, end);
+  if (_mm512_test_epi8_mask(errors, errors) != 0) return false;
+  return isValidUtf8Scalar(startOfCutCharacter(start, p), end);
 }
 
 #endif
@@ -178,6 +288,9 @@ bool isValidWtf8(std::string_view bytes) {
 
 bool isValidUtf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+#if QUILLBARN_HAVE_AVX512_PATH
+  if (cpuHasAvx512()) return isValidUtf8Avx512(p, p + bytes.size());
+#endif
 #if QUILLBARN_HAVE_AVX2_PATH
   if (cpuHasAvx2()) return isValidUtf8Avx2(p, p + bytes.size());
 #endif
