@@ -2,7 +2,8 @@
 # Side-by-side speed of Base64 and GZip on the same 100 MB of text: quillbarn-cli against GNU
 # base64 and gzip, each output checked; then the operations themselves (encoders_benchmark).
 #   bench/encoders_compare.sh [SIZE_MB]      (default 100; QUILLBARN_BUILD_DIR selects the build)
-# CPU seconds are user + system; on a shared machine they say more than wall seconds do.
+# CPU seconds are user + system, the least of three runs; on a shared machine they say more than
+# wall seconds do.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,18 +15,24 @@ input_bytes=$(stat -c %s "$work/text")
 echo "text: $input_bytes bytes; $(nproc) cores; load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 
-# run NAME INPUT OUTPUT COMMAND...: one timed run reading INPUT; prints a table row.
+# run NAME INPUT OUTPUT COMMAND...: the run of three with the least CPU time (other work on a
+# shared machine only ever adds) reading INPUT; prints a table row.
 run() {
   local name="$1" input="$2" output="$3"
   shift 3
-  /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$@" < "$work/$input" > "$work/$output" \
-    2> "$work/stderr" || {
-    printf '| %-38s | failed: %s |\n' "$name" "$(head -c 200 "$work/stderr")"
-    return
-  }
-  awk -v name="$name" -v bytes="$(stat -c %s "$work/$input")" '{
-    printf "| %-38s | %7.2f | %7.2f | %8.2f | %7d |\n", name, $1, $2 + $3, bytes / ($2 + $3 + 1e-9) / 1e9, $4 / 1024
-  }' "$work/time"
+  : > "$work/times"
+  for _ in 1 2 3; do
+    /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$@" < "$work/$input" > "$work/$output" \
+      2> "$work/stderr" || {
+      printf '| %-38s | failed: %s |\n' "$name" "$(head -c 200 "$work/stderr")"
+      return
+    }
+    cat "$work/time" >> "$work/times"
+  done
+  awk '{ print $0, $2 + $3 }' "$work/times" | sort -k5,5g | head -1 |
+    awk -v name="$name" -v bytes="$(stat -c %s "$work/$input")" '{
+      printf "| %-38s | %7.2f | %7.2f | %8.2f | %7d |\n", name, $1, $5, bytes / ($5 + 1e-9) / 1e9, $4 / 1024
+    }'
 }
 
 echo "| command                                | wall s  |  CPU s  | GB/s CPU | peak MB |"
