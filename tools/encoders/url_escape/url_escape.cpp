@@ -1,6 +1,6 @@
 #include "tools/encoders/url_escape/url_escape.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -9,32 +9,10 @@
 #include "tools/encoders/common/byte_find.h"
 #include "tools/encoders/common/chunk_writer.h"
 #include "tools/encoders/common/hex_digit.h"
+#include "tools/encoders/url_escape/percent_encode.h"
 
 namespace quillbarn {
 namespace {
-
-constexpr std::string_view kUpperHex = "0123456789ABCDEF";
-
-constexpr bool staysUnescaped(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-         std::string_view("-_.!~*'()").find(static_cast<char>(c)) != std::string_view::npos;
-}
-
-// Per byte, what it is written as (in the low three bytes, first byte lowest) and, in the top
-// byte, how many bytes that is: the loop then writes every byte the same way, without branches.
-constexpr std::array<std::uint32_t, 256> kEncoded = [] {
-  std::array<std::uint32_t, 256> table{};
-  for (unsigned c = 0; c < 256; ++c) {
-    if (staysUnescaped(static_cast<unsigned char>(c))) {
-      table[c] = c | (1u << 24);
-    } else {
-      const auto high = static_cast<unsigned char>(kUpperHex[c >> 4]);
-      const auto low = static_cast<unsigned char>(kUpperHex[c & 15]);
-      table[c] = '%' | (high << 8) | (low << 16) | (3u << 24);
-    }
-  }
-  return table;
-}();
 
 // The byte of the escape "%XX" at `p`, or -1 when there is none.
 int escapedByte(const char* p, const char* end) {
@@ -63,25 +41,30 @@ SequenceShape sequenceShape(int lead) {
   return {0, 0, 0};
 }
 
+using PercentEncoder = char* (*)(const unsigned char*, const unsigned char*, char*);
+
+PercentEncoder percentEncoder() {
+#if QUILLBARN_HAVE_AVX512_PATH
+  if (cpuHasAvx512()) return percentEncodeAvx512;
+#endif
+  return percentEncodePortable;
+}
+
 }  // namespace
 
 std::optional<std::string> encodeUrl(std::string_view input, TextSink& out) {
   if (!isValidUtf8(input)) return "编码失败";
+  auto* const encode = percentEncoder();
   ChunkWriter writer(out);
-  constexpr std::size_t kBlock = (ChunkWriter::kReserveLimit - 1) / 3;
+  // Whole blocks of the wide encoder in each piece, with room for every byte tripled.
+  constexpr std::size_t kPiece = (ChunkWriter::kReserveLimit - kPercentEncodeSlack) / 3 / 64 * 64;
   const auto* p = reinterpret_cast<const unsigned char*>(input.data());
   const auto* const end = p + input.size();
   while (p < end) {
-    const std::size_t count = std::min<std::size_t>(kBlock, static_cast<std::size_t>(end - p));
-    // Each byte writes four, of which the next byte overwrites what is not its own.
-    char* const start = writer.reserve(3 * count + 1);
-    char* o = start;
-    for (const auto* const blockEnd = p + count; p < blockEnd; ++p) {
-      const std::uint32_t encoded = kEncoded[*p];
-      std::memcpy(o, &encoded, 4);
-      o += encoded >> 24;
-    }
-    writer.commit(static_cast<std::size_t>(o - start));
+    const std::size_t count = std::min<std::size_t>(kPiece, static_cast<std::size_t>(end - p));
+    char* const start = writer.reserve(3 * count + kPercentEncodeSlack);
+    writer.commit(static_cast<std::size_t>(encode(p, p + count, start) - start));
+    p += count;
   }
   return std::nullopt;
 }
