@@ -84,7 +84,7 @@ bool referenceIsValidUtf8(std::string_view text) {
 
 TEST(Utf8, AgreesWithAPlainReadingAtEveryPlaceOfABlock) {
   // Bytes at the edges of every class; sequences of up to four of them, put where vector blocks
-  // of 32 bytes begin and end, after ASCII and after Chinese text.
+  // of 32 and 64 bytes begin and end, after ASCII and after Chinese text.
   const std::vector<unsigned char> edges = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0,
                                             0xBF, 0xC0, 0xC1, 0xC2, 0xDF, 0xE0, 0xE1, 0xEC,
                                             0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF4, 0xF5, 0xFF};
@@ -104,10 +104,11 @@ TEST(Utf8, AgreesWithAPlainReadingAtEveryPlaceOfABlock) {
       }
     }
   }
-  const std::string ascii(100, 'a');
-  const std::string chinese = "中文字符串测试中文字符串测试中文字符串测试中文字符串测试";
+  const std::string ascii(130, 'a');
+  const std::string chinese =
+      "中文字符串测试中文字符串测试中文字符串测试中文字符串测试中文字符串测试中文字符串测试";
   for (const std::string& before : {ascii, chinese}) {
-    for (const std::size_t at : {0, 1, 29, 30, 31, 32, 33, 61, 62, 63, 64, 70}) {
+    for (const std::size_t at : {0, 1, 29, 30, 31, 32, 33, 61, 62, 63, 64, 70, 126, 127, 128}) {
       for (const std::string& sequence : sequences) {
         for (const std::size_t after : {0, 1, 40}) {
           const std::string text = before.substr(0, at) + sequence + ascii.substr(0, after);

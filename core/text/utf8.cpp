@@ -1,5 +1,10 @@
 #include "core/text/utf8.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #include "core/text/simd_dispatch.h"
 
 #if QUILLBARN_HAVE_AVX2_PATH
@@ -11,6 +16,15 @@ namespace {
 
 bool isValidUtf8Scalar(const unsigned char* p, const unsigned char* end) {
   return walkUtf8(p, end, [](const unsigned char*, std::size_t) { return std::size_t{0}; });
+}
+
+// Where the blocks stopped at `p`, the start of the last character they may have cut: the rest
+// is checked from there byte by byte.
+const unsigned char* characterStart(const unsigned char* p, const unsigned char* start) {
+  for (int back = 0; back < 3 && p - back > start; ++back) {
+    if ((*(p - back - 1) & 0xC0) != 0x80) return p - back - 1;
+  }
+  return p;
 }
 
 #if QUILLBARN_HAVE_AVX2_PATH
@@ -43,11 +57,63 @@ QUILLBARN_TARGET_AVX2 inline __m256i previous(__m256i input, __m256i before, int
   }
 }
 
-// The same sixteen entries in both lanes, as the byte shuffle looks up per lane.
-template <typename... Entries>
-QUILLBARN_TARGET_AVX2 inline __m256i table16(Entries... entries) {
-  static_assert(sizeof...(entries) == 16);
-  return _mm256_setr_epi8(static_cast<char>(entries)..., static_cast<char>(entries)...);
+// The three nibble tables: classes by the high and low nibble of the byte before, and by the high
+// nibble of the byte itself.
+using NibbleTable = std::array<std::uint8_t, 16>;
+constexpr NibbleTable kByte1High = {kTooLong,
+                                    kTooLong,
+                                    kTooLong,
+                                    kTooLong,
+                                    kTooLong,
+                                    kTooLong,
+                                    kTooLong,
+                                    kTooLong,
+                                    kTwoConts,
+                                    kTwoConts,
+                                    kTwoConts,
+                                    kTwoConts,
+                                    kTooShort | kOverlong2,
+                                    kTooShort,
+                                    kTooShort | kOverlong3 | kSurrogate,
+                                    kTooShort | kTooLarge | kTooLarge1000 | kOverlong4};
+constexpr NibbleTable kByte1Low = {kCarry | kOverlong3 | kOverlong2 | kOverlong4,
+                                   kCarry | kOverlong2,
+                                   kCarry,
+                                   kCarry,
+                                   kCarry | kTooLarge,
+                                   kCarry | kTooLarge | kTooLarge1000,
+                                   kCarry | kTooLarge | kTooLarge1000,
+                                   kCarry | kTooLarge | kTooLarge1000,
+                                   kCarry | kTooLarge | kTooLarge1000,
+                                   kCarry | kTooLarge | kTooLarge1000,
+                                   kCarry | kTooLarge | kTooLarge1000,
+                                   kCarry | kTooLarge | kTooLarge1000,
+                                   kCarry | kTooLarge | kTooLarge1000,
+                                   kCarry | kTooLarge | kTooLarge1000 | kSurrogate,
+                                   kCarry | kTooLarge | kTooLarge1000,
+                                   kCarry | kTooLarge | kTooLarge1000};
+constexpr NibbleTable kByte2High = {
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge1000 | kOverlong4,
+    kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge,
+    kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,
+    kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,
+    kTooShort,
+    kTooShort,
+    kTooShort,
+    kTooShort};
+
+// A table in both 16-byte lanes, as the byte shuffle looks up per lane.
+QUILLBARN_TARGET_AVX2 inline __m256i table16(const NibbleTable& table) {
+  const __m128i lane = _mm_loadu_si128(reinterpret_cast<const __m128i*>(table.data()));
+  return _mm256_set_m128i(lane, lane);
 }
 
 QUILLBARN_TARGET_AVX2 inline __m256i highNibbles(__m256i bytes) {
@@ -56,30 +122,10 @@ QUILLBARN_TARGET_AVX2 inline __m256i highNibbles(__m256i bytes) {
 
 QUILLBARN_TARGET_AVX2 __m256i blockErrors(__m256i input, __m256i before) {
   const __m256i prev1 = previous(input, before, 1);
-  const __m256i byte1High = _mm256_shuffle_epi8(
-      table16(kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong,
-              kTwoConts, kTwoConts, kTwoConts, kTwoConts, kTooShort | kOverlong2, kTooShort,
-              kTooShort | kOverlong3 | kSurrogate,
-              kTooShort | kTooLarge | kTooLarge1000 | kOverlong4),
-      highNibbles(prev1));
-  const __m256i byte1Low = _mm256_shuffle_epi8(
-      table16(kCarry | kOverlong3 | kOverlong2 | kOverlong4, kCarry | kOverlong2, kCarry, kCarry,
-              kCarry | kTooLarge, kCarry | kTooLarge | kTooLarge1000,
-              kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
-              kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
-              kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
-              kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000 | kSurrogate,
-              kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000),
-      _mm256_and_si256(prev1, _mm256_set1_epi8(0x0F)));
-  const __m256i byte2High = _mm256_shuffle_epi8(
-      table16(kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort,
-              kTooShort,
-              kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge1000 | kOverlong4,
-              kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge,
-              kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,
-              kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge, kTooShort, kTooShort,
-              kTooShort, kTooShort),
-      highNibbles(input));
+  const __m256i byte1High = _mm256_shuffle_epi8(table16(kByte1High), highNibbles(prev1));
+  const __m256i byte1Low =
+      _mm256_shuffle_epi8(table16(kByte1Low), _mm256_and_si256(prev1, _mm256_set1_epi8(0x0F)));
+  const __m256i byte2High = _mm256_shuffle_epi8(table16(kByte2High), highNibbles(input));
   const __m256i special = _mm256_and_si256(_mm256_and_si256(byte1High, byte1Low), byte2High);
   // Bytes two or three after a three- or four-byte lead must be continuations, and only they
   // may follow a continuation.
@@ -113,15 +159,60 @@ QUILLBARN_TARGET_AVX2 bool isValidUtf8Avx2(const unsigned char* p, const unsigne
     p += 32;
   }
   if (!_mm256_testz_si256(errors, errors)) return false;
-  // The rest, from the start of the last character the blocks may have cut, byte by byte.
-  for (int back = 0; back < 3 && p - back > start; ++back) {
-    if ((*(p - back - 1) & 0xC0) != 0x80) {
-      p -= back + 1;
-      break;
-    }
-  }
-  return isValidUtf8Scalar(p, end);
+  return isValidUtf8Scalar(characterStart(p, start), end);
 }
+
+#if QUILLBARN_HAVE_AVX512_PATH
+
+// The same method 64 bytes at a time.
+QUILLBARN_TARGET_AVX512 inline __m512i table64(const NibbleTable& table) {
+  alignas(64) std::array<std::uint8_t, 64> lanes;
+  for (std::size_t i = 0; i < 64; ++i) lanes[i] = table[i % 16];
+  return _mm512_load_si512(lanes.data());
+}
+
+// The bytes of `input` moved n places later, the last n of `before` in front: a two-table permute
+// whose index l + 64 - n takes `input` from lane n on and `before` below it.
+QUILLBARN_TARGET_AVX512 inline __m512i previous64(__m512i input, __m512i before, int n) {
+  const __m512i lanes = _mm512_set_epi64(0x3F3E3D3C3B3A3938, 0x3736353433323130, 0x2F2E2D2C2B2A2928,
+                                         0x2726252423222120, 0x1F1E1D1C1B1A1918, 0x1716151413121110,
+                                         0x0F0E0D0C0B0A0908, 0x0706050403020100);
+  return _mm512_permutex2var_epi8(before, _mm512_add_epi8(lanes, _mm512_set1_epi8(64 - n)), input);
+}
+
+QUILLBARN_TARGET_AVX512 bool isValidUtf8Avx512(const unsigned char* p, const unsigned char* end) {
+  const unsigned char* const start = p;
+  const __m512i byte1High = table64(kByte1High);
+  const __m512i byte1Low = table64(kByte1Low);
+  const __m512i byte2High = table64(kByte2High);
+  const __m512i lowNibble = _mm512_set1_epi8(0x0F);
+  __m512i before = _mm512_setzero_si512();
+  __m512i errors = _mm512_setzero_si512();
+  for (; end - p >= 64; p += 64) {
+    // Asked for well ahead: the processor does not fetch far enough itself.
+    _mm_prefetch(reinterpret_cast<const char*>(p) + std::min<std::ptrdiff_t>(1024, end - p - 1),
+                 _MM_HINT_T0);
+    const __m512i input = _mm512_loadu_si512(p);
+    const __m512i prev1 = previous64(input, before, 1);
+    const __m512i special = _mm512_ternarylogic_epi64(
+        _mm512_shuffle_epi8(byte1High, _mm512_and_si512(_mm512_srli_epi16(prev1, 4), lowNibble)),
+        _mm512_shuffle_epi8(byte1Low, _mm512_and_si512(prev1, lowNibble)),
+        _mm512_shuffle_epi8(byte2High, _mm512_and_si512(_mm512_srli_epi16(input, 4), lowNibble)),
+        0x80);  // a & b & c
+    const __m512i thirdByte = _mm512_subs_epu8(previous64(input, before, 2),
+                                               _mm512_set1_epi8(static_cast<char>(0xE0 - 0x80)));
+    const __m512i fourthByte = _mm512_subs_epu8(previous64(input, before, 3),
+                                                _mm512_set1_epi8(static_cast<char>(0xF0 - 0x80)));
+    const __m512i mustBeContinuation = _mm512_and_si512(_mm512_or_si512(thirdByte, fourthByte),
+                                                        _mm512_set1_epi8(static_cast<char>(0x80)));
+    errors = _mm512_ternarylogic_epi64(errors, mustBeContinuation, special, 0xF6);  // a | (b ^ c)
+    before = input;
+  }
+  if (_mm512_test_epi8_mask(errors, errors) != 0) return false;
+  return isValidUtf8Scalar(characterStart(p, start), end);
+}
+
+#endif
 
 #endif
 
@@ -178,6 +269,9 @@ bool isValidWtf8(std::string_view bytes) {
 
 bool isValidUtf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+#if QUILLBARN_HAVE_AVX512_PATH
+  if (cpuHasAvx512()) return isValidUtf8Avx512(p, p + bytes.size());
+#endif
 #if QUILLBARN_HAVE_AVX2_PATH
   if (cpuHasAvx2()) return isValidUtf8Avx2(p, p + bytes.size());
 #endif
