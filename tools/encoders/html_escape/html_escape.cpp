@@ -39,7 +39,15 @@ const NamedReference* longestNamedReference(std::string_view text) {
   while (run < text.size() && run < kLongestName && isAsciiAlphanumeric(text[run])) ++run;
   if (run == 0) return nullptr;
   if (run < text.size() && text[run] == ';') {
-    if (const NamedReference* found = findName(text.substr(0, run + 1))) return found;
+    const std::string_view name = text.substr(0, run + 1);
+    // The references that escaping writes, which most escaped text is full of, go without the
+    // search of the whole table.
+    static const std::array<const NamedReference*, 4> kEscapes = {
+        findName("amp;"), findName("lt;"), findName("gt;"), findName("nbsp;")};
+    for (const NamedReference* escape : kEscapes) {
+      if (escape->name == name) return escape;
+    }
+    if (const NamedReference* found = findName(name)) return found;
   }
   for (std::size_t length = run; length > 0; --length) {
     if (const NamedReference* found = findName(text.substr(0, length))) return found;
