@@ -107,6 +107,27 @@ class LineBreakWriter {
     out_.append(run);
   }
 
+  // Writes the text from p up to the first of `Stops` (or `end`), copied as it is scanned;
+  // returns where it stopped.
+  template <unsigned char... Stops>
+  const char* textUntilAnyOf(const char* p, const char* end) {
+    if (afterCarriageReturn_ && p < end && *p == '\n') {
+      ++p;
+      afterCarriageReturn_ = false;
+    }
+    // A piece at a time, so that the room asked for seldom empties the buffer.
+    constexpr std::size_t kPiece = 4096;
+    while (true) {
+      const char* const pieceEnd = p + std::min<std::size_t>(kPiece, end - p);
+      const std::size_t copied = copyUntilAnyOf<Stops...>(
+          p, pieceEnd, out_.reserve(static_cast<std::size_t>(pieceEnd - p)));
+      out_.commit(copied);
+      if (copied > 0) afterCarriageReturn_ = false;
+      p += copied;
+      if (p < pieceEnd || p == end) return p;
+    }
+  }
+
   void character(char32_t c) {
     if (c == '\r') {
       afterCarriageReturn_ = false;  // a second CR is a line break of its own
@@ -160,9 +181,9 @@ std::optional<std::string> decodeHtml(std::string_view input, TextSink& out) {
   LineBreakWriter writer(out);
   std::size_t at = 0;
   while (true) {
-    const char* stop = findAnyOf<'&', '\r', '\0'>(input.data() + at, input.data() + input.size());
+    const char* stop =
+        writer.textUntilAnyOf<'&', '\r', '\0'>(input.data() + at, input.data() + input.size());
     const auto next = static_cast<std::size_t>(stop - input.data());
-    writer.text(input.substr(at, next - at));
     if (next == input.size()) break;
     at = next + 1;
     if (*stop == '\0') {

@@ -1,7 +1,6 @@
 #include "tools/encoders/url_escape/url_escape.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -51,25 +50,6 @@ PercentEncoder percentEncoder() {
   return percentEncodePortable;
 }
 
-// Copies the bytes from p up to the next "%" (or `end`) to `o`, sixteen at a time where
-// SSE2 is there, and returns how many there were. Up to sixteen bytes past them are written too,
-// never past as many bytes as are left from p: decoding writes no more than it reads.
-std::size_t plainRunCopied(const char* p, const char* end, char* o) {
-  const char* const start = p;
-#if QUILLBARN_FIND_SSE2
-  for (; end - p >= 16; p += 16, o += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), bytes);
-    const auto escapes =
-        static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('%'))));
-    if (escapes != 0) return static_cast<std::size_t>(p - start) + std::countr_zero(escapes);
-  }
-#endif
-  const char* const stop = findAnyOf<'%'>(p, end);
-  std::memcpy(o, p, static_cast<std::size_t>(stop - p));
-  return static_cast<std::size_t>(stop - start);
-}
-
 }  // namespace
 
 std::optional<std::string> encodeUrl(std::string_view input, TextSink& out) {
@@ -97,7 +77,8 @@ std::optional<std::string> decodeUrl(std::string_view input, TextSink& out) {
   const char* p = input.data();
   const char* const end = p + input.size();
   while (true) {
-    const std::size_t plain = plainRunCopied(p, end, o);
+    // Decoding writes no more than it reads: the copy's overshoot stays within `decoded`.
+    const std::size_t plain = copyUntilAnyOf<'%'>(p, end, o);
     p += plain;
     o += plain;
     if (p == end) break;
