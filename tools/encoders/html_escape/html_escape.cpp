@@ -157,9 +157,10 @@ HtmlEscaper htmlEscaper() {
 
 std::optional<std::string> encodeHtml(std::string_view input, TextSink& out) {
   auto* const escape = htmlEscaper();
-  // Whole blocks of the wide escaper in each piece, with room for a byte more written as "&amp;".
-  constexpr std::size_t kPiece =
-      (ChunkWriter::kReserveLimit - kEntityEscapeSlack) / 5 / 64 * 64 - 64;
+  // Whole blocks of the wide escaper in each piece, with room for every byte (and one more, the
+  // end of a no-break space) written as "&amp;".
+  constexpr std::size_t kPiece = (ChunkWriter::kReserveLimit - kEntityEscapeSlack) / 5 / 64 * 64;
+  static_assert(5 * (kPiece + 1) + kEntityEscapeSlack <= ChunkWriter::kReserveLimit);
   ChunkWriter writer(out);
   const char* p = input.data();
   const char* const end = p + input.size();
