@@ -7,15 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-#if QUILLBARN_HAVE_AVX512_PATH
-// GCC 12's headers fill unused operands from a deliberately uninitialized value, which newer GCC no
-// longer warns of.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <immintrin.h>
-#pragma GCC diagnostic pop
-#endif
+#include "tools/encoders/common/vector_intrinsics.h"
 
 namespace quillbarn {
 namespace {
