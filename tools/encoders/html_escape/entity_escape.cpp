@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -129,7 +130,7 @@ QUILLBARN_TARGET_AVX512 inline void escapeNextSpecial(const char* block, std::ui
   const auto next = static_cast<std::size_t>(std::countr_zero(specials));  // 64 past the last
   _mm512_storeu_si512(out, _mm512_loadu_si512(block + done));
   const Entity& entity = kEntityByLowBits[specials != 0 ? block[next] & 15 : kNoSpecial];
-  out += next - done - entity.back;
+  out += static_cast<std::ptrdiff_t>(next - done) - entity.back;  // back over a copied C2
   std::memcpy(out, entity.text, 8);
   out += entity.length;
   done = next + entity.consumed;
