@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -52,6 +53,29 @@ std::size_t plainPrefix(const char* p, const char* end) {
   }
 #endif
   return static_cast<std::size_t>(p - start);
+}
+
+// Copies the bytes from p up to the first of `Stops` (or `end`) to `out` and returns how many
+// they were. Sixteen bytes are copied at a time as they are scanned, so bytes after them may be
+// written too, but never more than end - p in all.
+template <unsigned char... Stops>
+std::size_t copyUntilAnyOf(const char* p, const char* end, char* out) {
+  const char* const start = p;
+#if QUILLBARN_FIND_SSE2
+  for (; end - p >= 16; p += 16, out += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+    __m128i hit = _mm_setzero_si128();
+    ((hit = _mm_or_si128(hit, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(Stops))))),
+     ...);
+    if (const auto mask = static_cast<std::uint32_t>(_mm_movemask_epi8(hit))) {
+      return static_cast<std::size_t>(p - start) + std::countr_zero(mask);
+    }
+  }
+#endif
+  const char* const stop = findAnyOf<Stops...>(p, end);
+  std::memcpy(out, p, static_cast<std::size_t>(stop - p));
+  return static_cast<std::size_t>(stop - start);
 }
 
 }  // namespace quillbarn

@@ -10,28 +10,13 @@
 #include "tools/encoders/common/chunk_writer.h"
 #include "tools/encoders/common/code_point.h"
 #include "tools/encoders/common/hex_digit.h"
+#include "tools/encoders/html_escape/entity_escape.h"
 #include "tools/encoders/html_escape/named_references.h"
 
 namespace quillbarn {
 namespace {
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-
-// What each byte is written as when escaping: copied as eight bytes at once, then counted for
-// its length, so that a block with special bytes goes without a branch per byte.
-struct HtmlEscape {
-  char text[8];
-  std::size_t length;
-};
-
-constexpr std::array<HtmlEscape, 256> kHtmlEscapes = [] {
-  std::array<HtmlEscape, 256> table{};
-  for (std::size_t c = 0; c < 256; ++c) table[c] = {{static_cast<char>(c)}, 1};
-  table['&'] = {"&amp;", 5};
-  table['<'] = {"&lt;", 4};
-  table['>'] = {"&gt;", 4};
-  return table;
-}();
 
 bool isAsciiAlphanumeric(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -54,7 +39,15 @@ const NamedReference* longestNamedReference(std::string_view text) {
   while (run < text.size() && run < kLongestName && isAsciiAlphanumeric(text[run])) ++run;
   if (run == 0) return nullptr;
   if (run < text.size() && text[run] == ';') {
-    if (const NamedReference* found = findName(text.substr(0, run + 1))) return found;
+    const std::string_view name = text.substr(0, run + 1);
+    // The references that escaping writes, which most escaped text is full of, go without the
+    // search of the whole table.
+    static const std::array<const NamedReference*, 4> kEscapes = {
+        findName("amp;"), findName("lt;"), findName("gt;"), findName("nbsp;")};
+    for (const NamedReference* escape : kEscapes) {
+      if (escape->name == name) return escape;
+    }
+    if (const NamedReference* found = findName(name)) return found;
   }
   for (std::size_t length = run; length > 0; --length) {
     if (const NamedReference* found = findName(text.substr(0, length))) return found;
@@ -114,6 +107,27 @@ class LineBreakWriter {
     out_.append(run);
   }
 
+  // Writes the text from p up to the first of `Stops` (or `end`), copied as it is scanned;
+  // returns where it stopped.
+  template <unsigned char... Stops>
+  const char* textUntilAnyOf(const char* p, const char* end) {
+    if (afterCarriageReturn_ && p < end && *p == '\n') {
+      ++p;
+      afterCarriageReturn_ = false;
+    }
+    // A piece at a time, so that the room asked for seldom empties the buffer.
+    constexpr std::size_t kPiece = 4096;
+    while (true) {
+      const char* const pieceEnd = p + std::min<std::size_t>(kPiece, end - p);
+      const std::size_t copied = copyUntilAnyOf<Stops...>(
+          p, pieceEnd, out_.reserve(static_cast<std::size_t>(pieceEnd - p)));
+      out_.commit(copied);
+      if (copied > 0) afterCarriageReturn_ = false;
+      p += copied;
+      if (p < pieceEnd || p == end) return p;
+    }
+  }
+
   void character(char32_t c) {
     if (c == '\r') {
       afterCarriageReturn_ = false;  // a second CR is a line break of its own
@@ -130,78 +144,36 @@ class LineBreakWriter {
   bool afterCarriageReturn_ = false;
 };
 
-// Escapes the byte at p, or the no-break space it starts, to o; returns the bytes it took.
-std::size_t escapeOne(const char* p, const char* end, char*& o) {
-  if (static_cast<unsigned char>(*p) == 0xC2 && p + 1 < end &&
-      static_cast<unsigned char>(p[1]) == 0xA0) {
-    std::memcpy(o, "&nbsp;", 6);
-    o += 6;
-    return 2;
-  }
-  const HtmlEscape& escape = kHtmlEscapes[static_cast<unsigned char>(*p)];
-  std::memcpy(o, escape.text, 8);
-  o += escape.length;
-  return 1;
-}
+using HtmlEscaper = char* (*)(const char*, const char*, char*);
 
-#if QUILLBARN_FIND_SSE2
-// Escapes the sixteen bytes at p, when they hold no 0xC2, to o; false otherwise. The bytes after
-// the block are read (32 must be there) and up to sixteen bytes past the output are written:
-// each plain run is copied as one sixteen-byte store.
-bool escapeBlock(const char* p, char*& o) {
-  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  if (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xC2)))) != 0) {
-    return false;
-  }
-  auto specials = static_cast<std::uint32_t>(
-      _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')),
-                                                  _mm_cmpeq_epi8(bytes, _mm_set1_epi8('<'))),
-                                     _mm_cmpeq_epi8(bytes, _mm_set1_epi8('>')))));
-  std::uint32_t done = 0;
-  while (specials != 0) {
-    const auto at = static_cast<std::uint32_t>(std::countr_zero(specials));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(o),
-                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + done)));
-    o += at - done;
-    const HtmlEscape& escape = kHtmlEscapes[static_cast<unsigned char>(p[at])];
-    std::memcpy(o, escape.text, 8);
-    o += escape.length;
-    done = at + 1;
-    specials &= specials - 1;
-  }
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(o),
-                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + done)));
-  o += 16 - done;
-  return true;
-}
+HtmlEscaper htmlEscaper() {
+#if QUILLBARN_HAVE_AVX512_PATH
+  if (cpuHasAvx512()) return escapeHtmlAvx512;
 #endif
+  return escapeHtmlPortable;
+}
 
 }  // namespace
 
 std::optional<std::string> encodeHtml(std::string_view input, TextSink& out) {
-  constexpr std::size_t kPiece = (ChunkWriter::kReserveLimit - 16) / 6;
+  auto* const escape = htmlEscaper();
+  // Whole blocks of the wide escaper in each piece, with room for every byte (and one more, the
+  // end of a no-break space) written as "&amp;".
+  constexpr std::size_t kPiece = (ChunkWriter::kReserveLimit - kEntityEscapeSlack) / 5 / 64 * 64;
+  static_assert(5 * (kPiece + 1) + kEntityEscapeSlack <= ChunkWriter::kReserveLimit);
   ChunkWriter writer(out);
   const char* p = input.data();
   const char* const end = p + input.size();
   while (p < end) {
-    // A piece at a time, so that its escapes (at most six bytes for each byte) fit.
-    const char* const pieceEnd =
-        p + std::min<std::size_t>(static_cast<std::size_t>(end - p), kPiece);
-    char* const start = writer.reserve(static_cast<std::size_t>(pieceEnd - p) * 6 + 16);
-    char* o = start;
-    while (p < pieceEnd) {
-#if QUILLBARN_FIND_SSE2
-      if (pieceEnd - p >= 16 && end - p >= 32 && escapeBlock(p, o)) {
-        p += 16;
-        continue;
-      }
-#endif
-      // A block with a no-break space, or the last bytes: byte by byte.
-      for (const char* const blockEnd = std::min(p + 16, pieceEnd); p < blockEnd;) {
-        p += escapeOne(p, end, o);  // a no-break space may end just past the block or piece
-      }
+    std::size_t count = std::min<std::size_t>(kPiece, static_cast<std::size_t>(end - p));
+    // A no-break space is kept whole in one piece.
+    if (p + count < end && static_cast<unsigned char>(p[count - 1]) == 0xC2 &&
+        static_cast<unsigned char>(p[count]) == 0xA0) {
+      ++count;
     }
-    writer.commit(static_cast<std::size_t>(o - start));
+    char* const start = writer.reserve(5 * count + kEntityEscapeSlack);
+    writer.commit(static_cast<std::size_t>(escape(p, p + count, start) - start));
+    p += count;
   }
   return std::nullopt;
 }
@@ -210,9 +182,9 @@ std::optional<std::string> decodeHtml(std::string_view input, TextSink& out) {
   LineBreakWriter writer(out);
   std::size_t at = 0;
   while (true) {
-    const char* stop = findAnyOf<'&', '\r', '\0'>(input.data() + at, input.data() + input.size());
+    const char* stop =
+        writer.textUntilAnyOf<'&', '\r', '\0'>(input.data() + at, input.data() + input.size());
     const auto next = static_cast<std::size_t>(stop - input.data());
-    writer.text(input.substr(at, next - at));
     if (next == input.size()) break;
     at = next + 1;
     if (*stop == '\0') {

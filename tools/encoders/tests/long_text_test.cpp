@@ -74,7 +74,7 @@ TEST(LongTexts, HtmlEscapingAndBack) {
   ASSERT_EQ(escaped, plainHtmlEscape(text));
   EXPECT_EQ(resultOf(decodeHtml, escaped), text);
   // A no-break space cut by every boundary of the pieces.
-  for (std::size_t before = 10900; before < 10940; ++before) {
+  for (std::size_t before = 13040; before < 13080; ++before) {
     const std::string cut = std::string(before, 'y') + "\xC2\xA0";
     ASSERT_EQ(resultOf(encodeHtml, cut), std::string(before, 'y') + "&nbsp;") << before;
   }
