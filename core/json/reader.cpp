@@ -68,7 +68,17 @@ class Reader {
   }
 
   // Scans the literal at p_ (its opening quote); returns whether it holds an escape.
-  bool scanString();
+  bool scanString() {
+    // Most strings are plain ASCII closed within the first few bytes: one scan finds that.
+    const unsigned char* stop = skipPlainReadText(p_ + 1, end_);
+    if (stop < end_ && *stop == '"') {
+      p_ = stop + 1;
+      return false;
+    }
+    return scanStringFrom(stop);
+  }
+  // The same from `p`, a byte of the literal that ends plain text.
+  bool scanStringFrom(const unsigned char* p);
   void scanNumber();
   void scanLiteral(const char* word, std::size_t length);
   // Reads a scalar or opens a container; returns true when a container was opened.
@@ -84,9 +94,8 @@ class Reader {
   TapeBuilder tape_;
 };
 
-bool Reader::scanString() {
+bool Reader::scanStringFrom(const unsigned char* p) {
   const unsigned char* quote = p_;
-  const unsigned char* p = p_ + 1;
   bool hasEscape = false;
   // A surrogate pair must be one four-byte character or two \u escapes: raw surrogate bytes
   // next to their partner are not WTF-8, and reading them as a pair or as two lone surrogates
@@ -246,17 +255,19 @@ void Reader::readKey() {
     if (peek() == '/') fail(SyntaxFault::kComment, p_);
     failHere(SyntaxFault::kExpectedKey);
   }
-  KeyRecord key{};
-  key.tapeIndex = tape_.nextIndex();
-  key.rawBegin = offset(p_);
-  key.hasEscape = scanString();
-  key.rawEnd = offset(p_);
+  const std::uint32_t rawBegin = offset(p_);
+  const bool hasEscape = scanString();
+  const std::uint32_t rawEnd = offset(p_);
   // Escaped keys are looked at when their object closes; most keys start with a letter.
-  if (!key.hasEscape && isDigit(begin_[key.rawBegin + 1])) {
-    key.isArrayIndex = parseArrayIndex(
-        source_.substr(key.rawBegin + 1, key.rawEnd - key.rawBegin - 2), key.arrayIndex);
+  std::uint32_t hash = 0;
+  std::uint32_t arrayIndex = 0;
+  bool isArrayIndex = false;
+  if (!hasEscape) {
+    const std::string_view text = source_.substr(rawBegin + 1, rawEnd - rawBegin - 2);
+    hash = keyHash(text.data(), text.size());
+    if (isDigit(begin_[rawBegin + 1])) isArrayIndex = parseArrayIndex(text, arrayIndex);
   }
-  tape_.key(key);
+  tape_.key(rawBegin, rawEnd, hash, hasEscape, isArrayIndex, arrayIndex);
   skipWhitespace();
   if (peek() != ':') failHere(SyntaxFault::kExpectedColon);
   ++p_;
