@@ -97,7 +97,8 @@ void Builder::reserve(std::size_t sourceBytes, std::size_t tapeWords) {
 Document Builder::finish() && {
   auto source = std::make_unique<std::string>(std::move(source_));
   const std::string_view view = *source;
-  return Document(std::move(tape_), view, std::move(source));
+  const std::size_t depth = tapeBuilder_->maxDepth();
+  return Document(std::move(tape_), view, std::move(source), depth);
 }
 
 }  // namespace quillbarn::json

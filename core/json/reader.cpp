@@ -51,6 +51,7 @@ class Reader {
 
   // Reads the whole text; throws Failure.
   void run();
+  std::size_t maxDepth() const { return tape_.maxDepth(); }
 
  private:
   void skipWhitespace() {
@@ -340,7 +341,7 @@ ParseResult parse(std::string_view text, const ParseOptions& options) {
     result.error = SyntaxError{failure.fault, at, options.maxDepth};
     return result;
   }
-  result.document = Document(std::move(tape), text, nullptr);
+  result.document = Document(std::move(tape), text, nullptr, reader.maxDepth());
   return result;
 }
 

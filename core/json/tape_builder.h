@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -56,6 +57,7 @@ class TapeBuilder {
   void scalar(std::uint32_t sourceOffset) { tape_.push_back(sourceOffset); }
   void open(std::uint32_t sourceOffset, bool isObject) {
     open_.push_back({tape_.size(), keys_.size(), isObject, false});
+    maxDepth_ = std::max(maxDepth_, open_.size());
     tape_.push_back(sourceOffset);
     tape_.push_back(0);
   }
@@ -88,6 +90,8 @@ class TapeBuilder {
     }
   }
   std::size_t depth() const { return open_.size(); }
+  // The deepest nesting of containers so far.
+  std::size_t maxDepth() const { return maxDepth_; }
   bool insideObject() const { return !open_.empty() && open_.back().isObject; }
 
  private:
@@ -110,6 +114,7 @@ class TapeBuilder {
   std::vector<std::uint32_t>& tape_;
   std::vector<OpenContainer> open_;
   std::vector<KeyRecord> keys_;
+  std::size_t maxDepth_ = 0;
   // Scratch space reused from object to object.
   std::vector<std::string_view> keyTexts_;
   std::string decodedKeys_;

@@ -269,6 +269,15 @@ std::uint64_t prettyWhitespaceBytes(Value value) {
   return bytes;
 }
 
+std::uint64_t prettyWhitespaceBound(const Document& document) {
+  // Each tape word starts at most one line (a member takes two words), and each container ends
+  // at most one more; no line is indented deeper than the document nests, and a member adds one
+  // space after its ':'.
+  const std::uint64_t words = document.root().width();
+  const std::uint64_t line = 2 + 2 * static_cast<std::uint64_t>(document.depth());
+  return 2 * words * line;
+}
+
 void write(Value value, Layout layout, TextSink& sink) {
   Output out(sink);
   writeValue(value, layout, out);
