@@ -82,10 +82,11 @@ class Reader {
   bool scanStringFrom(const unsigned char* p);
   void scanNumber();
   void scanLiteral(const char* word, std::size_t length);
-  // Reads a scalar or opens a container; returns true when a container was opened.
-  bool readValue();
-  void readKey();
-  void openContainer(bool isObject);
+  // Reads a scalar or opens a container; returns true when a container was opened. These three
+  // are inlined into run(), whose loop then keeps the reading position in a register.
+  [[gnu::always_inline]] bool readValue();
+  [[gnu::always_inline]] void readKey();
+  [[gnu::always_inline]] void openContainer(bool isObject);
 
   const unsigned char* begin_;
   const unsigned char* end_;
@@ -199,13 +200,13 @@ void Reader::scanLiteral(const char* word, std::size_t length) {
   p_ += length;
 }
 
-void Reader::openContainer(bool isObject) {
+inline void Reader::openContainer(bool isObject) {
   if (tape_.depth() >= options_.maxDepth) fail(SyntaxFault::kTooDeep, p_);
   tape_.open(offset(p_), isObject);
   ++p_;
 }
 
-bool Reader::readValue() {
+inline bool Reader::readValue() {
   switch (peek()) {
     case '{':
       openContainer(true);
@@ -250,7 +251,7 @@ bool Reader::readValue() {
   }
 }
 
-void Reader::readKey() {
+inline void Reader::readKey() {
   if (peek() != '"') {
     if (peek() == '\'') fail(SyntaxFault::kSingleQuotes, p_);
     if (peek() == '/') fail(SyntaxFault::kComment, p_);
