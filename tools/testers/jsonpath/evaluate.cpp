@@ -61,8 +61,9 @@ class Evaluator {
       next.clear();
       for (const std::uint32_t node : nodes) {
         if (segment.descendant) {
-          forEachDescendantOrSelf(node, [&](std::uint32_t visited) {
-            applySelectors(segment.selectors, visited, next);
+          // Selectors find nothing in scalars, the most of what a document holds.
+          forEachDescendantOrSelf(node, [&](std::uint32_t visited, bool isContainer) {
+            if (isContainer) applySelectors(segment.selectors, visited, next);
           });
         } else {
           applySelectors(segment.selectors, node, next);
@@ -102,6 +103,7 @@ class Evaluator {
 
   // Visits `node` and then everything below it in document order, without recursion: the tape
   // lists a container's content right after it, so a stack of open containers is enough.
+  // `visit` is told whether the node is a container, which the walk finds out anyway.
   template <typename Visit>
   void forEachDescendantOrSelf(std::uint32_t node, Visit&& visit) {
     struct Open {
@@ -110,8 +112,9 @@ class Evaluator {
       bool object;
     };
     step();
-    visit(node);
-    if (!isContainerAt(node)) return;
+    const bool isContainer = isContainerAt(node);
+    visit(node, isContainer);
+    if (!isContainer) return;
     const auto open = [this](std::uint32_t index) {
       return Open{index + 2, index + 2 + tape_[index + 1], firstCharAt(index) == '{'};
     };
@@ -126,7 +129,7 @@ class Evaluator {
       const std::uint32_t width = widthAt(child);
       top.next = child + width;
       step();
-      visit(child);
+      visit(child, width > 1);
       if (width > 2) stack.push_back(open(child));
     }
   }
