@@ -1,6 +1,7 @@
 #include "core/json/tape_builder.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/json/string_codec.h"
 
@@ -54,16 +55,19 @@ bool markRepeats(const KeyRecord* keys, std::size_t count, KeyText keyText,
     return repeated;
   }
 
+  // Large objects hash each key's whole text: keys alike at both ends (long names numbered in
+  // the middle) would otherwise all probe the same slots.
   std::size_t slotCount = 16;
   while (slotCount < count * 2) slotCount *= 2;
   constexpr std::uint32_t kEmpty = UINT32_MAX;
   hashSlots.assign(slotCount, kEmpty);
+  const std::hash<std::string_view> wholeTextHash;
   for (std::size_t j = 0; j < count; ++j) {
-    std::size_t slot = keys[j].hash & (slotCount - 1);
+    std::size_t slot = wholeTextHash(keyText(j)) & (slotCount - 1);
     firstSeen[j] = static_cast<std::uint32_t>(j);
     while (hashSlots[slot] != kEmpty) {
       const std::uint32_t other = hashSlots[slot];
-      if (keys[other].hash == keys[j].hash && keyText(other) == keyText(j)) {
+      if (keyText(other) == keyText(j)) {
         firstSeen[j] = other;
         repeated = true;
         break;
