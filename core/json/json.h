@@ -267,6 +267,10 @@ void write(Value value, Layout layout, TextSink& sink);
 // Writes `values`, which may come from different places or documents, as the elements of one
 // array, laid out as if it were a document of its own.
 void writeArray(std::span<const Value> values, Layout layout, TextSink& sink);
+// The same for the values at `tapeIndices` (Value::tapeIndex) of one document, which `document`
+// is any value of: spares building a Value for each of many values.
+void writeArray(Value document, std::span<const std::uint32_t> tapeIndices, Layout layout,
+                TextSink& sink);
 // The same, as one string.
 std::string toText(Value value, Layout layout);
 // Bytes of line breaks, indentation and spaces that the pretty layout adds to the compact one,

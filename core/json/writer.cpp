@@ -232,6 +232,32 @@ void writeValue(Value root, Layout layout, Output& out, std::size_t indentation 
   }
 }
 
+// Writes `count` values, the i-th given by valueAt(i), as the elements of one array.
+template <typename ValueAt>
+void writeValues(std::size_t count, ValueAt valueAt, Layout layout, TextSink& sink) {
+  Output out(sink);
+  const bool pretty = layout == Layout::kPretty;
+  out.ensure(kSlack);
+  if (count == 0) {
+    out.put("[]", 2);
+    out.flush();
+    return;
+  }
+  out.put('[');
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) {
+      out.ensure(kSlack);
+      out.put(',');
+    }
+    if (pretty) out.lineBreak(2);
+    writeValue(valueAt(i), layout, out, pretty ? 2 : 0);
+  }
+  if (pretty) out.lineBreak(0);
+  out.ensure(kSlack);
+  out.put(']');
+  out.flush();
+}
+
 }  // namespace
 
 std::uint64_t prettyWhitespaceBytes(Value value) {
@@ -285,27 +311,17 @@ void write(Value value, Layout layout, TextSink& sink) {
 }
 
 void writeArray(std::span<const Value> values, Layout layout, TextSink& sink) {
-  Output out(sink);
-  const bool pretty = layout == Layout::kPretty;
-  out.ensure(kSlack);
-  if (values.empty()) {
-    out.put("[]", 2);
-    out.flush();
-    return;
-  }
-  out.put('[');
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) {
-      out.ensure(kSlack);
-      out.put(',');
-    }
-    if (pretty) out.lineBreak(2);
-    writeValue(values[i], layout, out, pretty ? 2 : 0);
-  }
-  if (pretty) out.lineBreak(0);
-  out.ensure(kSlack);
-  out.put(']');
-  out.flush();
+  writeValues(
+      values.size(), [&](std::size_t i) { return values[i]; }, layout, sink);
+}
+
+void writeArray(Value document, std::span<const std::uint32_t> tapeIndices, Layout layout,
+                TextSink& sink) {
+  const std::uint32_t* tape = document.tape();
+  const std::string_view source = document.source();
+  writeValues(
+      tapeIndices.size(), [&](std::size_t i) { return Value(tape, source, tapeIndices[i]); },
+      layout, sink);
 }
 
 std::string toText(Value value, Layout layout) {
