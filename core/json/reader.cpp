@@ -9,7 +9,12 @@
 namespace quillbarn::json {
 namespace {
 
-bool isJsonWhitespace(unsigned char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+bool isJsonWhitespace(unsigned char c) {
+  // Bytes above the space, the usual case, fail the first test.
+  constexpr std::uint64_t kWhitespace = (std::uint64_t{1} << ' ') | (std::uint64_t{1} << '\n') |
+                                        (std::uint64_t{1} << '\r') | (std::uint64_t{1} << '\t');
+  return c <= ' ' && ((kWhitespace >> c) & 1) != 0;
+}
 bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool isAsciiAlphanumeric(unsigned char c) {
   return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -284,19 +289,19 @@ void Reader::run() {
     skipWhitespace();
     if (opened) {
       // Just after '[' or '{': either it closes at once or its first item follows.
-      const unsigned char closer = tape_.insideObject() ? '}' : ']';
-      if (peek() == closer) {
+      const bool inObject = tape_.insideObject();
+      if (peek() == (inObject ? '}' : ']')) {
         ++p_;
         tape_.close(source_);
+        skipWhitespace();
       } else {
-        if (tape_.insideObject()) readKey();
+        if (inObject) readKey();
         opened = readValue();
         continue;
       }
     }
-    // After a complete value.
+    // After a complete value and the white space that follows it.
     if (tape_.depth() == 0) break;
-    skipWhitespace();
     const bool inObject = tape_.insideObject();
     const unsigned char c = peek();
     if (c == ',') {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 
 #include "core/json/string_codec.h"
 
@@ -24,20 +25,18 @@ namespace {
 // hash table.
 constexpr std::size_t kSmallObjectKeys = 32;
 
-// Sets firstSeen[j] to the position of the first key equal to key j, given each key's hash and
-// a way to read its text; returns whether any key is repeated.
+// Whether any key equals one before it, given each key's hash and a way to read its text. When
+// one does, sets firstSeen[j] to the position of the first key equal to key j.
 template <typename KeyText>
 bool markRepeats(const KeyRecord* keys, std::size_t count, KeyText keyText,
                  std::vector<std::uint32_t>& firstSeen, std::vector<std::uint32_t>& hashSlots) {
-  firstSeen.resize(count);
   bool repeated = false;
   if (count <= kSmallObjectKeys) {
     // A 256-bit set of one byte of each hash: only a key whose byte was seen before is compared
-    // with the keys before it, so most objects cost one pass.
+    // with the keys before it, so most objects cost one pass that writes nothing.
     std::uint64_t seen[4] = {};
     for (std::size_t j = 0; j < count; ++j) {
       const std::uint32_t hash = keys[j].hash;
-      firstSeen[j] = static_cast<std::uint32_t>(j);
       std::uint64_t& bits = seen[(hash >> 6) & 3];
       const std::uint64_t bit = std::uint64_t{1} << (hash & 63);
       if ((bits & bit) == 0) {
@@ -46,8 +45,12 @@ bool markRepeats(const KeyRecord* keys, std::size_t count, KeyText keyText,
       }
       for (std::size_t i = 0; i < j; ++i) {
         if (keys[i].hash == hash && keyText(i) == keyText(j)) {
+          if (!repeated) {
+            firstSeen.resize(count);
+            std::iota(firstSeen.begin(), firstSeen.end(), 0u);
+            repeated = true;
+          }
           firstSeen[j] = firstSeen[i];
-          repeated = true;
           break;
         }
       }
@@ -61,6 +64,7 @@ bool markRepeats(const KeyRecord* keys, std::size_t count, KeyText keyText,
   while (slotCount < count * 2) slotCount *= 2;
   constexpr std::uint32_t kEmpty = UINT32_MAX;
   hashSlots.assign(slotCount, kEmpty);
+  firstSeen.resize(count);
   const std::hash<std::string_view> wholeTextHash;
   for (std::size_t j = 0; j < count; ++j) {
     std::size_t slot = wholeTextHash(keyText(j)) & (slotCount - 1);
@@ -136,6 +140,11 @@ void TapeBuilder::arrangeMembers(const OpenContainer& object, std::string_view s
   }
   const bool repeated = anyEscape ? findRepeatedKeys(firstKey, count, source)
                                   : findRepeatedPlainKeys(firstKey, count, source);
+  if (!repeated && anyArrayIndex) {
+    // Every key is the first of its kind.
+    firstSeen_.resize(count);
+    std::iota(firstSeen_.begin(), firstSeen_.end(), 0u);
+  }
   if (anyArrayIndex || repeated) reorderMembers(object, anyArrayIndex);
 }
 

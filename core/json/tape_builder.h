@@ -103,7 +103,8 @@ class TapeBuilder {
   };
 
   void arrangeMembers(const OpenContainer& object, std::string_view source);
-  // Sets firstSeen_[j] to the position of the first key equal to key j.
+  // Whether any key is repeated; if so, sets firstSeen_[j] to the position of the first key
+  // equal to key j.
   bool findRepeatedKeys(std::size_t firstKey, std::size_t count, std::string_view source);
   // The same for keys without escapes, told apart by their hashes first.
   bool findRepeatedPlainKeys(std::size_t firstKey, std::size_t count, std::string_view source);
