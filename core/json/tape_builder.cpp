@@ -122,6 +122,7 @@ void TapeBuilder::arrangeMembers(const OpenContainer& object, std::string_view s
   const std::size_t firstKey = object.firstKey;
   const std::size_t count = keys_.size() - firstKey;
   if (!object.mayReorder) {
+    // Only hashes meeting brought it here.
     if (findRepeatedPlainKeys(firstKey, count, source)) reorderMembers(object, false);
     return;
   }

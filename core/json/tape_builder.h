@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -56,7 +57,7 @@ class TapeBuilder {
 
   void scalar(std::uint32_t sourceOffset) { tape_.push_back(sourceOffset); }
   void open(std::uint32_t sourceOffset, bool isObject) {
-    open_.push_back({tape_.size(), keys_.size(), isObject, false});
+    open_.push_back({tape_.size(), keys_.size(), {}, isObject, false, false});
     maxDepth_ = std::max(maxDepth_, open_.size());
     tape_.push_back(sourceOffset);
     tape_.push_back(0);
@@ -74,8 +75,14 @@ class TapeBuilder {
     key.hash = hash;
     key.isArrayIndex = isArrayIndex;
     key.hasEscape = hasEscape;
-    // Objects whose keys are all plain names in an order of their own are left as they are.
-    open_.back().mayReorder |= isArrayIndex || hasEscape;
+    // Objects whose keys are all plain names in an order of their own, with no byte of their
+    // hashes in common, are left as they are when they close.
+    OpenContainer& object = open_.back();
+    object.mayReorder |= isArrayIndex || hasEscape;
+    std::uint64_t& bits = object.hashBytesSeen[(hash >> 6) & 3];
+    const std::uint64_t bit = std::uint64_t{1} << (hash & 63);
+    object.hashesMeet |= (bits & bit) != 0;
+    bits |= bit;
     tape_.push_back(rawBegin);
   }
   std::uint32_t nextIndex() const { return static_cast<std::uint32_t>(tape_.size()); }
@@ -85,7 +92,7 @@ class TapeBuilder {
     open_.pop_back();
     tape_[container.start + 1] = static_cast<std::uint32_t>(tape_.size() - container.start - 2);
     if (container.isObject) {
-      if (keys_.size() - container.firstKey > 1) arrangeMembers(container, source);
+      if (container.mayReorder || container.hashesMeet) arrangeMembers(container, source);
       keys_.resize(container.firstKey);
     }
   }
@@ -98,8 +105,10 @@ class TapeBuilder {
   struct OpenContainer {
     std::size_t start;
     std::size_t firstKey;
+    std::array<std::uint64_t, 4> hashBytesSeen;  // a set of one byte of each key's hash
     bool isObject;
     bool mayReorder;  // a key is an array index or has an escape
+    bool hashesMeet;  // two keys' hashes share that byte: they may be equal
   };
 
   void arrangeMembers(const OpenContainer& object, std::string_view source);
