@@ -50,15 +50,22 @@ const std::string& document() {
   return text;
 }
 
-void BM_Parse(benchmark::State& state) {
-  const std::string& text = document();
+// The same document indented, as text often arrives to be formatted again.
+const std::string& prettyDocument() {
+  static const std::string text =
+      quillbarn::json::toText(quillbarn::json::parse(document()).document.root(), Layout::kPretty);
+  return text;
+}
+
+void BM_Parse(benchmark::State& state, const std::string& (*text)()) {
   for (auto _ : state) {
-    quillbarn::json::ParseResult parsed = quillbarn::json::parse(text);
+    quillbarn::json::ParseResult parsed = quillbarn::json::parse(text());
     benchmark::DoNotOptimize(parsed.document);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text().size()));
 }
-BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Parse, compact, document)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Parse, pretty, prettyDocument)->Unit(benchmark::kMillisecond);
 
 void BM_Write(benchmark::State& state, Layout layout) {
   const std::string& text = document();
@@ -70,13 +77,13 @@ void BM_Write(benchmark::State& state, Layout layout) {
 BENCHMARK_CAPTURE(BM_Write, pretty, Layout::kPretty)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Write, compact, Layout::kCompact)->Unit(benchmark::kMillisecond);
 
-void BM_FormatCommand(benchmark::State& state) {
-  const std::string& text = document();
+void BM_FormatCommand(benchmark::State& state, const std::string& (*text)()) {
   NullSink sink;
-  for (auto _ : state) benchmark::DoNotOptimize(quillbarn::formatJson(text, sink));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  for (auto _ : state) benchmark::DoNotOptimize(quillbarn::formatJson(text(), sink));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text().size()));
 }
-BENCHMARK(BM_FormatCommand)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FormatCommand, compact, document)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FormatCommand, pretty, prettyDocument)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -60,15 +60,15 @@ void Builder::beginObject() { tapeBuilder_->open(append("{"), true); }
 void Builder::end() { tapeBuilder_->close(source_); }
 
 void Builder::key(std::string_view wtf8) {
-  KeyRecord key{};
-  key.tapeIndex = tapeBuilder_->nextIndex();
-  key.rawBegin = offsetOfNext();
+  const std::uint32_t rawBegin = offsetOfNext();
   appendQuoted(wtf8, source_);
-  key.rawEnd = offsetOfNext();
-  // Equal strings get equal escaped text here, so raw comparison is enough.
-  key.hasEscape = false;
-  key.isArrayIndex = parseArrayIndex(wtf8, key.arrayIndex);
-  tapeBuilder_->key(key);
+  const std::uint32_t rawEnd = offsetOfNext();
+  std::uint32_t arrayIndex = 0;
+  const bool isArrayIndex = parseArrayIndex(wtf8, arrayIndex);
+  // Equal strings get equal escaped text here, so raw comparison is enough: no key counts as
+  // escaped.
+  tapeBuilder_->key(rawBegin, rawEnd, keyHash(source_.data() + rawBegin + 1, rawEnd - rawBegin - 2),
+                    false, isArrayIndex, arrayIndex);
 }
 
 void Builder::string(std::string_view wtf8) {
@@ -97,7 +97,8 @@ void Builder::reserve(std::size_t sourceBytes, std::size_t tapeWords) {
 Document Builder::finish() && {
   auto source = std::make_unique<std::string>(std::move(source_));
   const std::string_view view = *source;
-  return Document(std::move(tape_), view, std::move(source));
+  const std::size_t depth = tapeBuilder_->maxDepth();
+  return Document(std::move(tape_), view, std::move(source), depth);
 }
 
 }  // namespace quillbarn::json

@@ -158,18 +158,24 @@ class Document {
   Document& operator=(const Document&) = delete;
 
   // Made by the reader and the builder: `tape` points into `source`, which `ownedSource` holds
-  // when the document owns its text.
+  // when the document owns its text; `depth` is the deepest nesting of containers in it.
   Document(std::vector<std::uint32_t> tape, std::string_view source,
-           std::unique_ptr<std::string> ownedSource)
-      : tape_(std::move(tape)), ownedSource_(std::move(ownedSource)), source_(source) {}
+           std::unique_ptr<std::string> ownedSource, std::size_t depth)
+      : tape_(std::move(tape)),
+        ownedSource_(std::move(ownedSource)),
+        source_(source),
+        depth_(depth) {}
 
   // The top-level value. Not for a default-constructed document.
   Value root() const { return Value(tape_.data(), source_, 0); }
+  // Containers nested at the deepest point: 0 for a scalar, 1 for a flat array or object.
+  std::size_t depth() const { return depth_; }
 
  private:
   std::vector<std::uint32_t> tape_;
   std::unique_ptr<std::string> ownedSource_;  // the builder's text (a stable address); or none
   std::string_view source_;                   // what the tape points into
+  std::size_t depth_ = 0;
 };
 
 enum class SyntaxFault : std::uint8_t {
@@ -261,12 +267,19 @@ void write(Value value, Layout layout, TextSink& sink);
 // Writes `values`, which may come from different places or documents, as the elements of one
 // array, laid out as if it were a document of its own.
 void writeArray(std::span<const Value> values, Layout layout, TextSink& sink);
+// The same for the values at `tapeIndices` (Value::tapeIndex) of one document, which `document`
+// is any value of: spares building a Value for each of many values.
+void writeArray(Value document, std::span<const std::uint32_t> tapeIndices, Layout layout,
+                TextSink& sink);
 // The same, as one string.
 std::string toText(Value value, Layout layout);
 // Bytes of line breaks, indentation and spaces that the pretty layout adds to the compact one,
 // counted without writing: deep nesting multiplies indentation, and a caller can refuse a result
 // too large to show before writing any of it.
 std::uint64_t prettyWhitespaceBytes(Value value);
+// A bound on prettyWhitespaceBytes(document.root()) found without walking the document: when it
+// is small enough, the exact count is not needed.
+std::uint64_t prettyWhitespaceBound(const Document& document);
 // A string as a JSON string literal (quoted and escaped as the writer does it).
 std::string quote(std::string_view wtf8);
 

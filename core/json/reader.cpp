@@ -9,7 +9,12 @@
 namespace quillbarn::json {
 namespace {
 
-bool isJsonWhitespace(unsigned char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+bool isJsonWhitespace(unsigned char c) {
+  // Bytes above the space, the usual case, fail the first test.
+  constexpr std::uint64_t kWhitespace = (std::uint64_t{1} << ' ') | (std::uint64_t{1} << '\n') |
+                                        (std::uint64_t{1} << '\r') | (std::uint64_t{1} << '\t');
+  return c <= ' ' && ((kWhitespace >> c) & 1) != 0;
+}
 bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool isAsciiAlphanumeric(unsigned char c) {
   return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -51,6 +56,7 @@ class Reader {
 
   // Reads the whole text; throws Failure.
   void run();
+  std::size_t maxDepth() const { return tape_.maxDepth(); }
 
  private:
   void skipWhitespace() {
@@ -68,13 +74,24 @@ class Reader {
   }
 
   // Scans the literal at p_ (its opening quote); returns whether it holds an escape.
-  bool scanString();
+  bool scanString() {
+    // Most strings are plain ASCII closed within the first few bytes: one scan finds that.
+    const unsigned char* stop = skipPlainReadText(p_ + 1, end_);
+    if (stop < end_ && *stop == '"') {
+      p_ = stop + 1;
+      return false;
+    }
+    return scanStringFrom(stop);
+  }
+  // The same from `p`, a byte of the literal that ends plain text.
+  bool scanStringFrom(const unsigned char* p);
   void scanNumber();
   void scanLiteral(const char* word, std::size_t length);
-  // Reads a scalar or opens a container; returns true when a container was opened.
-  bool readValue();
-  void readKey();
-  void openContainer(bool isObject);
+  // Reads a scalar or opens a container; returns true when a container was opened. These three
+  // are inlined into run(), whose loop then keeps the reading position in a register.
+  [[gnu::always_inline]] bool readValue();
+  [[gnu::always_inline]] void readKey();
+  [[gnu::always_inline]] void openContainer(bool isObject);
 
   const unsigned char* begin_;
   const unsigned char* end_;
@@ -84,9 +101,8 @@ class Reader {
   TapeBuilder tape_;
 };
 
-bool Reader::scanString() {
+bool Reader::scanStringFrom(const unsigned char* p) {
   const unsigned char* quote = p_;
-  const unsigned char* p = p_ + 1;
   bool hasEscape = false;
   // A surrogate pair must be one four-byte character or two \u escapes: raw surrogate bytes
   // next to their partner are not WTF-8, and reading them as a pair or as two lone surrogates
@@ -189,13 +205,13 @@ void Reader::scanLiteral(const char* word, std::size_t length) {
   p_ += length;
 }
 
-void Reader::openContainer(bool isObject) {
+inline void Reader::openContainer(bool isObject) {
   if (tape_.depth() >= options_.maxDepth) fail(SyntaxFault::kTooDeep, p_);
   tape_.open(offset(p_), isObject);
   ++p_;
 }
 
-bool Reader::readValue() {
+inline bool Reader::readValue() {
   switch (peek()) {
     case '{':
       openContainer(true);
@@ -240,23 +256,25 @@ bool Reader::readValue() {
   }
 }
 
-void Reader::readKey() {
+inline void Reader::readKey() {
   if (peek() != '"') {
     if (peek() == '\'') fail(SyntaxFault::kSingleQuotes, p_);
     if (peek() == '/') fail(SyntaxFault::kComment, p_);
     failHere(SyntaxFault::kExpectedKey);
   }
-  KeyRecord key{};
-  key.tapeIndex = tape_.nextIndex();
-  key.rawBegin = offset(p_);
-  key.hasEscape = scanString();
-  key.rawEnd = offset(p_);
+  const std::uint32_t rawBegin = offset(p_);
+  const bool hasEscape = scanString();
+  const std::uint32_t rawEnd = offset(p_);
   // Escaped keys are looked at when their object closes; most keys start with a letter.
-  if (!key.hasEscape && isDigit(begin_[key.rawBegin + 1])) {
-    key.isArrayIndex = parseArrayIndex(
-        source_.substr(key.rawBegin + 1, key.rawEnd - key.rawBegin - 2), key.arrayIndex);
+  std::uint32_t hash = 0;
+  std::uint32_t arrayIndex = 0;
+  bool isArrayIndex = false;
+  if (!hasEscape) {
+    const std::string_view text = source_.substr(rawBegin + 1, rawEnd - rawBegin - 2);
+    hash = keyHash(text.data(), text.size());
+    if (isDigit(begin_[rawBegin + 1])) isArrayIndex = parseArrayIndex(text, arrayIndex);
   }
-  tape_.key(key);
+  tape_.key(rawBegin, rawEnd, hash, hasEscape, isArrayIndex, arrayIndex);
   skipWhitespace();
   if (peek() != ':') failHere(SyntaxFault::kExpectedColon);
   ++p_;
@@ -271,19 +289,19 @@ void Reader::run() {
     skipWhitespace();
     if (opened) {
       // Just after '[' or '{': either it closes at once or its first item follows.
-      const unsigned char closer = tape_.insideObject() ? '}' : ']';
-      if (peek() == closer) {
+      const bool inObject = tape_.insideObject();
+      if (peek() == (inObject ? '}' : ']')) {
         ++p_;
         tape_.close(source_);
+        skipWhitespace();
       } else {
-        if (tape_.insideObject()) readKey();
+        if (inObject) readKey();
         opened = readValue();
         continue;
       }
     }
-    // After a complete value.
+    // After a complete value and the white space that follows it.
     if (tape_.depth() == 0) break;
-    skipWhitespace();
     const bool inObject = tape_.insideObject();
     const unsigned char c = peek();
     if (c == ',') {
@@ -329,7 +347,7 @@ ParseResult parse(std::string_view text, const ParseOptions& options) {
     result.error = SyntaxError{failure.fault, at, options.maxDepth};
     return result;
   }
-  result.document = Document(std::move(tape), text, nullptr);
+  result.document = Document(std::move(tape), text, nullptr, reader.maxDepth());
   return result;
 }
 

@@ -2,25 +2,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 
 #include "core/json/string_codec.h"
 
 namespace quillbarn::json {
-namespace {
-
-// Objects up to this many keys find repeated keys through a small bit set; larger ones use a
-// hash table.
-constexpr std::size_t kSmallObjectKeys = 32;
-
-std::uint8_t smallHash(std::string_view text) {
-  if (text.empty()) return 0;
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  return static_cast<std::uint8_t>(text.size() * 37 + byte(0) * 11 + byte(text.size() - 1) * 3 +
-                                   byte(text.size() / 2));
-}
-
-}  // namespace
-
 bool parseArrayIndex(std::string_view key, std::uint32_t& index) {
   if (key.empty() || key.size() > 10 || (key[0] == '0' && key.size() > 1)) return false;
   std::uint64_t value = 0;
@@ -33,78 +19,38 @@ bool parseArrayIndex(std::string_view key, std::uint32_t& index) {
   return true;
 }
 
-void TapeBuilder::open(std::uint32_t sourceOffset, bool isObject) {
-  open_.push_back({tape_.size(), keys_.size(), isObject});
-  tape_.push_back(sourceOffset);
-  tape_.push_back(0);
-}
+namespace {
 
-void TapeBuilder::key(const KeyRecord& key) {
-  keys_.push_back(key);
-  tape_.push_back(key.rawBegin);
-}
+// Objects up to this many keys find repeated keys through a small bit set; larger ones use a
+// hash table.
+constexpr std::size_t kSmallObjectKeys = 32;
 
-void TapeBuilder::close(std::string_view source) {
-  const OpenContainer container = open_.back();
-  open_.pop_back();
-  tape_[container.start + 1] = static_cast<std::uint32_t>(tape_.size() - container.start - 2);
-  if (container.isObject) {
-    if (keys_.size() - container.firstKey > 1) arrangeMembers(container, source);
-    keys_.resize(container.firstKey);
-  }
-}
-
-bool TapeBuilder::findRepeatedKeys(std::size_t firstKey, std::size_t count,
-                                   std::string_view source) {
-  keyTexts_.clear();
-  decodedKeys_.clear();
-  bool anyEscape = false;
-  for (std::size_t j = 0; j < count; ++j) anyEscape |= keys_[firstKey + j].hasEscape;
-  if (anyEscape) {
-    // Decode every escaped key first: views into decodedKeys_ are taken once it stops growing.
-    std::vector<std::size_t> ends;
-    for (std::size_t j = 0; j < count; ++j) {
-      const KeyRecord& key = keys_[firstKey + j];
-      if (key.hasEscape) decodeStringLiteral(source.data() + key.rawBegin, decodedKeys_);
-      ends.push_back(decodedKeys_.size());
-    }
-    std::size_t begin = 0;
-    for (std::size_t j = 0; j < count; ++j) {
-      const KeyRecord& key = keys_[firstKey + j];
-      keyTexts_.push_back(key.hasEscape
-                              ? std::string_view(decodedKeys_).substr(begin, ends[j] - begin)
-                              : source.substr(key.rawBegin + 1, key.rawEnd - key.rawBegin - 2));
-      begin = ends[j];
-    }
-  } else {
-    for (std::size_t j = 0; j < count; ++j) {
-      const KeyRecord& key = keys_[firstKey + j];
-      keyTexts_.push_back(source.substr(key.rawBegin + 1, key.rawEnd - key.rawBegin - 2));
-    }
-  }
-
-  firstSeen_.resize(count);
+// Whether any key equals one before it, given each key's hash and a way to read its text. When
+// one does, sets firstSeen[j] to the position of the first key equal to key j.
+template <typename KeyText>
+bool markRepeats(const KeyRecord* keys, std::size_t count, KeyText keyText,
+                 std::vector<std::uint32_t>& firstSeen, std::vector<std::uint32_t>& hashSlots) {
   bool repeated = false;
   if (count <= kSmallObjectKeys) {
-    // A 256-bit set of one-byte key hashes: only a key whose hash was seen before is compared
-    // with the keys before it, so most objects cost one pass.
+    // A 256-bit set of one byte of each hash: only a key whose byte was seen before is compared
+    // with the keys before it, so most objects cost one pass that writes nothing.
     std::uint64_t seen[4] = {};
-    smallHashes_.resize(count);
     for (std::size_t j = 0; j < count; ++j) {
-      const std::string_view text = keyTexts_[j];
-      const std::uint8_t hash = smallHash(text);
-      smallHashes_[j] = hash;
-      firstSeen_[j] = static_cast<std::uint32_t>(j);
-      std::uint64_t& bits = seen[hash >> 6];
+      const std::uint32_t hash = keys[j].hash;
+      std::uint64_t& bits = seen[(hash >> 6) & 3];
       const std::uint64_t bit = std::uint64_t{1} << (hash & 63);
       if ((bits & bit) == 0) {
         bits |= bit;
         continue;
       }
       for (std::size_t i = 0; i < j; ++i) {
-        if (smallHashes_[i] == hash && keyTexts_[i] == text) {
-          firstSeen_[j] = firstSeen_[i];
-          repeated = true;
+        if (keys[i].hash == hash && keyText(i) == keyText(j)) {
+          if (!repeated) {
+            firstSeen.resize(count);
+            std::iota(firstSeen.begin(), firstSeen.end(), 0u);
+            repeated = true;
+          }
+          firstSeen[j] = firstSeen[i];
           break;
         }
       }
@@ -112,31 +58,76 @@ bool TapeBuilder::findRepeatedKeys(std::size_t firstKey, std::size_t count,
     return repeated;
   }
 
+  // Large objects hash each key's whole text: keys alike at both ends (long names numbered in
+  // the middle) would otherwise all probe the same slots.
   std::size_t slotCount = 16;
   while (slotCount < count * 2) slotCount *= 2;
   constexpr std::uint32_t kEmpty = UINT32_MAX;
-  hashSlots_.assign(slotCount, kEmpty);
-  const std::hash<std::string_view> hash;
+  hashSlots.assign(slotCount, kEmpty);
+  firstSeen.resize(count);
+  const std::hash<std::string_view> wholeTextHash;
   for (std::size_t j = 0; j < count; ++j) {
-    std::size_t slot = hash(keyTexts_[j]) & (slotCount - 1);
-    firstSeen_[j] = static_cast<std::uint32_t>(j);
-    while (hashSlots_[slot] != kEmpty) {
-      if (keyTexts_[hashSlots_[slot]] == keyTexts_[j]) {
-        firstSeen_[j] = hashSlots_[slot];
+    std::size_t slot = wholeTextHash(keyText(j)) & (slotCount - 1);
+    firstSeen[j] = static_cast<std::uint32_t>(j);
+    while (hashSlots[slot] != kEmpty) {
+      const std::uint32_t other = hashSlots[slot];
+      if (keyText(other) == keyText(j)) {
+        firstSeen[j] = other;
         repeated = true;
         break;
       }
       slot = (slot + 1) & (slotCount - 1);
     }
-    if (firstSeen_[j] == j) hashSlots_[slot] = static_cast<std::uint32_t>(j);
+    if (firstSeen[j] == j) hashSlots[slot] = static_cast<std::uint32_t>(j);
   }
   return repeated;
+}
+
+}  // namespace
+
+bool TapeBuilder::findRepeatedPlainKeys(std::size_t firstKey, std::size_t count,
+                                        std::string_view source) {
+  const KeyRecord* keys = keys_.data() + firstKey;
+  const auto keyText = [&](std::size_t j) {
+    return source.substr(keys[j].rawBegin + 1, keys[j].rawEnd - keys[j].rawBegin - 2);
+  };
+  return markRepeats(keys, count, keyText, firstSeen_, hashSlots_);
+}
+
+bool TapeBuilder::findRepeatedKeys(std::size_t firstKey, std::size_t count,
+                                   std::string_view source) {
+  KeyRecord* keys = keys_.data() + firstKey;
+  // Decode every escaped key first: views into decodedKeys_ are taken once it stops growing.
+  decodedKeys_.clear();
+  std::vector<std::size_t> ends;
+  for (std::size_t j = 0; j < count; ++j) {
+    if (keys[j].hasEscape) decodeStringLiteral(source.data() + keys[j].rawBegin, decodedKeys_);
+    ends.push_back(decodedKeys_.size());
+  }
+  keyTexts_.clear();
+  std::size_t begin = 0;
+  for (std::size_t j = 0; j < count; ++j) {
+    const KeyRecord& key = keys[j];
+    keyTexts_.push_back(key.hasEscape
+                            ? std::string_view(decodedKeys_).substr(begin, ends[j] - begin)
+                            : source.substr(key.rawBegin + 1, key.rawEnd - key.rawBegin - 2));
+    begin = ends[j];
+    if (key.hasEscape) keys[j].hash = keyHash(keyTexts_[j].data(), keyTexts_[j].size());
+  }
+  return markRepeats(
+      keys, count, [&](std::size_t j) { return keyTexts_[j]; }, firstSeen_, hashSlots_);
 }
 
 void TapeBuilder::arrangeMembers(const OpenContainer& object, std::string_view source) {
   const std::size_t firstKey = object.firstKey;
   const std::size_t count = keys_.size() - firstKey;
+  if (!object.mayReorder) {
+    // Only hashes meeting brought it here.
+    if (findRepeatedPlainKeys(firstKey, count, source)) reorderMembers(object, false);
+    return;
+  }
   bool anyArrayIndex = false;
+  bool anyEscape = false;
   for (std::size_t j = 0; j < count; ++j) {
     KeyRecord& key = keys_[firstKey + j];
     if (key.hasEscape) {
@@ -144,11 +135,23 @@ void TapeBuilder::arrangeMembers(const OpenContainer& object, std::string_view s
       decodedKeys_.clear();
       decodeStringLiteral(source.data() + key.rawBegin, decodedKeys_);
       key.isArrayIndex = parseArrayIndex(decodedKeys_, key.arrayIndex);
+      anyEscape = true;
     }
     anyArrayIndex |= key.isArrayIndex;
   }
-  const bool repeated = findRepeatedKeys(firstKey, count, source);
-  if (!anyArrayIndex && !repeated) return;
+  const bool repeated = anyEscape ? findRepeatedKeys(firstKey, count, source)
+                                  : findRepeatedPlainKeys(firstKey, count, source);
+  if (!repeated && anyArrayIndex) {
+    // Every key is the first of its kind.
+    firstSeen_.resize(count);
+    std::iota(firstSeen_.begin(), firstSeen_.end(), 0u);
+  }
+  if (anyArrayIndex || repeated) reorderMembers(object, anyArrayIndex);
+}
+
+void TapeBuilder::reorderMembers(const OpenContainer& object, bool anyArrayIndex) {
+  const std::size_t firstKey = object.firstKey;
+  const std::size_t count = keys_.size() - firstKey;
 
   // Each distinct key keeps its first place and takes the value of its last occurrence.
   memberOrder_.clear();

@@ -1,12 +1,21 @@
+#include <array>
+
 #include "core/json/json.h"
 #include "core/json/string_codec.h"
 
 namespace quillbarn::json {
 namespace {
 
-bool isNumberCharacter(char c) {
-  return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
-}
+// The characters a number is written with, looked up in one step: the writer asks for every
+// number's text.
+constexpr std::array<bool, 256> kNumberCharacters = [] {
+  std::array<bool, 256> table{};
+  for (const char c : std::string_view("0123456789-+.eE"))
+    table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+
+bool isNumberCharacter(char c) { return kNumberCharacters[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 

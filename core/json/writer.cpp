@@ -1,4 +1,5 @@
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "core/json/byte_scan.h"
@@ -14,26 +15,26 @@ constexpr std::size_t kSlack = 16;
 
 class Output {
  public:
-  explicit Output(TextSink& sink) : sink_(sink), buffer_(kBufferSize) {}
+  explicit Output(TextSink& sink) : sink_(sink), buffer_(new char[kBufferSize]) {}
 
   void flush() {
-    if (used_ > 0) sink_.write(std::string_view(buffer_.data(), used_));
+    if (used_ > 0) sink_.write(std::string_view(buffer_.get(), used_));
     used_ = 0;
   }
   void ensure(std::size_t bytes) {
-    if (used_ + bytes > buffer_.size()) flush();
+    if (used_ + bytes > kBufferSize) flush();
   }
   void put(char c) { buffer_[used_++] = c; }
   void put(const char* data, std::size_t size) {
-    if (used_ + size > buffer_.size()) return putAfterFlush(data, size);
-    std::memcpy(buffer_.data() + used_, data, size);
+    if (used_ + size > kBufferSize) return putAfterFlush(data, size);
+    std::memcpy(buffer_.get() + used_, data, size);
     used_ += size;
   }
   // A copy from `data` that may read (not write) up to `readableEnd`: short runs, the usual
   // case, are copied as one fixed sixteen-byte block instead of through a call to memcpy.
   void putRun(const char* data, std::size_t size, const char* readableEnd) {
-    if (size <= 16 && readableEnd - data >= 16 && used_ + 16 <= buffer_.size()) {
-      std::memcpy(buffer_.data() + used_, data, 16);
+    if (size <= 16 && readableEnd - data >= 16 && used_ + 16 <= kBufferSize) {
+      std::memcpy(buffer_.get() + used_, data, 16);
       used_ += size;
       return;
     }
@@ -47,7 +48,7 @@ class Output {
     if (indentation < kBlock) {
       ensure(kBlock + 1);
       buffer_[used_] = '\n';
-      std::memcpy(buffer_.data() + used_ + 1, kSpaces, kBlock);
+      std::memcpy(buffer_.get() + used_ + 1, kSpaces, kBlock);
       used_ += 1 + indentation;
       return;
     }
@@ -58,8 +59,8 @@ class Output {
   void spaces(std::size_t count) {
     while (count > 0) {
       ensure(kSlack);
-      const std::size_t chunk = std::min(count, buffer_.size() - used_);
-      std::memset(buffer_.data() + used_, ' ', chunk);
+      const std::size_t chunk = std::min(count, kBufferSize - used_);
+      std::memset(buffer_.get() + used_, ' ', chunk);
       used_ += chunk;
       count -= chunk;
     }
@@ -76,27 +77,27 @@ class Output {
   void putAfterFlush(const char* data, std::size_t size);
 
   TextSink& sink_;
-  std::vector<char> buffer_;
+  std::unique_ptr<char[]> buffer_;  // kBufferSize bytes
   std::size_t used_ = 0;
 };
 
 void Output::putAfterFlush(const char* data, std::size_t size) {
   flush();
-  if (size > buffer_.size() / 2) {
+  if (size > kBufferSize / 2) {
     sink_.write(std::string_view(data, size));
     return;
   }
-  std::memcpy(buffer_.data(), data, size);
+  std::memcpy(buffer_.get(), data, size);
   used_ = size;
 }
 
 // Writes a stored string literal in the normal form: escapes that are not needed are dropped,
-// needed ones are written in their short form, lone surrogates as lower-case \u escapes.
-void writeString(const char* quote, const char* sourceEnd, Output& out) {
-  const auto* p = reinterpret_cast<const unsigned char*>(quote) + 1;
+// needed ones are written in their short form, lone surrogates as lower-case \u escapes. `p` is
+// the first byte of the literal that may need any of that.
+void writeStringFrom(const char* quote, const unsigned char* p, const char* sourceEnd,
+                     Output& out) {
   const auto* end = reinterpret_cast<const unsigned char*>(sourceEnd);
-  out.ensure(kSlack);
-  out.put('"');
+  out.putRun(quote, static_cast<std::size_t>(reinterpret_cast<const char*>(p) - quote), sourceEnd);
   for (;;) {
     const unsigned char* run = p;
     p = skipPlainWrittenText(p, end);
@@ -148,6 +149,19 @@ void writeString(const char* quote, const char* sourceEnd, Output& out) {
     }
   }
   out.put('"');
+}
+
+// The same for the literal at `quote`; most literals are written as they stand, in one copy.
+inline void writeString(const char* quote, const char* sourceEnd, Output& out) {
+  const unsigned char* stop =
+      skipPlainWrittenText(reinterpret_cast<const unsigned char*>(quote) + 1,
+                           reinterpret_cast<const unsigned char*>(sourceEnd));
+  if (*stop == '"') {
+    out.putRun(quote, static_cast<std::size_t>(reinterpret_cast<const char*>(stop) + 1 - quote),
+               sourceEnd);
+    return;
+  }
+  writeStringFrom(quote, stop, sourceEnd, out);
 }
 
 void writeScalar(Value value, Output& out) {
@@ -232,6 +246,32 @@ void writeValue(Value root, Layout layout, Output& out, std::size_t indentation 
   }
 }
 
+// Writes `count` values, the i-th given by valueAt(i), as the elements of one array.
+template <typename ValueAt>
+void writeValues(std::size_t count, ValueAt valueAt, Layout layout, TextSink& sink) {
+  Output out(sink);
+  const bool pretty = layout == Layout::kPretty;
+  out.ensure(kSlack);
+  if (count == 0) {
+    out.put("[]", 2);
+    out.flush();
+    return;
+  }
+  out.put('[');
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) {
+      out.ensure(kSlack);
+      out.put(',');
+    }
+    if (pretty) out.lineBreak(2);
+    writeValue(valueAt(i), layout, out, pretty ? 2 : 0);
+  }
+  if (pretty) out.lineBreak(0);
+  out.ensure(kSlack);
+  out.put(']');
+  out.flush();
+}
+
 }  // namespace
 
 std::uint64_t prettyWhitespaceBytes(Value value) {
@@ -269,6 +309,15 @@ std::uint64_t prettyWhitespaceBytes(Value value) {
   return bytes;
 }
 
+std::uint64_t prettyWhitespaceBound(const Document& document) {
+  // Each tape word starts at most one line (a member takes two words), and each container ends
+  // at most one more; no line is indented deeper than the document nests, and a member adds one
+  // space after its ':'.
+  const std::uint64_t words = document.root().width();
+  const std::uint64_t line = 2 + 2 * static_cast<std::uint64_t>(document.depth());
+  return 2 * words * line;
+}
+
 void write(Value value, Layout layout, TextSink& sink) {
   Output out(sink);
   writeValue(value, layout, out);
@@ -276,27 +325,17 @@ void write(Value value, Layout layout, TextSink& sink) {
 }
 
 void writeArray(std::span<const Value> values, Layout layout, TextSink& sink) {
-  Output out(sink);
-  const bool pretty = layout == Layout::kPretty;
-  out.ensure(kSlack);
-  if (values.empty()) {
-    out.put("[]", 2);
-    out.flush();
-    return;
-  }
-  out.put('[');
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) {
-      out.ensure(kSlack);
-      out.put(',');
-    }
-    if (pretty) out.lineBreak(2);
-    writeValue(values[i], layout, out, pretty ? 2 : 0);
-  }
-  if (pretty) out.lineBreak(0);
-  out.ensure(kSlack);
-  out.put(']');
-  out.flush();
+  writeValues(
+      values.size(), [&](std::size_t i) { return values[i]; }, layout, sink);
+}
+
+void writeArray(Value document, std::span<const std::uint32_t> tapeIndices, Layout layout,
+                TextSink& sink) {
+  const std::uint32_t* tape = document.tape();
+  const std::string_view source = document.source();
+  writeValues(
+      tapeIndices.size(), [&](std::size_t i) { return Value(tape, source, tapeIndices[i]); },
+      layout, sink);
 }
 
 std::string toText(Value value, Layout layout) {

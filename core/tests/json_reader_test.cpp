@@ -155,6 +155,31 @@ TEST(Reader, FindsRepeatedKeysInObjectsSmallAndLarge) {
   }
 }
 
+TEST(Reader, TellsApartPlainKeysThatDifferOnlyInTheMiddle) {
+  // Long keys alike in their first and last eight bytes, one of them repeated, in objects small
+  // and large; none has an escape or names an index.
+  for (const int size : {3, 32, 33, 1000}) {
+    std::string text = "{";
+    for (int i = 0; i < size; ++i) {
+      text.append("\"prefix__")
+          .append(std::to_string(i))
+          .append("__suffix\":")
+          .append(std::to_string(i) + ",");
+    }
+    text += R"("prefix__1__suffix":"last"})";
+    const ParseResult parsed = parse(text);
+    ASSERT_TRUE(parsed.ok());
+    std::size_t members = 0;
+    for (const Member member : parsed.document.root().members()) {
+      const std::string expected = members == 1 ? "\"last\"" : std::to_string(members);
+      EXPECT_EQ(member.key.string(), "prefix__" + std::to_string(members) + "__suffix");
+      EXPECT_EQ(toText(member.value, Layout::kCompact), expected);
+      ++members;
+    }
+    EXPECT_EQ(members, static_cast<std::size_t>(size));
+  }
+}
+
 TEST(Reader, AnEscapedIndexKeyIsAnIndex) {
   const std::string text = R"({"b":1,"\u0031":2,"1":3})";
   const ParseResult parsed = parse(text);

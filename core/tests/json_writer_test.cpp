@@ -25,6 +25,8 @@ TEST_P(Writes, PrettyAndCompact) {
   EXPECT_EQ(toText(parsed.document.root(), Layout::kCompact), GetParam().compact);
   EXPECT_EQ(prettyWhitespaceBytes(parsed.document.root()),
             GetParam().pretty.size() - GetParam().compact.size());
+  EXPECT_GE(prettyWhitespaceBound(parsed.document),
+            GetParam().pretty.size() - GetParam().compact.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(

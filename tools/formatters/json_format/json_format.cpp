@@ -20,7 +20,9 @@ std::optional<std::string> rewrite(std::string_view input, json::Layout layout, 
     return "无效的 JSON 格式: " + parsed.error->describe(input, base);
   }
   // Indentation grows with depth: 20 KB of nested brackets would indent to gigabytes.
+  // The bound spares a walk over the document when it is plainly small enough.
   if (layout == json::Layout::kPretty &&
+      text.size() + json::prettyWhitespaceBound(parsed.document) > kMaxFormattedBytes &&
       text.size() + json::prettyWhitespaceBytes(parsed.document.root()) > kMaxFormattedBytes) {
     return "格式化结果过大（超过 1 GiB）";
   }

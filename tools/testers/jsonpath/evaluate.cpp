@@ -61,8 +61,9 @@ class Evaluator {
       next.clear();
       for (const std::uint32_t node : nodes) {
         if (segment.descendant) {
-          forEachDescendantOrSelf(node, [&](std::uint32_t visited) {
-            applySelectors(segment.selectors, visited, next);
+          // Selectors find nothing in scalars, the most of what a document holds.
+          forEachDescendantOrSelf(node, [&](std::uint32_t visited, bool isContainer) {
+            if (isContainer) applySelectors(segment.selectors, visited, next);
           });
         } else {
           applySelectors(segment.selectors, node, next);
@@ -102,6 +103,7 @@ class Evaluator {
 
   // Visits `node` and then everything below it in document order, without recursion: the tape
   // lists a container's content right after it, so a stack of open containers is enough.
+  // `visit` is told whether the node is a container, which the walk finds out anyway.
   template <typename Visit>
   void forEachDescendantOrSelf(std::uint32_t node, Visit&& visit) {
     struct Open {
@@ -110,8 +112,9 @@ class Evaluator {
       bool object;
     };
     step();
-    visit(node);
-    if (!isContainerAt(node)) return;
+    const bool isContainer = isContainerAt(node);
+    visit(node, isContainer);
+    if (!isContainer) return;
     const auto open = [this](std::uint32_t index) {
       return Open{index + 2, index + 2 + tape_[index + 1], firstCharAt(index) == '{'};
     };
@@ -126,7 +129,7 @@ class Evaluator {
       const std::uint32_t width = widthAt(child);
       top.next = child + width;
       step();
-      visit(child);
+      visit(child, width > 1);
       if (width > 2) stack.push_back(open(child));
     }
   }
@@ -158,16 +161,39 @@ class Evaluator {
   }
 
   void selectMember(std::uint32_t object, std::string_view name, Nodes& out) {
+    if (const std::optional<std::uint32_t> member = memberNamed(object, name)) add(out, *member);
+  }
+
+  // The value of the member `name` of the object at `object`, if it has one.
+  std::optional<std::uint32_t> memberNamed(std::uint32_t object, std::string_view name) {
     // Most keys differ in their first character: that test alone stays in this loop.
     const char first = name.empty() ? '"' : name.front();
     const std::uint32_t end = object + 2 + tape_[object + 1];
     for (std::uint32_t key = object + 2; key < end; key += 1 + widthAt(key + 1)) {
       const char keyFirst = source_[tape_[key] + 1];
       if ((keyFirst == first || keyFirst == '\\') && keyEquals(at(key), name, scratch_)) {
-        add(out, key + 1);
-        return;
+        return key + 1;
       }
     }
+    return std::nullopt;
+  }
+
+  // The node a singular query reaches, if any, found without lists of nodes: a filter asks
+  // this for every element it tests.
+  std::optional<std::uint32_t> reach(const Query& query, std::uint32_t current) {
+    std::uint32_t node = query.relative ? current : root_;
+    for (const Segment& segment : query.segments) {
+      const Selector& selector = segment.selectors.front();
+      std::optional<std::uint32_t> next;
+      if (selector.kind == SelectorKind::kName) {
+        if (firstCharAt(node) == '{') next = memberNamed(node, selector.name);
+      } else if (firstCharAt(node) == '[') {
+        next = elementAt(at(node), selector.index);
+      }
+      if (!next) return std::nullopt;
+      node = *next;
+    }
+    return node;
   }
 
   template <typename Visit>
@@ -192,18 +218,21 @@ class Evaluator {
   }
 
   void selectIndex(json::Value array, std::int64_t index, Nodes& out) {
+    if (const std::optional<std::uint32_t> element = elementAt(array, index)) add(out, *element);
+  }
+
+  // The element `index` of `array` (from its end when negative), if it has one.
+  static std::optional<std::uint32_t> elementAt(json::Value array, std::int64_t index) {
     if (index >= 0) {
       for (const json::Value element : array.elements()) {
-        if (index-- == 0) {
-          add(out, element.tapeIndex());
-          return;
-        }
+        if (index-- == 0) return element.tapeIndex();
       }
-      return;
+      return std::nullopt;
     }
     const Nodes elements = elementsOf(array);
     const auto length = static_cast<std::int64_t>(elements.size());
-    if (index + length >= 0) add(out, elements[static_cast<std::size_t>(index + length)]);
+    if (index + length < 0) return std::nullopt;
+    return elements[static_cast<std::size_t>(index + length)];
   }
 
   void selectSlice(json::Value array, const Slice& slice, Nodes& out) {
@@ -246,13 +275,19 @@ class Evaluator {
         break;
     }
     const Term& term = expr.terms.front();
-    if (const Query* query = std::get_if<Query>(&term)) return !run(*query, current).empty();
+    if (const Query* query = std::get_if<Query>(&term)) {
+      return query->singular() ? reach(*query, current).has_value() : !run(*query, current).empty();
+    }
     return callLogical(*std::get<std::unique_ptr<FunctionCall>>(term), current);
   }
 
   Operand operand(const Term& term, std::uint32_t current) {
     if (const Literal* literal = std::get_if<Literal>(&term)) return fromLiteral(*literal);
     if (const Query* query = std::get_if<Query>(&term)) {
+      if (query->singular()) {
+        const std::optional<std::uint32_t> node = reach(*query, current);
+        return node ? fromNode(*node) : Operand{};
+      }
       const Nodes nodes = run(*query, current);
       return nodes.empty() ? Operand{} : fromNode(nodes.front());
     }

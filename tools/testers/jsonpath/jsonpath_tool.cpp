@@ -27,16 +27,32 @@ std::size_t utf16Column(std::string_view text, std::size_t offset) {
 
 void writeNodes(const jsonpath::Query& query, const std::vector<std::uint32_t>& nodes,
                 json::Value root, TextSink& out) {
-  std::vector<json::Value> values;
-  values.reserve(nodes.size());
-  for (const std::uint32_t node : nodes) values.emplace_back(root.tape(), root.source(), node);
-  if (values.empty()) {
+  if (nodes.empty()) {
     out.write(kNoMatch);
   } else if (query.singular()) {
-    json::write(values.front(), json::Layout::kPretty, out);
+    json::write(json::Value(root.tape(), root.source(), nodes.front()), json::Layout::kPretty, out);
   } else {
-    json::writeArray(values, json::Layout::kPretty, out);
+    json::writeArray(root, nodes, json::Layout::kPretty, out);
   }
+}
+
+// Whether the result is sure to stay within CappedSink's cap without being collected first.
+// Nodes in document order that do not nest take disjoint parts of the source, and each is
+// written in at most twice its source bytes (a raw surrogate becomes a six-byte escape), plus
+// line breaks and indentation: some per tape word, none deeper than the document nests.
+bool resultSurelyFits(const std::vector<std::uint32_t>& nodes, const json::Document& document) {
+  const json::Value root = document.root();
+  std::uint64_t words = 0;
+  std::uint32_t previousEnd = 0;
+  for (const std::uint32_t node : nodes) {
+    if (node < previousEnd) return false;
+    const std::uint32_t width = json::Value(root.tape(), root.source(), node).width();
+    previousEnd = node + width;
+    words += width;
+  }
+  const std::uint64_t line = 4 + 2 * static_cast<std::uint64_t>(document.depth());
+  const std::uint64_t bound = 2 * root.source().size() + 2 * words * line + 4 * nodes.size() + 2;
+  return bound <= CappedSink::kDefaultCap;
 }
 
 }  // namespace
@@ -70,9 +86,13 @@ std::optional<std::string> queryJsonPath(std::string_view jsonText, std::string_
   try {
     const json::Value root = parsed.document.root();
     const std::vector<std::uint32_t> nodes = jsonpath::select(parsedQuery, root);
-    CappedSink result;
-    writeNodes(parsedQuery, nodes, root, result);
-    out.write(result.text);
+    if (resultSurelyFits(nodes, parsed.document)) {
+      writeNodes(parsedQuery, nodes, root, out);
+    } else {
+      CappedSink result;
+      writeNodes(parsedQuery, nodes, root, result);
+      out.write(result.text);
+    }
   } catch (const jsonpath::EvaluationFailure& failure) {
     return std::string("JSONPath 查询失败: ") + failure.what();
   } catch (const ResultTooLarge&) {
