@@ -4,19 +4,12 @@
 // runs between lone surrogates are encoded and decoded natively. The work goes in slices with a
 // pause between them, so the page's thread never stops for long, however large the text.
 import {sendBytes} from './bytechannel.js';
+import {nextTask} from './nexttask.js';
 
 const SLICE = 1 << 21;                       // code units or bytes per step
 const LONE_SURROGATE = /[\uD800-\uDFFF]/gu;  // with the u flag a pair never matches
 const encoder = new TextEncoder();
 
-// A task of its own after the ones waiting (input, painting), not a timer: timers are clamped.
-const pauses = new MessageChannel();
-const waiting = [];
-pauses.port1.onmessage = () => waiting.shift()();
-const nextTask = () => new Promise((resolve) => {
-  waiting.push(resolve);
-  pauses.port2.postMessage(null);
-});
 const isHighSurrogate = (unit) => unit >= 0xD800 && unit <= 0xDBFF;
 
 function encodeSlice(text, parts) {
