@@ -109,8 +109,8 @@ export function showLongText(content, text) {
   const padding = parseFloat(style.paddingTop) || 0;
   const rowHeight = parseFloat(style.lineHeight);
   const view = {text, content, space, rowBox, rows: new Rows(), rowHeight, padding};
-  space.style.height =
-      `${TALLEST_BOX}px`;  // so the scroll bar takes its width before it is measured
+  // A tall box first, so that the scroll bar takes its width before the rows are measured.
+  space.style.height = `${TALLEST_BOX}px`;
   const columns = columnsOf(content, rowBox, padding);
   view.rows.walk(text, columns, WALK_SLICE);
   draw(view);
