@@ -115,6 +115,8 @@ export function showLongText(content, text) {
   view.rows.walk(text, columns, WALK_SLICE);
   draw(view);
   content.addEventListener('scroll', () => draw(view), {passive: true});
+  // A panel shown while hidden, or made taller, has more rows in view than it drew.
+  new ResizeObserver(() => draw(view)).observe(content);
   walkOn(view, columns);
 }
 
