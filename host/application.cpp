@@ -12,6 +12,7 @@
 #include "notifications.h"
 #include "offline_filter.h"
 #include "opener.h"
+#include "painting.h"
 
 namespace quillbarn {
 
@@ -83,10 +84,7 @@ bool runApplication(const AppContext& context, const HostOptions& options, std::
   // Desktops match the window to its .desktop entry by this name.
   g_set_prgname(std::string(context.identifier).c_str());
   g_set_application_name(std::string(context.window.title).c_str());
-  // The web process paints the page's tiles on the CPU: for a page of forms and text this is as
-  // quick as painting through GL, and it keeps no GL textures and glyph atlases (about 40 MB)
-  // while the window sits idle. The user's environment may still choose otherwise.
-  g_setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", FALSE);
+  chooseCpuPainting();
   if (!gtk_init_check(nullptr, nullptr)) {
     error = "cannot open a display";
     return false;
