@@ -12,6 +12,7 @@
 #include "notifications.h"
 #include "offline_filter.h"
 #include "opener.h"
+#include "painting.h"
 
 namespace quillbarn {
 
@@ -83,6 +84,7 @@ bool runApplication(const AppContext& context, const HostOptions& options, std::
   // Desktops match the window to its .desktop entry by this name.
   g_set_prgname(std::string(context.identifier).c_str());
   g_set_application_name(std::string(context.window.title).c_str());
+  chooseCpuPainting();
   if (!gtk_init_check(nullptr, nullptr)) {
     error = "cannot open a display";
     return false;

@@ -4,6 +4,7 @@
 
 #include "core/command.h"
 #include "external_url.h"
+#include "painting.h"
 
 namespace quillbarn {
 
@@ -46,7 +47,8 @@ bool takeOpening() {
 
 void openWithSystemHandler(const char* url) {
   if (!takeOpening()) return;
-  g_app_info_launch_default_for_uri_async(url, nullptr, nullptr, nullptr, nullptr);
+  g_autoptr(GAppLaunchContext) others = newLaunchContextForOthers();
+  g_app_info_launch_default_for_uri_async(url, others, nullptr, nullptr, nullptr);
 }
 
 // Frames may hold documents of their own; about:blank is left out because a frame keeps its
@@ -134,7 +136,8 @@ void openUrlFromArgs(JSCContext* jsContext, std::string_view argsJson,
   }
   auto* launch =
       new LaunchReply{webkit_script_message_reply_ref(reply), JSC_CONTEXT(g_object_ref(jsContext))};
-  g_app_info_launch_default_for_uri_async(url.c_str(), nullptr, nullptr, replyWhenLaunched, launch);
+  g_autoptr(GAppLaunchContext) others = newLaunchContextForOthers();
+  g_app_info_launch_default_for_uri_async(url.c_str(), others, nullptr, replyWhenLaunched, launch);
 }
 
 void installNavigationPolicy(WebKitWebView* view, const AppContext& context) {

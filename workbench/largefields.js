@@ -13,9 +13,18 @@ const FIELD_PREVIEW_LIMIT = 50000;
 
 const nativeValue = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value');
 const hiddenRests = new WeakMap();
+// A long field's text as it was set, with its parts then: while both are unchanged, the field's
+// value is that text, not the two parts joined again, which would copy all of it at once.
+const setTexts = new WeakMap();
 
 const shownText = (field) => nativeValue.get.call(field);
-const wholeText = (field) => shownText(field) + (hiddenRests.get(field) ?? '');
+
+function wholeText(field) {
+  const shown = shownText(field);
+  const rest = hiddenRests.get(field) ?? '';
+  const set = setTexts.get(field);
+  return set && set.rest === rest && set.shown === shown ? set.text : shown + rest;
+}
 
 function showNote(field) {
   const next = field.nextElementSibling;
@@ -39,12 +48,15 @@ function showNote(field) {
 function setWholeText(field, value) {
   const text = value.includes('\r') ? value.replace(/\r\n?/g, '\n') : value;
   const shown = previewLength(text, FIELD_PREVIEW_LIMIT);
-  if (shown < text.length) {
-    hiddenRests.set(field, text.slice(shown));
+  const parts = {text, shown: text.slice(0, shown), rest: text.slice(shown)};
+  if (parts.rest) {
+    hiddenRests.set(field, parts.rest);
+    setTexts.set(field, parts);
   } else {
     hiddenRests.delete(field);
+    setTexts.delete(field);
   }
-  nativeValue.set.call(field, text.slice(0, shown));
+  nativeValue.set.call(field, parts.shown);
   showNote(field);
 }
 

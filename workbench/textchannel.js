@@ -4,19 +4,12 @@
 // runs between lone surrogates are encoded and decoded natively. The work goes in slices with a
 // pause between them, so the page's thread never stops for long, however large the text.
 import {sendBytes} from './bytechannel.js';
+import {nextTask} from './nexttask.js';
 
 const SLICE = 1 << 21;                       // code units or bytes per step
 const LONE_SURROGATE = /[\uD800-\uDFFF]/gu;  // with the u flag a pair never matches
 const encoder = new TextEncoder();
 
-// A task of its own after the ones waiting (input, painting), not a timer: timers are clamped.
-const pauses = new MessageChannel();
-const waiting = [];
-pauses.port1.onmessage = () => waiting.shift()();
-const nextTask = () => new Promise((resolve) => {
-  waiting.push(resolve);
-  pauses.port2.postMessage(null);
-});
 const isHighSurrogate = (unit) => unit >= 0xD800 && unit <= 0xDBFF;
 
 function encodeSlice(text, parts) {
@@ -48,6 +41,7 @@ async function encodeWtf8(text) {
   const bytes = new Uint8Array(parts.reduce((total, part) => total + part.length, 0));
   let offset = 0;
   for (const part of parts) {
+    if (offset % SLICE + part.length >= SLICE) await nextTask();
     bytes.set(part, offset);
     offset += part.length;
   }
@@ -68,6 +62,39 @@ function decodeChunk(bytes, decoder, pieces) {
   pieces.push(decoder.decode(bytes.subarray(done), {stream: true}));
 }
 
+// The response's chunks as they come. They are taken off the stream at once, whatever the reader
+// is busy with: chunks left waiting are gathered by the web view into one buffer, with the page's
+// thread stopped for a time that grows with all of them (seconds for 100 MB).
+async function* chunksOf(response) {
+  const reader = response.body.getReader();
+  const chunks = [];
+  let arrived = () => {};
+  let ended = false;
+  const reading = (async () => {
+    for (let read = await reader.read(); !read.done; read = await reader.read()) {
+      chunks.push(read.value);
+      arrived();
+    }
+  })();
+  const end = () => {
+    ended = true;
+    arrived();
+  };
+  reading.then(end, end);
+  for (;;) {
+    if (chunks.length) {
+      yield chunks.shift();
+    } else if (ended) {
+      break;
+    } else {
+      await new Promise((resolve) => {
+        arrived = resolve;
+      });
+    }
+  }
+  await reading;  // a failed read fails the whole
+}
+
 // Reads the response's WTF-8 as it arrives, in slices: the web view hands over a large result
 // in chunks of many megabytes.
 async function readWtf8(response) {
@@ -86,9 +113,7 @@ async function readWtf8(response) {
     held = bytes.slice(end - cut);
     decodeChunk(bytes.subarray(0, end - cut), decoder, pieces);
   };
-  for (const reader = response.body.getReader();;) {
-    const {done, value} = await reader.read();
-    if (done) break;
+  for await (const value of chunksOf(response)) {
     for (let start = 0; start < value.length; start += SLICE) {
       if (start > 0) await nextTask();
       take(value.subarray(start, start + SLICE));

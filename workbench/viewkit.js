@@ -1,7 +1,7 @@
 // The pieces every tool view is built from: header, error line, copy-form result panel.
 import {invoke} from './bridge.js';
 import {icon} from './icons.js';
-import {countText, previewLength} from './textpreview.js';
+import {LONG_TEXT, showLongText} from './longtext.js';
 
 const COPY_FEEDBACK_MS = 2000;
 
@@ -54,29 +54,21 @@ export function copyToClipboard(text, btn) {
   }, () => {});
 }
 
-// The web view lays out a panel in time proportional to its text (seconds per million
-// characters, all of it before the first paint), so a longer result shows only its beginning;
-// the copy button still copies all of it.
-const RESULT_PREVIEW_LIMIT = 100000;
-
 // Fills the container (an element, or the id of one) with the "输出结果" panel and its copy
-// button, replacing whatever it held.
+// button, replacing whatever it held. A long text is laid out only where it is scrolled to.
 export function showCopyResult(container, content) {
   const target = typeof container === 'string' ? document.getElementById(container) : container;
   if (!target) return;
   const text = String(content);
-  const shown = previewLength(text, RESULT_PREVIEW_LIMIT);
-  const note = shown < text.length ? `\n  <div class="tool-result-note">结果较长（共 ${
-                                         countText(text.length)} 个字符），仅显示前 ${
-                                         countText(shown)} 个字符；「复制」可复制全部内容</div>` :
-                                     '';
+  const long = text.length >= LONG_TEXT;
   target.innerHTML = `<div class="tool-result">
   <div class="tool-result-header">
     <span>输出结果</span>
     <button type="button" class="copy-btn" id="result-copy-btn">${copyButtonContent()}</button>
   </div>
-  <div class="tool-result-content">${escapeHtml(text.slice(0, shown))}</div>${note}
+  <div class="tool-result-content">${long ? '' : escapeHtml(text)}</div>
 </div>`;
+  if (long) showLongText(target.querySelector('.tool-result-content'), text);
   const button = target.querySelector('#result-copy-btn');
   button.addEventListener('click', () => copyToClipboard(text, button));
 }

@@ -109,16 +109,18 @@ describe('a field holding many megabytes', () => {
     assert.ok(pasted.length > 10_000_000);
     await app.click('#json-fmt-format-btn');
     await app.waitFor('#json-fmt-format-btn:not([disabled])', {timeout: 120000});
-    const result = await app.execute(
-        () => ({
-          error: document.getElementById('json-fmt-error').textContent,
-          note: document.querySelector('#json-fmt-result .tool-result-note')?.textContent ?? '',
-          expected: JSON.stringify(JSON.parse(window.__text), null, 2).length,
-        }));
-    assert.equal(result.error, '');
-    assert.ok(
-        result.note.startsWith(`结果较长（共 ${result.expected.toLocaleString('en-US')} 个字符）`),
-        result.note);
+    assert.equal(await app.text('#json-fmt-error'), '');
+    // The panel scrolled to its end shows the end of the whole text formatted.
+    await app.execute(() => {
+      window.__expected = JSON.stringify(JSON.parse(window.__text), null, 2);
+    });
+    const ends = await app.waitFor(() => {
+      const content = document.querySelector('#json-fmt-result .tool-result-content');
+      content.scrollTop = content.scrollHeight;
+      const shown = content.textContent;
+      return shown.length > 0 && window.__expected.endsWith(shown) && shown.split('\n').length > 10;
+    }, {timeout: 60000});
+    assert.equal(ends, true);
   });
 
   test('keys edit the shown part, and a selection to its end reaches the whole text', async () => {

@@ -1,5 +1,5 @@
-// A result of several MB in the real window: "JSON 格式化" shows its beginning with a note, the
-// page keeps answering, and "复制" puts the whole text on the system clipboard.
+// A result of several MB in the real window: "JSON 格式化" lays it out row by row as it is
+// scrolled, the page keeps answering, and "复制" puts the whole text on the system clipboard.
 import assert from 'node:assert/strict';
 import {before, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
@@ -7,8 +7,6 @@ import {fileURLToPath} from 'node:url';
 import {settleView, useApp} from './lib/use-app.js';
 
 const fakeClock = fileURLToPath(new URL('./lib/fake-clock.js', import.meta.url));
-
-const SHOWN_AT_MOST = 100000;
 
 // A record of the large document (12,000 make 2 MB of compact JSON, 3.4 million characters
 // formatted), with text the panel and the clipboard must keep literally: markup, escapes, CJK and
@@ -23,6 +21,22 @@ function record(i) {
   };
 }
 
+// The panel's rows in view once it is scrolled to the top or to the end, as soon as they are the
+// beginning or the end of the whole result (the rows of a long line stand on lines of their own).
+async function rowsInView(app, where, whole) {
+  await app.execute((where, whole) => {
+    window.__where = where;
+    window.__whole = whole.replaceAll('\n', '');
+  }, where, whole);
+  return app.waitFor(() => {
+    const content = document.querySelector('#json-fmt-result .tool-result-content');
+    content.scrollTop = window.__where === 'top' ? 0 : content.scrollHeight;
+    const shown = content.textContent.replaceAll('\n', '');
+    const inPlace = window.__where === 'top' ? __whole.startsWith(shown) : __whole.endsWith(shown);
+    return inPlace && content.textContent;
+  }, {timeout: 60000});
+}
+
 describe('a large result', () => {
   const app = useApp({injectScript: fakeClock});
   before(async () => {
@@ -32,46 +46,28 @@ describe('a large result', () => {
 
   const records = Array.from({length: 12000}, (_, i) => record(i));
   const cases = [
-    // [button, the whole result, where the shown part ends]
-    ['#json-fmt-format-btn', JSON.stringify(records, null, 2), 'at a line break'],
-    ['#json-fmt-minify-btn', JSON.stringify(records), 'at the limit'],
+    // [button, the whole result]: many short lines; one line of 2 MB.
+    ['#json-fmt-format-btn', JSON.stringify(records, null, 2)],
+    ['#json-fmt-minify-btn', JSON.stringify(records)],
   ];
 
-  test('is shown in part, keeps the page answering and is copied whole', async () => {
+  test('is laid out as it is scrolled, keeps the page answering and is copied whole', async () => {
     await app.fill('#json-fmt-input', JSON.stringify(records));
-    for (const [button, whole, end] of cases) {
+    for (const [button, whole] of cases) {
       await app.click(button);
       await app.waitFor(`${button}:not([disabled])`, {timeout: 60000});
-      const panel = await app.execute(() => {
-        const result = document.getElementById('json-fmt-result');
-        return {
-          error: document.getElementById('json-fmt-error').textContent,
-          shown: result.querySelector('.tool-result-content').textContent,
-          note: result.querySelector('.tool-result-note')?.textContent,
-        };
-      });
-      assert.equal(panel.error, '', button);
+      assert.equal(await app.text('#json-fmt-error'), '', button);
       assert.ok(whole.length > 2_000_000, 'the result is several MB');
-      assert.ok(whole.startsWith(panel.shown), `${button} shows the beginning of the result`);
-      assert.ok(panel.shown.length <= SHOWN_AT_MOST, button);
-      const nextCharacter = whole[panel.shown.length];
-      if (end === 'at a line break') {
-        assert.equal(nextCharacter, '\n', button);
-      } else {
-        assert.equal(panel.shown.length, SHOWN_AT_MOST, button);
+      const top = await rowsInView(app, 'top', whole);
+      const end = await rowsInView(app, 'end', whole);
+      for (const shown of [top, end]) {
+        const rows = shown.split('\n').length;
+        assert.ok(rows > 10 && rows < 30, `${button} lays out only the rows in view: ${rows}`);
       }
-      assert.equal(
-          panel.note,
-          `结果较长（共 ${whole.length.toLocaleString('en-US')} 个字符），仅显示前 ${
-              panel.shown.length.toLocaleString('en-US')} 个字符；「复制」可复制全部内容`);
-      // The page still takes clicks and scripts: the panel scrolls, and copying works.
-      assert.equal(
-          await app.execute(() => {
-            const content = document.querySelector('#json-fmt-result .tool-result-content');
-            content.scrollTop = content.scrollHeight;
-            return content.scrollTop > 0;
-          }),
-          true);
+      if (button === '#json-fmt-format-btn') {
+        assert.ok(whole.startsWith(top), `${button} shows the first lines at the top`);
+        assert.equal(end.split('\n').at(-1), ']', `${button} shows the last line at the end`);
+      }
       await app.click('#result-copy-btn');
       await app.waitFor(
           () => document.getElementById('result-copy-btn').classList.contains('copied'));

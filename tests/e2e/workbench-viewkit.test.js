@@ -121,46 +121,70 @@ describe('view kit', () => {
     }
   });
 
-  test('a long result shows its beginning and a note, and copy takes all of it', async () => {
+  test('a long result is laid out row by row as it is scrolled, and copied whole', async () => {
     await app.execute(stubClipboard, false);
-    const note = (total, shown) =>
-        `结果较长（共 ${total} 个字符），仅显示前 ${shown} 个字符；「复制」可复制全部内容`;
-    // Texts of x's with line breaks and a surrogate pair at the given places; the shown length.
+    // [what the text is made of, how many characters]: lines of every length up to several
+    // rows, with surrogate pairs everywhere; one character per line, a million lines.
     const cases = [
-      [{length: 100000}, 100000, null],
-      [{length: 100001}, 100000, note('100,001', '100,000')],
-      [{length: 100001, pairAt: 99999}, 99999, note('100,001', '99,999')],
-      [{length: 100002, pairAt: 99998}, 100000, note('100,002', '100,000')],
-      [{length: 250000, breaks: [60000, 99000, 100005]}, 99000, note('250,000', '99,000')],
-      [{length: 250000, breaks: [100000]}, 100000, note('250,000', '100,000')],
-      [{length: 250000, breaks: [10000, 120000]}, 100000, note('250,000', '100,000')],
+      ['lines', 19999],
+      ['lines', 20000],
+      ['lines', 400000],
+      ['digits', 0],
     ];
-    for (const [shape, shownLength, expectedNote] of cases) {
-      const outcome = await app.execute(({length, breaks = [], pairAt}) => {
-        const units = Array(length).fill('x');
-        for (const at of breaks) units[at] = '\n';
-        if (pairAt !== undefined) units.splice(pairAt, 2, '\ud83d', '\ude00');
-        const text = units.join('');
+    for (const [kind, length] of cases) {
+      const panel = await app.execute((kind, length) => {
+        const lines = [];
+        if (kind === 'digits') {
+          for (let i = 0; i < 1000000; i++) lines.push(String(i % 10));
+        } else {
+          for (let i = 0, total = 0; total < length; i++) {
+            const line = `${i}:${'x😀'.repeat(i % 700)}`;
+            lines.push(line);
+            total += line.length + 1;
+          }
+        }
+        const text = kind === 'digits' ? lines.join('\n') : lines.join('\n').slice(0, length);
         window.__text = text;
         quillbarn.showCopyResult('probe-result', text);
-        const panel = document.querySelector('#probe-result .tool-result');
-        const shown = panel.querySelector('.tool-result-content').textContent;
-        return {
-          shownLength: shown.length,
-          isPrefix: text.startsWith(shown),
-          contentBlocks: panel.querySelectorAll('.tool-result-content').length,
-          note: panel.querySelector('.tool-result-note')?.textContent ?? null,
-        };
-      }, shape);
-      assert.deepEqual(
-          outcome, {shownLength, isPrefix: true, contentBlocks: 1, note: expectedNote},
-          JSON.stringify(shape));
+        const content = document.querySelector('#probe-result .tool-result-content');
+        return {length: text.length, long: content.classList.contains('long-text')};
+      }, kind, length);
+      const name = `${kind} ${panel.length}`;
+      assert.equal(panel.long, panel.length >= 20000, name);
+      // What the rows in view show, at the top and at the end of the panel.
+      const seen = async (where) => {
+        await app.execute((where) => {
+          window.__where = where;
+        }, where);
+        return app.waitFor(() => {
+          const where = window.__where;
+          const content = document.querySelector('#probe-result .tool-result-content');
+          content.scrollTop = where === 'top' ? 0 : content.scrollHeight;
+          const rows = content.textContent.split('\n');
+          const text = window.__text.replaceAll('\n', '');
+          const shown = rows.join('');
+          const inPlace = where === 'top' ? text.startsWith(shown) : text.endsWith(shown);
+          const lastLine = window.__text.slice(window.__text.lastIndexOf('\n') + 1);
+          return inPlace && {
+            rows: rows.length,
+            splitPairs: rows.some((row) => /^[\udc00-\udfff]/.test(row)),
+            endsWithLastLine: lastLine.endsWith(rows.at(-1)),
+          };
+        }, {timeout: 20000});
+      };
+      const top = await seen('top');
+      const end = await seen('end');
+      for (const view of [top, end]) {
+        assert.equal(view.splitPairs, false, name);
+        if (panel.long) assert.ok(view.rows > 10 && view.rows < 30, `${name} ${view.rows}`);
+      }
+      assert.equal(end.endsWithLastLine, true, name);
       await app.click('#result-copy-btn');
       await app.waitFor(() => window.__copied.length > 0);
       assert.equal(
-          await app.execute(() => window.__copied.splice(0)[0] === window.__text), true,
-          JSON.stringify(shape));
+          await app.execute(() => window.__copied.splice(0)[0] === window.__text), true, name);
     }
+    assert.deepEqual(await failures(), []);
   });
 
   test('a busy button shows that it works', async () => {
