@@ -1,5 +1,6 @@
 // The text tools' quillbarn-cli subcommands: FILE or standard input, results and messages.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -29,8 +30,10 @@ constexpr const char* kFileB = "one\n2\nthree\n";
 class TextCli : public testing::TestWithParam<Case> {};
 
 TEST_P(TextCli, PrintsTheResultOrTheMessage) {
-  const std::string pathA = testing::TempDir() + "quillbarn_text_cli_a.txt";
-  const std::string pathB = testing::TempDir() + "quillbarn_text_cli_b.txt";
+  // Named by the process: CTest runs the cases side by side, each in a process of its own.
+  const std::string stem = testing::TempDir() + "quillbarn_text_cli_" + std::to_string(getpid());
+  const std::string pathA = stem + "_a.txt";
+  const std::string pathB = stem + "_b.txt";
   std::ofstream(pathA) << kFileA;
   std::ofstream(pathB) << kFileB;
   std::vector<std::string> args = GetParam().args;
