@@ -36,7 +36,8 @@ describe('GZip 压缩/解压', () => {
   });
 
   test('压缩 gives Base64 GZip that any reader reads, and 解压 gives the text back', async () => {
-    for (const text of ['a', '   ', '匠匣\n  第二行\u00a0😀', 'x'.repeat(20000)]) {
+    // The longest stays under the length from which a panel shows its text row by row.
+    for (const text of ['a', '   ', '匠匣\n  第二行\u00a0😀', 'x'.repeat(19000)]) {
       const {error, result} = await run(COMPRESS, text);
       assert.equal(error, null);
       assert.match(result, /^H4sI/);
