@@ -18,19 +18,24 @@ cat "$work/input.json" > /dev/null  # every run starts with the file in the page
 echo "document: $size_mb MB ($input_bytes bytes) of generated stores; $(nproc) cores; load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 
-# run NAME COMMAND...: one timed run; prints a table row with the number of results.
+# run NAME COMMAND...: the quickest of three timed runs (other work on a shared machine only ever
+# adds); prints a table row with the number of results.
 run() {
   local name="$1"
   shift
-  /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$@" > "$work/out" 2> "$work/stderr" || {
-    printf '| %-52s | failed: %s |\n' "$name" "$(head -c 200 "$work/stderr")"
-    return
-  }
+  : > "$work/times"
+  for _ in 1 2 3; do
+    /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$@" > "$work/out" 2> "$work/stderr" || {
+      printf '| %-52s | failed: %s |\n' "$name" "$(head -c 200 "$work/stderr")"
+      return
+    }
+    cat "$work/time" >> "$work/times"
+  done
   local results
   results=$(jq length "$work/out")
-  awk -v name="$name" -v results="$results" '{
+  sort -g "$work/times" | head -1 | awk -v name="$name" -v results="$results" '{
     printf "| %-52s | %7.2f | %7.2f | %7d | %9d |\n", name, $1, $2 + $3, $4 / 1024, results
-  }' "$work/time"
+  }'
 }
 
 echo "| command                                              |  wall s |   CPU s | peak MB |   results |"
