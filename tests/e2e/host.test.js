@@ -361,7 +361,8 @@ describe('links', () => {
     {name: 'a click the page prevented', css: '#page-prevented'},
   ];
   // The host hands at most three links a second to the system's handler; these clicks come
-  // faster than a person's, so each waits its turn.
+  // faster than a person's, so each waits its turn, counted from when the handler had the last
+  // one (a click reaches the host some time after it is sent, and not always as quickly).
   let lastOpening = 0;
   for (const {name, css, keys = {}, opened} of cases) {
     test(
@@ -370,7 +371,6 @@ describe('links', () => {
           const before = app.openedLinks().length;
           if (opened) {
             await new Promise((resolve) => setTimeout(resolve, lastOpening + 400 - Date.now()));
-            lastOpening = Date.now();
           }
           await app.clickWith(css, keys);
           const took = await app.waitFor(() => window.ruleTook.length > 0 && window.ruleTook);
@@ -379,6 +379,7 @@ describe('links', () => {
           assert.deepEqual(took, [opened !== undefined || pagePrevented]);
           if (opened) {
             assert.deepEqual((await app.waitForOpenedLinks(before + 1)).slice(before), [opened]);
+            lastOpening = Date.now();
           }
           assert.equal(await app.url(), `${appOrigin}/index.html`);
         });
