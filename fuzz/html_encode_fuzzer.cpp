@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "tools/encoders/html_escape/entity_escape.h"
+#include "tools/encoders/tests/escaping_references.h"
 
 namespace {
 
@@ -20,30 +21,11 @@ std::string escapeWith(Escaper escape, std::string_view text) {
   return out;
 }
 
-std::string plainEscape(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '&') {
-      out += "&amp;";
-    } else if (text[i] == '<') {
-      out += "&lt;";
-    } else if (text[i] == '>') {
-      out += "&gt;";
-    } else if (text.substr(i, 2) == "\xC2\xA0") {
-      out += "&nbsp;";
-      ++i;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const std::string expected = plainEscape(text);
+  const std::string expected = quillbarn::plainHtmlEscape(text);
   if (escapeWith(quillbarn::escapeHtmlPortable, text) != expected) std::abort();
 #if QUILLBARN_HAVE_AVX512_PATH
   if (quillbarn::cpuHasAvx512() && escapeWith(quillbarn::escapeHtmlAvx512, text) != expected) {

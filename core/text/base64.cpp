@@ -7,10 +7,7 @@
 #include <memory>
 
 #include "core/text/simd_dispatch.h"
-
-#if QUILLBARN_HAVE_AVX2_PATH
-#include <immintrin.h>
-#endif
+#include "core/text/vector_intrinsics.h"
 
 namespace quillbarn {
 namespace {
@@ -146,10 +143,10 @@ QUILLBARN_TARGET_AVX512 std::size_t encodeGroupsAvx512(const unsigned char* in, 
   std::size_t done = 0;
   for (; size - done >= 48; done += 48, out += 64) {
     const __m512i bytes = _mm512_maskz_loadu_epi8((std::uint64_t{1} << 48) - 1, in + done);
-    const __m512i groups = _mm512_maskz_permutexvar_epi8(~std::uint64_t{0}, spread, bytes);
-    const __m512i values = _mm512_maskz_multishift_epi64_epi8(~std::uint64_t{0}, offsets, groups);
+    const __m512i groups = _mm512_permutexvar_epi8(spread, bytes);
+    const __m512i values = _mm512_multishift_epi64_epi8(offsets, groups);
     // Only the low six bits of each byte choose the character.
-    _mm512_storeu_si512(out, _mm512_maskz_permutexvar_epi8(~std::uint64_t{0}, values, alphabet));
+    _mm512_storeu_si512(out, _mm512_permutexvar_epi8(values, alphabet));
   }
   return done + encodeGroupsScalar(in + done, size - done, out);
 }
@@ -182,8 +179,7 @@ QUILLBARN_TARGET_AVX512 inline bool decodeBlockAvx512(const char* in, char* out)
   if (_mm512_movepi8_mask(_mm512_or_si512(values, characters)) != 0) return false;
   const __m512i pairs = _mm512_maddubs_epi16(values, _mm512_set1_epi32(0x01400140));
   const __m512i words = _mm512_madd_epi16(pairs, _mm512_set1_epi32(0x00011000));
-  const __m512i bytes = _mm512_maskz_permutexvar_epi8(~std::uint64_t{0},
-                                                      _mm512_loadu_si512(kPackWords.data()), words);
+  const __m512i bytes = _mm512_permutexvar_epi8(_mm512_loadu_si512(kPackWords.data()), words);
   _mm512_mask_storeu_epi8(out, (std::uint64_t{1} << 48) - 1, bytes);
   return true;
 }

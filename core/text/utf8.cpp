@@ -4,10 +4,7 @@
 #include <cstdint>
 
 #include "core/text/simd_dispatch.h"
-
-#if QUILLBARN_HAVE_AVX2_PATH
-#include <immintrin.h>
-#endif
+#include "core/text/vector_intrinsics.h"
 
 namespace quillbarn {
 namespace {
@@ -190,9 +187,7 @@ QUILLBARN_TARGET_AVX512 inline __m512i previous512(__m512i input, __m512i before
 }
 
 QUILLBARN_TARGET_AVX512 inline __m512i lanes512(const std::array<std::uint8_t, 16>& table) {
-  return _mm512_maskz_broadcast_i32x4(
-      static_cast<__mmask16>(0xFFFF),
-      _mm_loadu_si128(reinterpret_cast<const __m128i*>(table.data())));
+  return _mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(table.data())));
 }
 
 QUILLBARN_TARGET_AVX512 inline __m512i highNibbles512(__m512i bytes) {

@@ -6,7 +6,6 @@
 #include <array>
 
 #include "core/text/base64.h"
-#include "core/text/utf8.h"
 #include "core/text/utf8_decode.h"
 #include "core/text/whitespace.h"
 #include "tools/crypto/aes/aes_cbc.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "tools/encoders/common/byte_find.h"
-#include "tools/encoders/common/vector_intrinsics.h"
+#include "core/text/vector_intrinsics.h"
 
 namespace quillbarn {
 namespace {

@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <cstdio>
 #include <string>
 
 #include "core/command.h"
 #include "core/text/base64.h"
 #include "tools/encoders/base64_text/base64_text.h"
 #include "tools/encoders/html_escape/html_escape.h"
+#include "tools/encoders/tests/escaping_references.h"
 #include "tools/encoders/url_escape/url_escape.h"
 
 namespace quillbarn {
@@ -22,40 +21,6 @@ std::string resultOf(TextOperation operation, std::string_view input) {
   const std::optional<std::string> message = operation(input, out);
   EXPECT_FALSE(message) << *message;
   return out.text;
-}
-
-std::string plainHtmlEscape(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '&') {
-      out += "&amp;";
-    } else if (text[i] == '<') {
-      out += "&lt;";
-    } else if (text[i] == '>') {
-      out += "&gt;";
-    } else if (text.substr(i, 2) == "\xC2\xA0") {
-      out += "&nbsp;";
-      ++i;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
-std::string plainUrlEscape(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (std::isalnum(static_cast<unsigned char>(c)) ||
-        std::string_view("-_.!~*'()").find(c) != std::string_view::npos) {
-      out += c;
-    } else {
-      char escape[4];
-      std::snprintf(escape, sizeof escape, "%%%02X", static_cast<unsigned char>(c));
-      out += escape;
-    }
-  }
-  return out;
 }
 
 // About 200 KB of text whose special characters fall on every place of a piece: runs of plain

@@ -7,7 +7,7 @@
 
 #include "tools/encoders/common/byte_find.h"
 #include "tools/encoders/common/hex_digit.h"
-#include "tools/encoders/common/vector_intrinsics.h"
+#include "core/text/vector_intrinsics.h"
 
 namespace quillbarn {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "tools/encoders/common/vector_intrinsics.h"
+#include "core/text/vector_intrinsics.h"
 
 namespace quillbarn {
 namespace {

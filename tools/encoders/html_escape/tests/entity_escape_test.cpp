@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "tests/support/quoted.h"
 #include "tools/encoders/html_escape/html_escape.h"
+#include "tools/encoders/tests/escaping_references.h"
 
 namespace quillbarn {
 namespace {
@@ -24,51 +24,6 @@ std::string escapeWith(Escaper escape, std::string_view input) {
   out.resize(static_cast<std::size_t>(
       escape(input.data(), input.data() + input.size(), out.data()) - out.data()));
   return out;
-}
-
-std::string plainHtmlEscape(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '&') {
-      out += "&amp;";
-    } else if (text[i] == '<') {
-      out += "&lt;";
-    } else if (text[i] == '>') {
-      out += "&gt;";
-    } else if (text.substr(i, 2) == "\xC2\xA0") {
-      out += "&nbsp;";
-      ++i;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
-struct InputFamily {
-  const char* name;
-  std::vector<std::string> (*inputs)();
-};
-
-void PrintTo(const InputFamily& family, std::ostream* out) { *out << family.name; }
-
-// `count` texts of lengths 0 to `longest`, each byte drawn from `alphabet`.
-std::vector<std::string> randomTexts(std::string_view alphabet, std::size_t count,
-                                     std::size_t longest) {
-  std::mt19937 random(20261215);
-  std::vector<std::string> texts;
-  for (std::size_t i = 0; i < count; ++i) {
-    std::string text(random() % (longest + 1), '\0');
-    for (char& c : text) c = alphabet[random() % alphabet.size()];
-    texts.push_back(text);
-  }
-  return texts;
-}
-
-std::string everyByte() {
-  std::string bytes;
-  for (int c = 0; c < 256; ++c) bytes += static_cast<char>(c);
-  return bytes;
 }
 
 class HtmlEscapers : public testing::TestWithParam<InputFamily> {};

@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "tests/support/quoted.h"
 #include "tools/encoders/common/hex_digit.h"
+#include "tools/encoders/tests/escaping_references.h"
 
 namespace quillbarn {
 namespace {
@@ -65,27 +65,6 @@ std::optional<std::string> plainPercentDecode(std::string_view input) {
     at += 3 * length;
   }
   return out;
-}
-
-struct InputFamily {
-  const char* name;
-  std::vector<std::string> (*inputs)();
-};
-
-void PrintTo(const InputFamily& family, std::ostream* out) { *out << family.name; }
-
-// `count` texts of up to `longest` pieces, each drawn from `pieces`.
-std::vector<std::string> randomTexts(const std::vector<std::string>& pieces, std::size_t count,
-                                     std::size_t longest) {
-  std::mt19937 random(20261215);
-  std::vector<std::string> texts;
-  for (std::size_t i = 0; i < count; ++i) {
-    std::string text;
-    for (std::size_t n = random() % (longest + 1); n > 0; --n)
-      text += pieces[random() % pieces.size()];
-    texts.push_back(text);
-  }
-  return texts;
 }
 
 class PercentDecoders : public testing::TestWithParam<InputFamily> {};

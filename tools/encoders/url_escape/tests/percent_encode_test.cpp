@@ -6,13 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "tests/support/quoted.h"
+#include "tools/encoders/tests/escaping_references.h"
 
 namespace quillbarn {
 namespace {
@@ -26,54 +25,11 @@ std::string encodeWith(Encoder encode, std::string_view input) {
   return out;
 }
 
-std::string plainPercentEncode(std::string_view input) {
-  std::string out;
-  for (const char c : input) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') ||
-        (byte >= 'a' && byte <= 'z') ||
-        std::string_view("-_.!~*'()").find(c) != std::string::npos) {
-      out += c;
-    } else {
-      char escape[4];
-      std::snprintf(escape, sizeof escape, "%%%02X", byte);
-      out += escape;
-    }
-  }
-  return out;
-}
-
-struct InputFamily {
-  const char* name;
-  std::vector<std::string> (*inputs)();
-};
-
-void PrintTo(const InputFamily& family, std::ostream* out) { *out << family.name; }
-
-// `count` texts of lengths 0 to `longest`, each byte drawn from `alphabet`.
-std::vector<std::string> randomTexts(std::string_view alphabet, std::size_t count,
-                                     std::size_t longest) {
-  std::mt19937 random(20261215);
-  std::vector<std::string> texts;
-  for (std::size_t i = 0; i < count; ++i) {
-    std::string text(random() % (longest + 1), '\0');
-    for (char& c : text) c = alphabet[random() % alphabet.size()];
-    texts.push_back(text);
-  }
-  return texts;
-}
-
-std::string everyByte() {
-  std::string bytes;
-  for (int c = 0; c < 256; ++c) bytes += static_cast<char>(c);
-  return bytes;
-}
-
 class PercentEncoders : public testing::TestWithParam<InputFamily> {};
 
 TEST_P(PercentEncoders, AgreeWithPlainEscaping) {
   for (const std::string& input : GetParam().inputs()) {
-    const std::string expected = plainPercentEncode(input);
+    const std::string expected = plainUrlEscape(input);
     ASSERT_EQ(encodeWith(percentEncodePortable, input), expected) << quoted(input);
 #if QUILLBARN_HAVE_AVX512_PATH
     if (cpuHasAvx512()) {
