@@ -12,6 +12,7 @@
 #include "notifications.h"
 #include "offline_filter.h"
 #include "opener.h"
+#include "owned_bytes.h"
 #include "painting.h"
 
 namespace quillbarn {
@@ -89,10 +90,7 @@ void loadPage(WebKitWebView* view, const AppContext& context) {
     webkit_web_view_load_uri(view, pageUrl.c_str());
     return;
   }
-  auto* body = new std::string(std::move(page->body));
-  g_autoptr(GBytes) bytes = g_bytes_new_with_free_func(
-      body->data(), body->size(), [](gpointer text) { delete static_cast<std::string*>(text); },
-      body);
+  g_autoptr(GBytes) bytes = bytesTakenFrom(std::move(page->body));
   webkit_web_view_load_bytes(view, bytes, "text/html", "UTF-8", pageUrl.c_str());
 }
 

@@ -6,6 +6,7 @@
 
 #include "byte_channel.h"
 #include "external_url.h"
+#include "owned_bytes.h"
 
 namespace quillbarn {
 
@@ -35,10 +36,7 @@ void answerRequest(WebKitURISchemeRequest* request, gpointer data) {
     return;
   }
   const std::string contentType(served->contentType);
-  auto* body = new std::string(std::move(served->body));
-  g_autoptr(GBytes) bytes = g_bytes_new_with_free_func(
-      body->data(), body->size(), [](gpointer text) { delete static_cast<std::string*>(text); },
-      body);
+  g_autoptr(GBytes) bytes = bytesTakenFrom(std::move(served->body));
   g_autoptr(GInputStream) stream = g_memory_input_stream_new_from_bytes(bytes);
   g_autoptr(WebKitURISchemeResponse) response =
       webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));

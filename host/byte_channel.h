@@ -10,6 +10,15 @@ namespace quillbarn {
 // app's origin and gets the result's bytes back, with the result's fields as percent-encoded
 // JSON in the X-Quillbarn-Result header; a failure answers 422 with the message as the body.
 // Nothing is copied into Base64 or JSON on the way, and commands run on a worker thread.
+//
+// Very large inputs and results travel in parts, so that no one request holds the page's thread
+// for long:
+//  - POST /bytes/:upload holds its body for a command to come and answers its number in the
+//    X-Quillbarn-Held header; POST /bytes/:upload?to=N adds its body to upload N. A command
+//    request with &upload=N takes upload N, then its own body, as its input.
+//  - A command request with &parts=1 gets at most 8 MiB of the result; when more is left, the
+//    X-Quillbarn-Held header names it, and POST /bytes/:rest?of=N answers the next part.
+// Only the newest few transfers are held; a request for one that is gone answers 410.
 inline constexpr std::string_view byteChannelPrefix = "/bytes/";
 
 // Answers a request of the app's scheme whose path starts with byteChannelPrefix. Only the app's

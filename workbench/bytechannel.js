@@ -1,16 +1,27 @@
 // The page's side of the host's byte channel: sendBytes(command, args, body) posts the bytes
 // (an ArrayBuffer, typed array or Blob) to the host as they are, and resolves with the result's
-// fields and its bytes as a Blob, or as what `read(response)` makes of them (a caller may take them
-// as they arrive); it rejects with an Error carrying the host's message.
+// fields and its bytes as a Blob; it rejects with an Error carrying the host's message.
 // Pictures and other large inputs take this road instead of the JSON bridge.
 
 const RESULT_HEADER = 'X-Quillbarn-Result';
+// Names what the host holds for the next request of a transfer in parts (see textchannel.js).
+export const HELD_HEADER = 'X-Quillbarn-Held';
 
-export async function sendBytes(command, args, body, read = (response) => response.blob()) {
-  const query = encodeURIComponent(JSON.stringify(args));
+export const argsQuery = (args) => `args=${encodeURIComponent(JSON.stringify(args))}`;
+
+export const resultFields = (response) =>
+    JSON.parse(decodeURIComponent(response.headers.get(RESULT_HEADER) ?? '{}'));
+
+// Posts `body` to the channel's `name`, a command or one of the host's transfer steps, with the
+// query `query`. Resolves with the response, or rejects with an Error carrying the host's message.
+export async function post(name, query, body) {
   const response =
-      await fetch(`/bytes/${encodeURIComponent(command)}?args=${query}`, {method: 'POST', body});
+      await fetch(`/bytes/${encodeURIComponent(name)}?${query}`, {method: 'POST', body});
   if (!response.ok) throw new Error(await response.text());
-  const fields = JSON.parse(decodeURIComponent(response.headers.get(RESULT_HEADER) ?? '{}'));
-  return {fields, bytes: await read(response)};
+  return response;
+}
+
+export async function sendBytes(command, args, body) {
+  const response = await post(command, argsQuery(args), body);
+  return {fields: resultFields(response), bytes: await response.blob()};
 }

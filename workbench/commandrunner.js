@@ -9,11 +9,13 @@ import {hideError, showCopyResult, showError} from './viewkit.js';
 // channel: the bridge's JSON text of it would cost more than the request.
 const LARGE_TEXT = 256 * 1024;
 
-function call(command, args) {
+// The standard panel shows a long text result from its pieces, never joined into one string.
+function call(command, args, show) {
   const names = Object.keys(args);
   const large =
       names.length === 1 && typeof args.text === 'string' && args.text.length >= LARGE_TEXT;
-  return large ? invokeWithText(command, args.text) : invoke(command, args);
+  return large ? invokeWithText(command, args.text, {pieces: show === showCopyResult}) :
+                 invoke(command, args);
 }
 
 // Marks a button as working (disabled, aria-busy) or ready again.
@@ -46,7 +48,7 @@ export function createCommandRunner({toolName, inputId, errorId, resultId}) {
     hideError(errorId);
     setBusy(button, true);
     try {
-      const output = await call(command, args());
+      const output = await call(command, args(), show);
       if (stillWanted()) show(result, output);
     } catch (error) {
       if (stillWanted()) showError(errorId, error instanceof Error ? error.message : String(error));

@@ -95,7 +95,8 @@ function columnsOf(content, rowBox, padding) {
   return columnWidth > 0 && width > 0 ? Math.max(8, Math.floor(width / columnWidth)) : 120;
 }
 
-// Shows `text` in the content block `content` (an element in the page, empty) row by row.
+// Shows `text`, a string or TextPieces, in the content block `content` (an element in the page,
+// empty) row by row.
 export function showLongText(content, text) {
   content.classList.add('long-text');
   const space = document.createElement('div');

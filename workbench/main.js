@@ -18,6 +18,7 @@ export {escapeRegex, highlight, performSearch} from './search.js';
 export {goBackFromSettings, openSettings, renderSettings, setDarkTheme, setDeveloperEnabled} from './settings.js';
 export {renderCategories, selectCategory, syncSidebarTool, toggleSidebar} from './sidebar.js';
 export {state} from './state.js';
+export {TextPieces} from './textpieces.js';
 export {toolRenderers} from './toolviews.js';
 export {copyToClipboard, createDefaultToolView, escapeHtml, hideError, showCopyResult, showError, toolViewHeader} from './viewkit.js';
 export {icon};

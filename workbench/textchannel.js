@@ -1,12 +1,18 @@
 // Large texts for the host's commands over the byte channel, without the JSON text the bridge
 // would make of them. A JS string may hold lone surrogates, which TextEncoder and TextDecoder
 // would replace, so the text travels as WTF-8 (a lone surrogate as its three-byte form): the
-// runs between lone surrogates are encoded and decoded natively. The work goes in slices with a
-// pause between them, so the page's thread never stops for long, however large the text.
-import {sendBytes} from './bytechannel.js';
+// runs between lone surrogates are encoded and decoded natively.
+//
+// Nothing here stops the page's thread for long, however large the text: the work goes in slices
+// with a pause between them, and the bytes go in parts of a few megabytes each way, as the web
+// view copies a request's body, and takes in a response, with the page's thread stopped until it
+// is done. A long result can be kept as its decoded pieces (TextPieces), never joined.
+import {argsQuery, HELD_HEADER, post, resultFields} from './bytechannel.js';
 import {nextTask} from './nexttask.js';
+import {TextPieces} from './textpieces.js';
 
 const SLICE = 1 << 21;                       // code units or bytes per step
+const PART = 8 << 20;                        // bytes per request, unless one slice alone is more
 const LONE_SURROGATE = /[\uD800-\uDFFF]/gu;  // with the u flag a pair never matches
 const encoder = new TextEncoder();
 
@@ -28,103 +34,119 @@ function encodeSlice(text, parts) {
   parts.push(encoder.encode(text.slice(done)));
 }
 
-async function encodeWtf8(text) {
-  const parts = [];
-  for (let start = 0; start < text.length;) {
-    let end = Math.min(start + SLICE, text.length);
-    if (end < text.length && isHighSurrogate(text.charCodeAt(end - 1))) end--;  // keep pairs whole
-    encodeSlice(text.slice(start, end), parts);
-    start = end;
-    if (start < text.length) await nextTask();
-  }
+function joinBytes(parts) {
   if (parts.length === 1) return parts[0];
   const bytes = new Uint8Array(parts.reduce((total, part) => total + part.length, 0));
   let offset = 0;
   for (const part of parts) {
-    if (offset % SLICE + part.length >= SLICE) await nextTask();
     bytes.set(part, offset);
     offset += part.length;
   }
   return bytes;
 }
 
-// Decodes one chunk of WTF-8 whose end cuts no surrogate's three bytes.
-function decodeChunk(bytes, decoder, pieces) {
-  let done = 0;
-  // 0xED leads the three bytes of a surrogate (second byte A0..BF) or of a character just below.
-  for (let at = bytes.indexOf(0xED); at >= 0; at = bytes.indexOf(0xED, at + 1)) {
-    if (!(bytes[at + 1] >= 0xA0)) continue;
-    pieces.push(
-        decoder.decode(bytes.subarray(done, at), {stream: true}),
-        String.fromCharCode(0xD000 | ((bytes[at + 1] & 0x3F) << 6) | (bytes[at + 2] & 0x3F)));
-    done = at + 3;
+// The text's WTF-8 as request bodies of at most PART bytes (or one slice's), the last possibly
+// empty.
+async function* wtf8Parts(text) {
+  let parts = [];
+  let size = 0;
+  for (let start = 0; start < text.length;) {
+    let end = Math.min(start + SLICE, text.length);
+    if (end < text.length && isHighSurrogate(text.charCodeAt(end - 1))) end--;  // keep pairs whole
+    const slice = [];
+    encodeSlice(text.slice(start, end), slice);
+    const sliceBytes = joinBytes(slice);
+    if (size > 0 && size + sliceBytes.length > PART) {
+      yield joinBytes(parts);
+      parts = [];
+      size = 0;
+    }
+    parts.push(sliceBytes);
+    size += sliceBytes.length;
+    start = end;
+    if (start < text.length) await nextTask();
   }
-  pieces.push(decoder.decode(bytes.subarray(done), {stream: true}));
+  yield joinBytes(parts.length ? parts : [new Uint8Array(0)]);
 }
 
-// The response's chunks as they come. They are taken off the stream at once, whatever the reader
-// is busy with: chunks left waiting are gathered by the web view into one buffer, with the page's
-// thread stopped for a time that grows with all of them (seconds for 100 MB).
-async function* chunksOf(response) {
-  const reader = response.body.getReader();
-  const chunks = [];
-  let arrived = () => {};
-  let ended = false;
-  const reading = (async () => {
-    for (let read = await reader.read(); !read.done; read = await reader.read()) {
-      chunks.push(read.value);
-      arrived();
+// Sends the text's parts ahead to be held by the host, but for the last, which goes with the
+// command; resolves with the command's response.
+async function sendWtf8(command, text) {
+  let held = '';
+  let last = null;
+  for await (const part of wtf8Parts(text)) {
+    if (last) {
+      const response = await post(':upload', held && `to=${held}`, last);
+      held = response.headers.get(HELD_HEADER);
     }
-  })();
-  const end = () => {
-    ended = true;
-    arrived();
-  };
-  reading.then(end, end);
-  for (;;) {
-    if (chunks.length) {
-      yield chunks.shift();
-    } else if (ended) {
-      break;
-    } else {
-      await new Promise((resolve) => {
-        arrived = resolve;
-      });
-    }
+    last = part;
   }
-  await reading;  // a failed read fails the whole
+  return post(command, `${argsQuery({})}&parts=1${held && `&upload=${held}`}`, last);
 }
 
-// Reads the response's WTF-8 as it arrives, in slices: the web view hands over a large result
-// in chunks of many megabytes.
-async function readWtf8(response) {
-  const decoder = new TextDecoder();
-  const pieces = [];
-  let held = new Uint8Array(0);  // an 0xED sequence cut by the end of the last slice
-  const take = (slice) => {
+// Decodes WTF-8 that arrives cut anywhere into pieces of text.
+class Wtf8Decoder {
+  #decoder = new TextDecoder();
+  #held = new Uint8Array(0);  // an 0xED sequence cut by the end of the last slice
+  pieces = [];
+
+  take(slice) {
     let bytes = slice;
-    if (held.length) {
-      bytes = new Uint8Array(held.length + slice.length);
-      bytes.set(held);
-      bytes.set(slice, held.length);
+    if (this.#held.length) {
+      bytes = new Uint8Array(this.#held.length + slice.length);
+      bytes.set(this.#held);
+      bytes.set(slice, this.#held.length);
     }
     const end = bytes.length;
     const cut = bytes[end - 1] === 0xED ? 1 : bytes[end - 2] === 0xED ? 2 : 0;
-    held = bytes.slice(end - cut);
-    decodeChunk(bytes.subarray(0, end - cut), decoder, pieces);
-  };
-  for await (const value of chunksOf(response)) {
-    for (let start = 0; start < value.length; start += SLICE) {
-      if (start > 0) await nextTask();
-      take(value.subarray(start, start + SLICE));
-    }
+    this.#held = bytes.slice(end - cut);
+    this.#decodeWhole(bytes.subarray(0, end - cut));
   }
-  pieces.push(decoder.decode(held));
-  return pieces.join('');
+
+  finish() {
+    this.pieces.push(this.#decoder.decode(this.#held));
+    return this.pieces;
+  }
+
+  // Decodes bytes whose end cuts no surrogate's three bytes.
+  #decodeWhole(bytes) {
+    let done = 0;
+    // 0xED leads the three bytes of a surrogate (second byte A0..BF) or of a character below.
+    for (let at = bytes.indexOf(0xED); at >= 0; at = bytes.indexOf(0xED, at + 1)) {
+      if (!(bytes[at + 1] >= 0xA0)) continue;
+      this.pieces.push(
+          this.#decoder.decode(bytes.subarray(done, at), {stream: true}),
+          String.fromCharCode(0xD000 | ((bytes[at + 1] & 0x3F) << 6) | (bytes[at + 2] & 0x3F)));
+      done = at + 3;
+    }
+    this.pieces.push(this.#decoder.decode(bytes.subarray(done), {stream: true}));
+  }
 }
 
-// Runs `command` with {text} as invoke() does, and resolves with the same result.
-export async function invokeWithText(command, text) {
-  const {fields, bytes: result} = await sendBytes(command, {}, await encodeWtf8(text), readWtf8);
-  return fields.json ? JSON.parse(result) : result;
+// Reads the result's WTF-8, part by part, into pieces of text. The next part is asked for while
+// this one is decoded, in slices.
+async function readWtf8(response) {
+  const decoder = new Wtf8Decoder();
+  for (let part = response; part;) {
+    const bytes = new Uint8Array(await part.arrayBuffer());
+    const held = part.headers.get(HELD_HEADER);
+    const next = held && post(':rest', `of=${held}`);
+    next?.catch(() => {});  // a failure counts where it is awaited, below
+    for (let start = 0; start < bytes.length; start += SLICE) {
+      await nextTask();
+      decoder.take(bytes.subarray(start, start + SLICE));
+    }
+    part = next && await next;
+  }
+  return decoder.finish();
+}
+
+// Runs `command` with {text} as invoke() does, and resolves with the same result. With `pieces`,
+// a text result decoded in several pieces comes as TextPieces.
+export async function invokeWithText(command, text, {pieces = false} = {}) {
+  const response = await sendWtf8(command, text);
+  const fields = resultFields(response);
+  const decoded = await readWtf8(response);
+  if (fields.json) return JSON.parse(decoded.join(''));
+  return pieces && decoded.length > 1 ? new TextPieces(decoded) : decoded.join('');
 }

@@ -2,6 +2,7 @@
 import {invoke} from './bridge.js';
 import {icon} from './icons.js';
 import {LONG_TEXT, showLongText} from './longtext.js';
+import {TextPieces} from './textpieces.js';
 
 const COPY_FEEDBACK_MS = 2000;
 
@@ -55,11 +56,12 @@ export function copyToClipboard(text, btn) {
 }
 
 // Fills the container (an element, or the id of one) with the "输出结果" panel and its copy
-// button, replacing whatever it held. A long text is laid out only where it is scrolled to.
+// button, replacing whatever it held. A long text is laid out only where it is scrolled to; it may
+// come as TextPieces.
 export function showCopyResult(container, content) {
   const target = typeof container === 'string' ? document.getElementById(container) : container;
   if (!target) return;
-  const text = String(content);
+  const text = content instanceof TextPieces ? content : String(content);
   const long = text.length >= LONG_TEXT;
   target.innerHTML = `<div class="tool-result">
   <div class="tool-result-header">
@@ -70,7 +72,7 @@ export function showCopyResult(container, content) {
 </div>`;
   if (long) showLongText(target.querySelector('.tool-result-content'), text);
   const button = target.querySelector('#result-copy-btn');
-  button.addEventListener('click', () => copyToClipboard(text, button));
+  button.addEventListener('click', () => copyToClipboard(String(text), button));
 }
 
 // The header every view starts with; its back button is wired by the view's set-up.

@@ -1,6 +1,7 @@
 // Large texts in the real window go to the host's commands over the byte channel, not the
 // bridge, and come back exactly: lone surrogates, CJK, Hangul (whose bytes start like a
-// surrogate's), emoji; a command's failure shows its message as it does for a short text.
+// surrogate's), emoji, in parts both ways; a command's failure shows its message as it does for a
+// short text.
 import assert from 'node:assert/strict';
 import {beforeEach, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
@@ -19,7 +20,7 @@ function watchRoutes() {
   }, true);
   const fetch = window.fetch;
   window.fetch = (url, options) => {
-    seen.channel.push(new URL(url, location.href).pathname);
+    seen.channel.push(decodeURIComponent(new URL(url, location.href).pathname));
     return fetch(url, options);
   };
 }
@@ -37,14 +38,15 @@ describe('large texts over the byte channel', () => {
     await app.execute(holdCommands, ['write_clipboard']);
     const sent = await app.execute(() => {
       // Lone surrogates at both ends, side by side and in reversed order; long runs of them and
-      // of Hangul, so that the result arrives in chunks that cut their three bytes.
+      // of Hangul, so that slices and parts cut their three bytes. 17 MiB of WTF-8 go in parts
+      // both ways.
       const piece =
           `匠匣 😀 \ud800x\udfff \udbff\udbff \udc00\ud800 ${'\udc00한\ud800힣'.repeat(8)}`;
-      window.__text = `\udc00${piece.repeat(40000)}<b>\ud83d`;
+      window.__text = `\udc00${piece.repeat(140000)}<b>\ud83d`;
       document.getElementById('html-input').value = window.__text;
       return window.__text.length;
     });
-    assert.ok(sent > 1_000_000);
+    assert.ok(sent > 6_000_000);
     await app.click('#html-encode-btn');
     await app.waitFor('#html-encode-btn:not([disabled])', {timeout: 60000});
     await app.click('#result-copy-btn');
@@ -55,8 +57,34 @@ describe('large texts over the byte channel', () => {
           return JSON.parse(window.__held[0].message.args).text === expected;
         }),
         true);
-    assert.deepEqual(
-        await app.execute(() => window.__routes), {bridge: [], channel: ['/bytes/html_encode']});
+    const routes = await app.execute(() => window.__routes);
+    assert.deepEqual(routes.bridge, []);
+    assert.match(
+        routes.channel.join(' '), /^(\/bytes\/:upload )+\/bytes\/html_encode( \/bytes\/:rest)+$/);
+  });
+
+  test('a transfer the host no longer holds is refused with a message', async () => {
+    const answers = await app.executeAsync(async () => {
+      const answer = async (url, body = 'x') => {
+        const response = await fetch(url, {method: 'POST', body});
+        return [response.status, await response.text()];
+      };
+      // The host keeps the newest few transfers only: the first of nine uploads is gone, the
+      // last goes on into its command.
+      const uploads = [];
+      for (const body of ['x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', '[1, ']) {
+        const response = await fetch('/bytes/:upload', {method: 'POST', body});
+        uploads.push(response.headers.get('X-Quillbarn-Held'));
+      }
+      return [
+        await answer(`/bytes/:upload?to=${uploads[0]}`),
+        await answer(`/bytes/json_minify?args=%7B%7D&upload=${uploads[0]}`),
+        await answer('/bytes/:rest?of=123456'),
+        await answer(`/bytes/json_minify?args=%7B%7D&upload=${uploads[8]}`, '2]'),
+      ];
+    });
+    const lost = [410, '大文本的传输已中断，请重试'];
+    assert.deepEqual(answers, [lost, lost, lost, [200, '[1,2]']]);
   });
 
   test('a failure shows the command\'s message', async () => {

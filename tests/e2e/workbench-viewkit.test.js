@@ -123,16 +123,18 @@ describe('view kit', () => {
 
   test('a long result is laid out row by row as it is scrolled, and copied whole', async () => {
     await app.execute(stubClipboard, false);
-    // [what the text is made of, how many characters]: lines of every length up to several
-    // rows, with surrogate pairs everywhere; one character per line, a million lines.
+    // [what the text is made of, how many characters, whether it comes as TextPieces]: lines of
+    // every length up to several rows, with surrogate pairs everywhere; one character per line, a
+    // million lines.
     const cases = [
-      ['lines', 19999],
-      ['lines', 20000],
-      ['lines', 400000],
-      ['digits', 0],
+      ['lines', 19999, false],
+      ['lines', 20000, false],
+      ['lines', 400000, false],
+      ['lines', 400000, true],
+      ['digits', 0, false],
     ];
-    for (const [kind, length] of cases) {
-      const panel = await app.execute((kind, length) => {
+    for (const [kind, length, inPieces] of cases) {
+      const panel = await app.execute((kind, length, inPieces) => {
         const lines = [];
         if (kind === 'digits') {
           for (let i = 0; i < 1000000; i++) lines.push(String(i % 10));
@@ -145,11 +147,18 @@ describe('view kit', () => {
         }
         const text = kind === 'digits' ? lines.join('\n') : lines.join('\n').slice(0, length);
         window.__text = text;
-        quillbarn.showCopyResult('probe-result', text);
+        // Pieces of 1 to 70,000 characters, cut between the halves of pairs too.
+        const pieces = [];
+        for (let at = 0, size = 1; at < text.length;
+             at += size, size = 1 + ((size * 7 + 3) % 70000)) {
+          pieces.push(text.slice(at, at + size));
+        }
+        quillbarn.showCopyResult(
+            'probe-result', inPieces ? new quillbarn.TextPieces(pieces) : text);
         const content = document.querySelector('#probe-result .tool-result-content');
         return {length: text.length, long: content.classList.contains('long-text')};
-      }, kind, length);
-      const name = `${kind} ${panel.length}`;
+      }, kind, length, inPieces);
+      const name = `${kind} ${panel.length}${inPieces ? ' in pieces' : ''}`;
       assert.equal(panel.long, panel.length >= 20000, name);
       // What the rows in view show, at the top and at the end of the panel.
       const seen = async (where) => {
@@ -185,6 +194,29 @@ describe('view kit', () => {
           await app.execute(() => window.__copied.splice(0)[0] === window.__text), true, name);
     }
     assert.deepEqual(await failures(), []);
+  });
+
+  test('TextPieces reads as the string its pieces make', async () => {
+    const differences = await app.execute(() => {
+      const text = 'ab\n😀c\n\n匠\ud800\nxyz\n';
+      const pieces = ['', 'ab\n\ud83d', '\ude00', 'c', '\n\n匠\ud800\nx', '', 'yz\n'];
+      const joined = new quillbarn.TextPieces(pieces);
+      const found = [];
+      const compare = (what, got, want) => {
+        if (!Object.is(got, want)) found.push(`${what}: ${got} != ${want}`);
+      };
+      compare('length', joined.length, text.length);
+      compare('whole', String(joined), text);
+      for (let i = -2; i <= text.length + 2; i++) {
+        compare(`charCodeAt(${i})`, joined.charCodeAt(i), text.charCodeAt(i));
+        compare(`indexOf(${i})`, joined.indexOf('\n', i), text.indexOf('\n', i));
+        for (let j = i; j <= text.length + 2; j++) {
+          if (i >= 0) compare(`slice(${i}, ${j})`, joined.slice(i, j), text.slice(i, j));
+        }
+      }
+      return found;
+    });
+    assert.deepEqual(differences, []);
   });
 
   test('a busy button shows that it works', async () => {
