@@ -11,7 +11,7 @@ import {argsQuery, HELD_HEADER, post, resultFields} from './bytechannel.js';
 import {nextTask} from './nexttask.js';
 import {TextPieces} from './textpieces.js';
 
-const SLICE = 1 << 21;                       // code units or bytes per step
+const SLICE = 1 << 22;                       // code units or bytes per step
 const PART = 8 << 20;                        // bytes per request, unless one slice alone is more
 const LONE_SURROGATE = /[\uD800-\uDFFF]/gu;  // with the u flag a pair never matches
 const encoder = new TextEncoder();
