@@ -11,28 +11,11 @@ import {argsQuery, HELD_HEADER, post, resultFields} from './bytechannel.js';
 import {nextTask} from './nexttask.js';
 import {TextPieces} from './textpieces.js';
 
-const SLICE = 1 << 22;                       // code units or bytes per step
-const PART = 8 << 20;                        // bytes per request, unless one slice alone is more
+const SLICE = 1 << 22;  // code units or bytes per step, and code units per request
 const LONE_SURROGATE = /[\uD800-\uDFFF]/gu;  // with the u flag a pair never matches
 const encoder = new TextEncoder();
 
 const isHighSurrogate = (unit) => unit >= 0xD800 && unit <= 0xDBFF;
-
-function encodeSlice(text, parts) {
-  if (text.isWellFormed()) {
-    parts.push(encoder.encode(text));
-    return;
-  }
-  let done = 0;
-  for (const {index} of text.matchAll(LONE_SURROGATE)) {
-    const unit = text.charCodeAt(index);
-    parts.push(
-        encoder.encode(text.slice(done, index)),
-        Uint8Array.of(0xED, 0x80 | ((unit >> 6) & 0x3F), 0x80 | (unit & 0x3F)));
-    done = index + 1;
-  }
-  parts.push(encoder.encode(text.slice(done)));
-}
 
 function joinBytes(parts) {
   if (parts.length === 1) return parts[0];
@@ -45,43 +28,51 @@ function joinBytes(parts) {
   return bytes;
 }
 
-// The text's WTF-8 as request bodies of at most PART bytes (or one slice's), the last possibly
-// empty.
-async function* wtf8Parts(text) {
-  let parts = [];
-  let size = 0;
+function encodeSlice(text) {
+  if (text.isWellFormed()) return encoder.encode(text);
+  const parts = [];
+  let done = 0;
+  for (const {index} of text.matchAll(LONE_SURROGATE)) {
+    const unit = text.charCodeAt(index);
+    parts.push(
+        encoder.encode(text.slice(done, index)),
+        Uint8Array.of(0xED, 0x80 | ((unit >> 6) & 0x3F), 0x80 | (unit & 0x3F)));
+    done = index + 1;
+  }
+  parts.push(encoder.encode(text.slice(done)));
+  return joinBytes(parts);
+}
+
+// The text's WTF-8, a slice at a time.
+async function* wtf8Slices(text) {
   for (let start = 0; start < text.length;) {
     let end = Math.min(start + SLICE, text.length);
     if (end < text.length && isHighSurrogate(text.charCodeAt(end - 1))) end--;  // keep pairs whole
-    const slice = [];
-    encodeSlice(text.slice(start, end), slice);
-    const sliceBytes = joinBytes(slice);
-    if (size > 0 && size + sliceBytes.length > PART) {
-      yield joinBytes(parts);
-      parts = [];
-      size = 0;
-    }
-    parts.push(sliceBytes);
-    size += sliceBytes.length;
+    yield encodeSlice(text.slice(start, end));
     start = end;
     if (start < text.length) await nextTask();
   }
-  yield joinBytes(parts.length ? parts : [new Uint8Array(0)]);
 }
 
-// Sends the text's parts ahead to be held by the host, but for the last, which goes with the
-// command; resolves with the command's response.
+// Sends the text's slices ahead to be held by the host, each while the next is encoded, but for
+// the last, which goes with the command; resolves with the command's response.
 async function sendWtf8(command, text) {
-  let held = '';
+  let held = Promise.resolve('');  // the number of the upload so far, once it is all there
   let last = null;
-  for await (const part of wtf8Parts(text)) {
+  for await (const slice of wtf8Slices(text)) {
     if (last) {
-      const response = await post(':upload', held && `to=${held}`, last);
-      held = response.headers.get(HELD_HEADER);
+      const body = last;
+      held = held.then(async (to) => {
+        const response = await post(':upload', to && `to=${to}`, body);
+        return response.headers.get(HELD_HEADER);
+      });
+      held.catch(() => {});  // a failure counts where it is awaited, below
     }
-    last = part;
+    last = slice;
   }
-  return post(command, `${argsQuery({})}&parts=1${held && `&upload=${held}`}`, last);
+  const upload = await held;
+  const query = `${argsQuery({})}&parts=1${upload && `&upload=${upload}`}`;
+  return post(command, query, last ?? new Uint8Array(0));
 }
 
 // Decodes WTF-8 that arrives cut anywhere into pieces of text.
