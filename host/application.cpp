@@ -80,9 +80,9 @@ WebKitSettings* createSettings() {
 }
 
 // The page's document goes to the view with the load itself, at its own address, instead of being
-// asked for over the scheme. Its round trip came before anything else the page does, and a
-// document that arrived in pieces often let the engine start a frame before the page was ready,
-// which held the first paint back by about 140 ms.
+// asked for over the scheme. Its round trip came before anything else the page does, and in about
+// one start of three a document that arrived in pieces held the first frame back by some 140 ms,
+// with both processes idle.
 void loadPage(WebKitWebView* view, const AppContext& context) {
   const std::string pageUrl = context.pageUrl();
   auto page = serveAsset(context.assets, "/index.html");
