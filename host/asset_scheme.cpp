@@ -1,12 +1,11 @@
 #include "asset_scheme.h"
 
-#include <libsoup/soup.h>
-
 #include <string>
 
 #include "byte_channel.h"
 #include "external_url.h"
 #include "owned_bytes.h"
+#include "scheme_response.h"
 
 namespace quillbarn {
 
@@ -36,16 +35,8 @@ void answerRequest(WebKitURISchemeRequest* request, gpointer data) {
     return;
   }
   const std::string contentType(served->contentType);
-  g_autoptr(GBytes) bytes = bytesTakenFrom(std::move(served->body));
-  g_autoptr(GInputStream) stream = g_memory_input_stream_new_from_bytes(bytes);
-  g_autoptr(WebKitURISchemeResponse) response =
-      webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
-  webkit_uri_scheme_response_set_status(response, 200, "OK");
-  webkit_uri_scheme_response_set_content_type(response, contentType.c_str());
-  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  soup_message_headers_append(headers, "Content-Type", contentType.c_str());
-  webkit_uri_scheme_response_set_http_headers(response, headers);
-  webkit_uri_scheme_request_finish_with_response(request, response);
+  OwnedBytes body{bytesTakenFrom(std::move(served->body))};
+  finishSchemeRequest(request, 200, "OK", contentType.c_str(), body.get());
 }
 
 }  // namespace

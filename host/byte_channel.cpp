@@ -17,6 +17,7 @@
 #include "external_url.h"
 #include "held_transfers.h"
 #include "owned_bytes.h"
+#include "scheme_response.h"
 
 namespace quillbarn {
 
@@ -34,49 +35,22 @@ constexpr gsize kResultPart = gsize{8} << 20;
 constexpr std::string_view kUploadName = ":upload";
 constexpr std::string_view kRestName = ":rest";
 
-struct BytesUnref {
-  void operator()(GBytes* bytes) const { g_bytes_unref(bytes); }
-};
-using OwnedBytes = std::unique_ptr<GBytes, BytesUnref>;
-
-std::string_view viewOf(GBytes* bytes) {
-  gsize size = 0;
-  const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
-  return {data ? data : "", size};
-}
+// The parts of an input, as they came; joined once, on the worker that runs the command.
+using InputParts = std::vector<OwnedBytes>;
 
 struct RestOfResult {
   OwnedBytes bytes;
   gsize sent = 0;
 };
 
-HeldTransfers<std::string> uploads;
+HeldTransfers<InputParts> uploads;
 HeldTransfers<RestOfResult> results;
 std::atomic<int> runningCommands{0};
-
-using Headers = std::vector<std::pair<const char*, std::string>>;
-
-// Finishes the request with `body`, which the response holds on to until it has been read.
-void finish(WebKitURISchemeRequest* request, int status, const char* reason,
-            const char* contentType, GBytes* body, const Headers& extraHeaders = {}) {
-  g_autoptr(GInputStream) stream = g_memory_input_stream_new_from_bytes(body);
-  g_autoptr(WebKitURISchemeResponse) response =
-      webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(body)));
-  webkit_uri_scheme_response_set_status(response, status, reason);
-  webkit_uri_scheme_response_set_content_type(response, contentType);
-  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  soup_message_headers_append(headers, "Content-Type", contentType);
-  for (const auto& [name, value] : extraHeaders) {
-    soup_message_headers_append(headers, name, value.c_str());
-  }
-  webkit_uri_scheme_response_set_http_headers(response, headers);
-  webkit_uri_scheme_request_finish_with_response(request, response);
-}
 
 void finishWithMessage(WebKitURISchemeRequest* request, int status, const char* reason,
                        std::string message) {
   OwnedBytes body{bytesTakenFrom(std::move(message))};
-  finish(request, status, reason, "text/plain; charset=utf-8", body.get());
+  finishSchemeRequest(request, status, reason, "text/plain; charset=utf-8", body.get());
 }
 
 void finishTransferLost(WebKitURISchemeRequest* request) {
@@ -84,7 +58,7 @@ void finishTransferLost(WebKitURISchemeRequest* request) {
 }
 
 // Sends the next part of the held result `id`, and lets go of the result after its last part.
-void sendNextPart(WebKitURISchemeRequest* request, std::uint64_t id, Headers headers = {}) {
+void sendNextPart(WebKitURISchemeRequest* request, std::uint64_t id, ResponseHeaders headers = {}) {
   RestOfResult* rest = results.find(id);
   if (!rest) {
     finishTransferLost(request);
@@ -99,26 +73,37 @@ void sendNextPart(WebKitURISchemeRequest* request, std::uint64_t id, Headers hea
   } else {
     results.remove(id);
   }
-  finish(request, 200, "OK", "application/octet-stream", part.get(), headers);
+  finishSchemeRequest(request, 200, "OK", "application/octet-stream", part.get(), headers);
 }
 
-// Reads the request's body whole, then calls `done` with it, or with null when it cannot be read.
-using BodyReader = std::function<void(OwnedBytes body)>;
+// Called with the request's whole body. A body that cannot be read is answered here.
+using BodyReader = std::function<void(WebKitURISchemeRequest* request, OwnedBytes body)>;
+
+struct BodyRead {
+  WebKitURISchemeRequest* request;
+  BodyReader done;
+
+  ~BodyRead() { g_object_unref(request); }
+};
 
 void bodyRead(GObject* source, GAsyncResult* result, gpointer data) {
-  std::unique_ptr<BodyReader> done(static_cast<BodyReader*>(data));
+  std::unique_ptr<BodyRead> read(static_cast<BodyRead*>(data));
   auto* memory = G_MEMORY_OUTPUT_STREAM(source);
-  g_autoptr(GError) error = nullptr;
-  const bool read = g_output_stream_splice_finish(G_OUTPUT_STREAM(memory), result, &error) >= 0;
-  OwnedBytes body{read ? g_memory_output_stream_steal_as_bytes(memory) : nullptr};
+  const bool complete =
+      g_output_stream_splice_finish(G_OUTPUT_STREAM(memory), result, nullptr) >= 0;
+  OwnedBytes body{complete ? g_memory_output_stream_steal_as_bytes(memory) : nullptr};
   g_object_unref(memory);
-  (*done)(std::move(body));
+  if (body) {
+    read->done(read->request, std::move(body));
+  } else {
+    finishWithMessage(read->request, 400, "Bad Request", "无法读取请求内容");
+  }
 }
 
 void readBody(WebKitURISchemeRequest* request, BodyReader done) {
   GInputStream* body = webkit_uri_scheme_request_get_http_body(request);
   if (!body) {
-    done(OwnedBytes{g_bytes_new(nullptr, 0)});
+    done(request, OwnedBytes{g_bytes_new(nullptr, 0)});
     return;
   }
   // Room for the whole body at once when its length is known, so it is never copied to grow.
@@ -132,7 +117,8 @@ void readBody(WebKitURISchemeRequest* request, BodyReader done) {
       memory, body,
       static_cast<GOutputStreamSpliceFlags>(G_OUTPUT_STREAM_SPLICE_CLOSE_SOURCE |
                                             G_OUTPUT_STREAM_SPLICE_CLOSE_TARGET),
-      G_PRIORITY_DEFAULT, nullptr, bodyRead, new BodyReader(std::move(done)));
+      G_PRIORITY_DEFAULT, nullptr, bodyRead,
+      new BodyRead{WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)), std::move(done)});
   g_object_unref(body);
 }
 
@@ -140,19 +126,32 @@ struct PendingBytes {
   WebKitURISchemeRequest* request;
   std::string command;
   std::string argsJson;
-  bool resultInParts = false;
-  OwnedBytes input;
+  bool resultInParts;
+  InputParts input;
   BytesReply reply{};
 
   ~PendingBytes() { g_object_unref(request); }
 };
 
+// The input's parts as one run of bytes: the only part as it is, or all of them copied together.
+OwnedBytes joinParts(InputParts& parts) {
+  if (parts.size() == 1) return std::move(parts.front());
+  std::string joined;
+  std::size_t size = 0;
+  for (const OwnedBytes& part : parts) size += g_bytes_get_size(part.get());
+  joined.reserve(size);
+  for (OwnedBytes& part : parts) {
+    joined.append(viewOf(part.get()));
+    part.reset();
+  }
+  return OwnedBytes{bytesTakenFrom(std::move(joined))};
+}
+
 void runOnWorker(GTask* task, gpointer, gpointer data, GCancellable*) {
   auto* pending = static_cast<PendingBytes*>(data);
-  pending->reply =
-      invokeBytesCommand(pending->command, pending->argsJson, viewOf(pending->input.get()));
-  // The input may be large: let it go before the reply is sent.
-  pending->input.reset();
+  OwnedBytes input = joinParts(pending->input);
+  pending->input.clear();
+  pending->reply = invokeBytesCommand(pending->command, pending->argsJson, viewOf(input.get()));
   g_task_return_boolean(task, TRUE);
 }
 
@@ -165,89 +164,91 @@ void commandFinished(GObject*, GAsyncResult* result, gpointer) {
     return;
   }
   g_autofree char* fields = g_uri_escape_string(reply.text.c_str(), nullptr, FALSE);
-  Headers headers{{kResultHeader, fields}};
+  ResponseHeaders headers{{kResultHeader, fields}};
   OwnedBytes bytes{bytesTakenFrom(std::move(reply.bytes))};
   if (pending->resultInParts && g_bytes_get_size(bytes.get()) > kResultPart) {
     sendNextPart(pending->request, results.add({std::move(bytes)}), std::move(headers));
   } else {
-    finish(pending->request, 200, "OK", "application/octet-stream", bytes.get(), headers);
+    finishSchemeRequest(pending->request, 200, "OK", "application/octet-stream", bytes.get(),
+                        headers);
   }
 }
 
 void startCommand(std::unique_ptr<PendingBytes> pending) {
+  ++runningCommands;
   g_autoptr(GTask) task = g_task_new(nullptr, nullptr, commandFinished, nullptr);
   g_task_set_task_data(task, pending.release(),
                        [](gpointer data) { delete static_cast<PendingBytes*>(data); });
   g_task_run_in_thread(task, runOnWorker);
 }
 
-// The request's query parameter `name`, if it has one.
-std::optional<std::string> queryParameter(const char* uri, const char* name) {
-  g_autoptr(GUri) parsed = g_uri_parse(uri, G_URI_FLAGS_ENCODED_QUERY, nullptr);
-  const char* query = parsed ? g_uri_get_query(parsed) : nullptr;
-  if (!query) return std::nullopt;
-  g_autoptr(GHashTable) params = g_uri_parse_params(query, -1, "&", G_URI_PARAMS_NONE, nullptr);
-  const auto* value =
-      params ? static_cast<const char*>(g_hash_table_lookup(params, name)) : nullptr;
-  if (!value) return std::nullopt;
-  return value;
-}
+// The parameters of a request's query.
+class Query {
+ public:
+  explicit Query(const char* uri) {
+    g_autoptr(GUri) parsed = g_uri_parse(uri, G_URI_FLAGS_ENCODED_QUERY, nullptr);
+    const char* query = parsed ? g_uri_get_query(parsed) : nullptr;
+    if (query) params_ = g_uri_parse_params(query, -1, "&", G_URI_PARAMS_NONE, nullptr);
+  }
+  ~Query() {
+    if (params_) g_hash_table_unref(params_);
+  }
+  Query(const Query&) = delete;
+  Query& operator=(const Query&) = delete;
 
-// A held transfer's number from the query; 0, which is never handed out, when it has none.
-std::uint64_t transferParameter(const char* uri, const char* name) {
-  const auto text = queryParameter(uri, name);
-  std::uint64_t id = 0;
-  if (text) std::from_chars(text->data(), text->data() + text->size(), id);
-  return id;
-}
+  const char* get(const char* name) const {
+    return params_ ? static_cast<const char*>(g_hash_table_lookup(params_, name)) : nullptr;
+  }
+
+  // A held transfer's number; 0, which is never handed out, when there is none.
+  std::uint64_t transfer(const char* name) const {
+    const std::string_view text = get(name) ? get(name) : "";
+    std::uint64_t id = 0;
+    std::from_chars(text.data(), text.data() + text.size(), id);
+    return id;
+  }
+
+ private:
+  GHashTable* params_ = nullptr;
+};
 
 // Input the page sends ahead of its command, in parts; the command's own request carries the last.
 void answerUpload(WebKitURISchemeRequest* request, std::uint64_t to) {
-  g_object_ref(request);
-  readBody(request, [request, to](OwnedBytes body) {
-    const std::uint64_t id = !body ? 0 : to ? to : uploads.add({});
-    std::string* upload = uploads.find(id);
-    if (!body) {
-      finishWithMessage(request, 400, "Bad Request", "无法读取请求内容");
-    } else if (!upload) {
-      finishTransferLost(request);
-    } else {
-      upload->append(viewOf(body.get()));
-      OwnedBytes empty{g_bytes_new(nullptr, 0)};
-      finish(request, 200, "OK", "text/plain", empty.get(), {{kHeldHeader, std::to_string(id)}});
+  readBody(request, [to](WebKitURISchemeRequest* answered, OwnedBytes body) {
+    const std::uint64_t id = to ? to : uploads.add({});
+    InputParts* upload = uploads.find(id);
+    if (!upload) {
+      finishTransferLost(answered);
+      return;
     }
-    g_object_unref(request);
+    upload->push_back(std::move(body));
+    OwnedBytes empty{g_bytes_new(nullptr, 0)};
+    finishSchemeRequest(answered, 200, "OK", "text/plain", empty.get(),
+                        {{kHeldHeader, std::to_string(id)}});
   });
 }
 
-void answerCommand(WebKitURISchemeRequest* request, std::string command, const char* uri) {
+void answerCommand(WebKitURISchemeRequest* request, std::string command, const Query& query) {
+  const char* args = query.get("args");
   // Held by the reader's callback, which must be copyable.
   auto* pending = new PendingBytes{WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)),
                                    std::move(command),
-                                   queryParameter(uri, "args").value_or("{}"),
-                                   queryParameter(uri, "parts").has_value(),
-                                   nullptr,
+                                   args ? args : "{}",
+                                   query.get("parts") != nullptr,
                                    {}};
-  const std::uint64_t upload = transferParameter(uri, "upload");
-  ++runningCommands;
-  readBody(request, [pending, upload](OwnedBytes body) {
+  const std::uint64_t upload = query.transfer("upload");
+  readBody(request, [pending, upload](WebKitURISchemeRequest*, OwnedBytes body) {
     std::unique_ptr<PendingBytes> owned(pending);
-    std::string* uploaded = upload ? uploads.find(upload) : nullptr;
-    if (!body || (upload && !uploaded)) {
-      --runningCommands;
-      if (!body) {
-        finishWithMessage(owned->request, 400, "Bad Request", "无法读取请求内容");
-      } else {
+    if (upload) {
+      InputParts* uploaded = uploads.find(upload);
+      if (!uploaded) {
         finishTransferLost(owned->request);
+        return;
       }
-      return;
-    }
-    if (uploaded) {
-      uploaded->append(viewOf(body.get()));
-      body.reset(bytesTakenFrom(std::move(*uploaded)));
+      owned->input = std::move(*uploaded);
       uploads.remove(upload);
     }
-    owned->input = std::move(body);
+    owned->input.push_back(std::move(body));
     startCommand(std::move(owned));
   });
 }
@@ -280,13 +281,13 @@ void answerByteChannelRequest(WebKitURISchemeRequest* request, std::string_view 
   g_autofree char* unescaped =
       g_uri_unescape_string(std::string(path.substr(byteChannelPrefix.size())).c_str(), nullptr);
   const std::string name = unescaped ? unescaped : "";
-  const char* uri = webkit_uri_scheme_request_get_uri(request);
+  const Query query(webkit_uri_scheme_request_get_uri(request));
   if (name == kUploadName) {
-    answerUpload(request, transferParameter(uri, "to"));
+    answerUpload(request, query.transfer("to"));
   } else if (name == kRestName) {
-    sendNextPart(request, transferParameter(uri, "of"));
+    sendNextPart(request, query.transfer("of"));
   } else {
-    answerCommand(request, name, uri);
+    answerCommand(request, name, query);
   }
 }
 

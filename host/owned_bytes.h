@@ -2,9 +2,16 @@
 
 #include <glib.h>
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace quillbarn {
+
+struct BytesUnref {
+  void operator()(GBytes* bytes) const { g_bytes_unref(bytes); }
+};
+using OwnedBytes = std::unique_ptr<GBytes, BytesUnref>;
 
 // GBytes over `text`, which it takes over without a copy and frees with its last reference.
 inline GBytes* bytesTakenFrom(std::string text) {
@@ -12,6 +19,12 @@ inline GBytes* bytesTakenFrom(std::string text) {
   return g_bytes_new_with_free_func(
       owned->data(), owned->size(), [](gpointer data) { delete static_cast<std::string*>(data); },
       owned);
+}
+
+inline std::string_view viewOf(GBytes* bytes) {
+  gsize size = 0;
+  const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+  return {data ? data : "", size};
 }
 
 }  // namespace quillbarn

@@ -12,24 +12,24 @@ import {countText, previewLength} from './textpreview.js';
 const FIELD_PREVIEW_LIMIT = 50000;
 
 const nativeValue = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value');
-const hiddenRests = new WeakMap();
-// A long field's text as it was set, with its parts then: while both are unchanged, the field's
-// value is that text, not the two parts joined again, which would copy all of it at once.
-const setTexts = new WeakMap();
+// A long field's text as it was set, with its shown part and its hidden rest: while the shown part
+// is unchanged, the field's value is that text, not the two parts joined again, which would copy
+// all of it at once.
+const longTexts = new WeakMap();
 
 const shownText = (field) => nativeValue.get.call(field);
 
 function wholeText(field) {
   const shown = shownText(field);
-  const rest = hiddenRests.get(field) ?? '';
-  const set = setTexts.get(field);
-  return set && set.rest === rest && set.shown === shown ? set.text : shown + rest;
+  const long = longTexts.get(field);
+  if (!long) return shown;
+  return long.shown === shown ? long.text : shown + long.rest;
 }
 
 function showNote(field) {
   const next = field.nextElementSibling;
   let note = next?.classList.contains('tool-field-note') ? next : null;
-  const rest = hiddenRests.get(field);
+  const rest = longTexts.get(field)?.rest;
   if (!rest) {
     note?.remove();
     return;
@@ -50,11 +50,9 @@ function setWholeText(field, value) {
   const shown = previewLength(text, FIELD_PREVIEW_LIMIT);
   const parts = {text, shown: text.slice(0, shown), rest: text.slice(shown)};
   if (parts.rest) {
-    hiddenRests.set(field, parts.rest);
-    setTexts.set(field, parts);
+    longTexts.set(field, parts);
   } else {
-    hiddenRests.delete(field);
-    setTexts.delete(field);
+    longTexts.delete(field);
   }
   nativeValue.set.call(field, parts.shown);
   showNote(field);
@@ -77,7 +75,7 @@ function replaceSelection(field, insertion, inputType) {
 }
 
 function isLarge(field) {
-  return field instanceof HTMLTextAreaElement && hiddenRests.has(field);
+  return field instanceof HTMLTextAreaElement && longTexts.has(field);
 }
 
 function selectionReachesRest(field) {
@@ -133,7 +131,7 @@ function onBeforeInput(event) {
 function onInput(event) {
   const field = event.target;
   if (!isLarge(field)) return;
-  if (restsToDrop.delete(field)) hiddenRests.delete(field);
+  if (restsToDrop.delete(field)) longTexts.delete(field);
   showNote(field);
 }
 

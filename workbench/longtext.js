@@ -5,6 +5,7 @@
 // line wider than the box is cut into rows of its width, as a short text's lines wrap at any
 // character.
 import {nextTask} from './nexttask.js';
+import {pairSafeEnd} from './utf16.js';
 
 // From this many characters on a text is shown in rows: a shorter one lays out within a frame.
 export const LONG_TEXT = 20000;
@@ -14,8 +15,6 @@ const WALK_SLICE = 1 << 20;  // code units walked per step
 // drawn in a box of this height, each pixel of scrolling moving through several rows.
 const TALLEST_BOX = 1 << 24;
 const PROBE = '0'.repeat(64);  // a run whose width gives that of one column
-
-const isHighSurrogate = (unit) => unit >= 0xD800 && unit <= 0xDBFF;
 
 // Where each row starts, in code units; rows grow as the walk goes on.
 class Rows {
@@ -46,8 +45,7 @@ class Rows {
       }
       this.add(this.next);
       if (this.lineEnd - this.next > columns) {
-        const cut = this.next + columns;
-        this.next = isHighSurrogate(text.charCodeAt(cut - 1)) ? cut - 1 : cut;
+        this.next = pairSafeEnd(text, this.next + columns);
       } else {
         this.next = this.lineEnd + 1;
       }

@@ -10,12 +10,11 @@
 import {argsQuery, HELD_HEADER, post, resultFields} from './bytechannel.js';
 import {nextTask} from './nexttask.js';
 import {TextPieces} from './textpieces.js';
+import {pairSafeEnd} from './utf16.js';
 
 const SLICE = 1 << 22;  // code units or bytes per step, and code units per request
 const LONE_SURROGATE = /[\uD800-\uDFFF]/gu;  // with the u flag a pair never matches
 const encoder = new TextEncoder();
-
-const isHighSurrogate = (unit) => unit >= 0xD800 && unit <= 0xDBFF;
 
 function joinBytes(parts) {
   if (parts.length === 1) return parts[0];
@@ -46,8 +45,7 @@ function encodeSlice(text) {
 // The text's WTF-8, a slice at a time.
 async function* wtf8Slices(text) {
   for (let start = 0; start < text.length;) {
-    let end = Math.min(start + SLICE, text.length);
-    if (end < text.length && isHighSurrogate(text.charCodeAt(end - 1))) end--;  // keep pairs whole
+    const end = pairSafeEnd(text, Math.min(start + SLICE, text.length));
     yield encodeSlice(text.slice(start, end));
     start = end;
     if (start < text.length) await nextTask();
@@ -82,12 +80,7 @@ class Wtf8Decoder {
   pieces = [];
 
   take(slice) {
-    let bytes = slice;
-    if (this.#held.length) {
-      bytes = new Uint8Array(this.#held.length + slice.length);
-      bytes.set(this.#held);
-      bytes.set(slice, this.#held.length);
-    }
+    const bytes = this.#held.length ? joinBytes([this.#held, slice]) : slice;
     const end = bytes.length;
     const cut = bytes[end - 1] === 0xED ? 1 : bytes[end - 2] === 0xED ? 2 : 0;
     this.#held = bytes.slice(end - cut);

@@ -1,4 +1,5 @@
 // The shown beginning of a text too long for the web view to lay out at once.
+import {pairSafeEnd} from './utf16.js';
 
 // Where the shown part ends: at the last line break within the limit when that keeps at least
 // half of it, otherwise at the limit, never between the halves of a surrogate pair.
@@ -6,9 +7,7 @@ export function previewLength(text, limit) {
   if (text.length <= limit) return text.length;
   const lineBreak = text.lastIndexOf('\n', limit);
   if (lineBreak >= limit / 2) return lineBreak;
-  const lastCode = text.charCodeAt(limit - 1);
-  const splitsPair = lastCode >= 0xd800 && lastCode <= 0xdbff;
-  return splitsPair ? limit - 1 : limit;
+  return pairSafeEnd(text, limit);
 }
 
 export function countText(count) {
