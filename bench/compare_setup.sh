@@ -1,7 +1,7 @@
 # Shared start of the compare scripts, sourced from the repository root: finds the build
 # ($build_dir) and the CLI ($cli), makes a scratch folder ($work) removed on exit, checks for
-# /usr/bin/time, and offers install_missing for the peers a script compares against. Scripts
-# on JSON then call generate_json_document SIZE_MB.
+# /usr/bin/time, and offers install_missing for the peers a script compares against and
+# best_of_three to time a command. Scripts on JSON then call generate_json_document SIZE_MB.
 build_dir="${QUILLBARN_BUILD_DIR:-build}"
 cli="$build_dir/cli/quillbarn-cli"
 work="$(mktemp -d)"
@@ -18,6 +18,22 @@ install_missing() {
   [ "$(id -u)" -eq 0 ] || as_root=(sudo)
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$@"
+}
+
+# best_of_three INPUT OUTPUT COMMAND...: runs COMMAND three times, reading INPUT and writing
+# OUTPUT, and prints "WALL_S CPU_S PEAK_KB" of the run with the least CPU time, user + system:
+# other work on a shared machine only ever adds to it, and it says more there than wall seconds
+# do. Fails at the first failed run, leaving its error output in $work/stderr.
+best_of_three() {
+  local input="$1" output="$2"
+  shift 2
+  : > "$work/times"
+  for _ in 1 2 3; do
+    /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$@" < "$input" > "$output" 2> "$work/stderr" ||
+      return 1
+    cat "$work/time" >> "$work/times"
+  done
+  awk '{ print $1, $2 + $3, $4 }' "$work/times" | sort -k2,2g | head -1
 }
 
 # Generates a document of SIZE_MB MB of records into $work/input.json ($input_bytes long),

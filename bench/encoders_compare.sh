@@ -15,24 +15,19 @@ input_bytes=$(stat -c %s "$work/text")
 echo "text: $input_bytes bytes; $(nproc) cores; load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 
-# run NAME INPUT OUTPUT COMMAND...: the run of three with the least CPU time (other work on a
-# shared machine only ever adds) reading INPUT; prints a table row.
+# run NAME INPUT OUTPUT COMMAND...: the run of three with the least CPU time (best_of_three)
+# reading INPUT; prints a table row.
 run() {
   local name="$1" input="$2" output="$3"
   shift 3
-  : > "$work/times"
-  for _ in 1 2 3; do
-    /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$@" < "$work/$input" > "$work/$output" \
-      2> "$work/stderr" || {
-      printf '| %-38s | failed: %s |\n' "$name" "$(head -c 200 "$work/stderr")"
-      return
-    }
-    cat "$work/time" >> "$work/times"
-  done
-  awk '{ print $0, $2 + $3 }' "$work/times" | sort -k5,5g | head -1 |
-    awk -v name="$name" -v bytes="$(stat -c %s "$work/$input")" '{
-      printf "| %-38s | %7.2f | %7.2f | %8.2f | %7d |\n", name, $1, $5, bytes / ($5 + 1e-9) / 1e9, $4 / 1024
-    }'
+  local best
+  best=$(best_of_three "$work/$input" "$work/$output" "$@") || {
+    printf '| %-38s | failed: %s |\n' "$name" "$(head -c 200 "$work/stderr")"
+    return
+  }
+  awk -v name="$name" -v bytes="$(stat -c %s "$work/$input")" '{
+    printf "| %-38s | %7.2f | %7.2f | %8.2f | %7d |\n", name, $1, $2, bytes / ($2 + 1e-9) / 1e9, $3 / 1024
+  }' <<< "$best"
 }
 
 echo "| command                                | wall s  |  CPU s  | GB/s CPU | peak MB |"

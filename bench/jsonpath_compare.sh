@@ -3,6 +3,8 @@
 # quillbarn-cli jsonpath against jq and the npm package jsonpath-plus (installed here, into the
 # scratch folder, for this run only).
 #   bench/jsonpath_compare.sh [SIZE_MB]      (default 100; QUILLBARN_BUILD_DIR selects the build)
+# CPU seconds are user + system, the least of three runs; on a shared machine they say more than
+# wall seconds do.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,24 +20,21 @@ cat "$work/input.json" > /dev/null  # every run starts with the file in the page
 echo "document: $size_mb MB ($input_bytes bytes) of generated stores; $(nproc) cores; load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 
-# run NAME COMMAND...: the quickest of three timed runs (other work on a shared machine only ever
-# adds); prints a table row with the number of results.
+# run NAME COMMAND...: the run of three with the least CPU time (best_of_three); prints a table
+# row with the number of results.
 run() {
   local name="$1"
   shift
-  : > "$work/times"
-  for _ in 1 2 3; do
-    /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$@" > "$work/out" 2> "$work/stderr" || {
-      printf '| %-52s | failed: %s |\n' "$name" "$(head -c 200 "$work/stderr")"
-      return
-    }
-    cat "$work/time" >> "$work/times"
-  done
+  local best
+  best=$(best_of_three /dev/null "$work/out" "$@") || {
+    printf '| %-52s | failed: %s |\n' "$name" "$(head -c 200 "$work/stderr")"
+    return
+  }
   local results
   results=$(jq length "$work/out")
-  sort -g "$work/times" | head -1 | awk -v name="$name" -v results="$results" '{
-    printf "| %-52s | %7.2f | %7.2f | %7d | %9d |\n", name, $1, $2 + $3, $4 / 1024, results
-  }'
+  awk -v name="$name" -v results="$results" '{
+    printf "| %-52s | %7.2f | %7.2f | %7d | %9d |\n", name, $1, $2, $3 / 1024, results
+  }' <<< "$best"
 }
 
 echo "| command                                              |  wall s |   CPU s | peak MB |   results |"

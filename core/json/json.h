@@ -280,6 +280,8 @@ std::uint64_t prettyWhitespaceBytes(Value value);
 // A bound on prettyWhitespaceBytes(document.root()) found without walking the document: when it
 // is small enough, the exact count is not needed.
 std::uint64_t prettyWhitespaceBound(const Document& document);
+// The same for values of `words` tape words in all, nested no deeper than `depth`.
+std::uint64_t prettyWhitespaceBound(std::uint64_t words, std::size_t depth);
 // A string as a JSON string literal (quoted and escaped as the writer does it).
 std::string quote(std::string_view wtf8);
 

@@ -321,7 +321,7 @@ void Reader::run() {
                         : SyntaxFault::kExpectedCommaOrBracket);
     }
   }
-  skipWhitespace();
+  // Every way out of the loop has just skipped the white space after the value.
   if (p_ != end_) fail(*p_ == '/' ? SyntaxFault::kComment : SyntaxFault::kTrailingContent, p_);
 }
 

@@ -25,15 +25,19 @@ namespace {
 // hash table.
 constexpr std::size_t kSmallObjectKeys = 32;
 
-// Whether any key equals one before it, given each key's hash and a way to read its text. When
-// one does, sets firstSeen[j] to the position of the first key equal to key j.
+// Whether any key equals one before it, given each key's hash and a way to read its text. Sets
+// firstSeen[j] to the position of the first key equal to key j, j itself when there is none.
 template <typename KeyText>
 bool markRepeats(const KeyRecord* keys, std::size_t count, KeyText keyText,
                  std::vector<std::uint32_t>& firstSeen, std::vector<std::uint32_t>& hashSlots) {
+  // Filled up front: objects come here only with array indices to sort, escaped keys or hashes
+  // that meet, each of which costs more than this one write.
+  firstSeen.resize(count);
+  std::iota(firstSeen.begin(), firstSeen.end(), 0u);
   bool repeated = false;
   if (count <= kSmallObjectKeys) {
     // A 256-bit set of one byte of each hash: only a key whose byte was seen before is compared
-    // with the keys before it, so most objects cost one pass that writes nothing.
+    // with the keys before it, so most objects cost one pass.
     std::uint64_t seen[4] = {};
     for (std::size_t j = 0; j < count; ++j) {
       const std::uint32_t hash = keys[j].hash;
@@ -45,12 +49,8 @@ bool markRepeats(const KeyRecord* keys, std::size_t count, KeyText keyText,
       }
       for (std::size_t i = 0; i < j; ++i) {
         if (keys[i].hash == hash && keyText(i) == keyText(j)) {
-          if (!repeated) {
-            firstSeen.resize(count);
-            std::iota(firstSeen.begin(), firstSeen.end(), 0u);
-            repeated = true;
-          }
           firstSeen[j] = firstSeen[i];
+          repeated = true;
           break;
         }
       }
@@ -64,11 +64,9 @@ bool markRepeats(const KeyRecord* keys, std::size_t count, KeyText keyText,
   while (slotCount < count * 2) slotCount *= 2;
   constexpr std::uint32_t kEmpty = UINT32_MAX;
   hashSlots.assign(slotCount, kEmpty);
-  firstSeen.resize(count);
   const std::hash<std::string_view> wholeTextHash;
   for (std::size_t j = 0; j < count; ++j) {
     std::size_t slot = wholeTextHash(keyText(j)) & (slotCount - 1);
-    firstSeen[j] = static_cast<std::uint32_t>(j);
     while (hashSlots[slot] != kEmpty) {
       const std::uint32_t other = hashSlots[slot];
       if (keyText(other) == keyText(j)) {
@@ -121,11 +119,6 @@ bool TapeBuilder::findRepeatedKeys(std::size_t firstKey, std::size_t count,
 void TapeBuilder::arrangeMembers(const OpenContainer& object, std::string_view source) {
   const std::size_t firstKey = object.firstKey;
   const std::size_t count = keys_.size() - firstKey;
-  if (!object.mayReorder) {
-    // Only hashes meeting brought it here.
-    if (findRepeatedPlainKeys(firstKey, count, source)) reorderMembers(object, false);
-    return;
-  }
   bool anyArrayIndex = false;
   bool anyEscape = false;
   for (std::size_t j = 0; j < count; ++j) {
@@ -141,11 +134,6 @@ void TapeBuilder::arrangeMembers(const OpenContainer& object, std::string_view s
   }
   const bool repeated = anyEscape ? findRepeatedKeys(firstKey, count, source)
                                   : findRepeatedPlainKeys(firstKey, count, source);
-  if (!repeated && anyArrayIndex) {
-    // Every key is the first of its kind.
-    firstSeen_.resize(count);
-    std::iota(firstSeen_.begin(), firstSeen_.end(), 0u);
-  }
   if (anyArrayIndex || repeated) reorderMembers(object, anyArrayIndex);
 }
 

@@ -17,7 +17,8 @@ struct KeyRecord {
   std::uint32_t rawBegin;    // its opening quote in the source
   std::uint32_t rawEnd;      // just past its closing quote
   std::uint32_t arrayIndex;  // its numeric value when it is an array index
-  std::uint32_t hash;        // keyHash of its value; meaningless when hasEscape
+  std::uint32_t hash;        // keyHash of its value; for a key with an escape, filled in by
+                             // findRepeatedKeys once it has decoded the key
   bool isArrayIndex;
   bool hasEscape;  // raw text may differ from the value: compare decoded values
 };
@@ -112,8 +113,8 @@ class TapeBuilder {
   };
 
   void arrangeMembers(const OpenContainer& object, std::string_view source);
-  // Whether any key is repeated; if so, sets firstSeen_[j] to the position of the first key
-  // equal to key j.
+  // Whether any key is repeated; sets firstSeen_[j] to the position of the first key equal to
+  // key j (j itself for the first of its kind).
   bool findRepeatedKeys(std::size_t firstKey, std::size_t count, std::string_view source);
   // The same for keys without escapes, told apart by their hashes first.
   bool findRepeatedPlainKeys(std::size_t firstKey, std::size_t count, std::string_view source);

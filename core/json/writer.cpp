@@ -310,11 +310,14 @@ std::uint64_t prettyWhitespaceBytes(Value value) {
 }
 
 std::uint64_t prettyWhitespaceBound(const Document& document) {
+  return prettyWhitespaceBound(document.root().width(), document.depth());
+}
+
+std::uint64_t prettyWhitespaceBound(std::uint64_t words, std::size_t depth) {
   // Each tape word starts at most one line (a member takes two words), and each container ends
-  // at most one more; no line is indented deeper than the document nests, and a member adds one
+  // at most one more; no line is indented deeper than the values nest, and a member adds one
   // space after its ':'.
-  const std::uint64_t words = document.root().width();
-  const std::uint64_t line = 2 + 2 * static_cast<std::uint64_t>(document.depth());
+  const std::uint64_t line = 2 + 2 * static_cast<std::uint64_t>(depth);
   return 2 * words * line;
 }
 

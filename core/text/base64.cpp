@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <memory>
 
-#include "core/text/simd_dispatch.h"
 #include "core/text/vector_intrinsics.h"
 
 namespace quillbarn {
@@ -282,6 +280,26 @@ std::optional<std::size_t> Decoder::finish(std::size_t padding, char* out) const
   return 0;
 }
 
+// A text split into its characters and the number of "=" that pad it: one or two at the very
+// end, after white space is taken out.
+struct Padded {
+  std::string_view characters;
+  std::size_t padding;
+};
+
+Padded splitPadding(std::string_view text) {
+  std::size_t padding = 0;
+  std::size_t end = text.size();
+  for (std::size_t i = text.size(); i-- > 0;) {
+    const char c = text[i];
+    if (kDecodeTable[static_cast<unsigned char>(c)] == kSkip) continue;
+    if (c != '=' || padding == 2) break;
+    ++padding;
+    end = i;
+  }
+  return {text.substr(0, end), padding};
+}
+
 }  // namespace
 
 void encodeBase64To(std::string_view bytes, char* out) {
@@ -311,17 +329,7 @@ std::string encodeBase64(std::string_view bytes) {
 
 bool decodeBase64InPieces(std::string_view text,
                           const std::function<void(std::string_view)>& consume) {
-  // Padding is one or two "=" at the very end, after white space is taken out.
-  std::size_t padding = 0;
-  std::size_t end = text.size();
-  for (std::size_t i = text.size(); i-- > 0;) {
-    const char c = text[i];
-    if (kDecodeTable[static_cast<unsigned char>(c)] == kSkip) continue;
-    if (c != '=' || padding == 2) break;
-    ++padding;
-    end = i;
-  }
-  const std::string_view characters = text.substr(0, end);
+  const auto [characters, padding] = splitPadding(text);
   // Pieces small enough for the processor's cache.
   constexpr std::size_t kPiece = 64 * 1024;
   const std::size_t room = Decoder::room(std::min(kPiece, characters.size()));
@@ -340,11 +348,15 @@ bool decodeBase64InPieces(std::string_view text,
 }
 
 std::optional<std::string> decodeBase64(std::string_view text) {
-  std::string bytes;
-  bytes.reserve(text.size() / 4 * 3 + 2);
-  if (!decodeBase64InPieces(text, [&bytes](std::string_view piece) { bytes.append(piece); })) {
-    return std::nullopt;
-  }
+  // The whole text is at hand, so it is decoded straight into the result, with no piece copied.
+  const auto [characters, padding] = splitPadding(text);
+  std::string bytes(Decoder::room(characters.size()), '\0');
+  Decoder decoder;
+  const std::optional<std::size_t> decoded = decoder.decode(characters, bytes.data());
+  if (!decoded) return std::nullopt;
+  const std::optional<std::size_t> last = decoder.finish(padding, bytes.data() + *decoded);
+  if (!last) return std::nullopt;
+  bytes.resize(*decoded + *last);
   return bytes;
 }
 

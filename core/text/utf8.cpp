@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include "core/text/simd_dispatch.h"
 #include "core/text/vector_intrinsics.h"
 
 namespace quillbarn {

@@ -39,7 +39,8 @@ void writeNodes(const jsonpath::Query& query, const std::vector<std::uint32_t>& 
 // Whether the result is sure to stay within CappedSink's cap without being collected first.
 // Nodes in document order that do not nest take disjoint parts of the source, and each is
 // written in at most twice its source bytes (a raw surrogate becomes a six-byte escape), plus
-// line breaks and indentation: some per tape word, none deeper than the document nests.
+// line breaks and indentation: some per tape word, none deeper than the document nests inside
+// the array that gathers several nodes.
 bool resultSurelyFits(const std::vector<std::uint32_t>& nodes, const json::Document& document) {
   const json::Value root = document.root();
   std::uint64_t words = 0;
@@ -50,8 +51,9 @@ bool resultSurelyFits(const std::vector<std::uint32_t>& nodes, const json::Docum
     previousEnd = node + width;
     words += width;
   }
-  const std::uint64_t line = 4 + 2 * static_cast<std::uint64_t>(document.depth());
-  const std::uint64_t bound = 2 * root.source().size() + 2 * words * line + 4 * nodes.size() + 2;
+  const std::uint64_t bound = 2 * root.source().size() +
+                              json::prettyWhitespaceBound(words, document.depth() + 1) +
+                              4 * nodes.size() + 2;
   return bound <= CappedSink::kDefaultCap;
 }
 
