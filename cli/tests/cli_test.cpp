@@ -13,6 +13,7 @@
 #include "cli/terminal_sink.h"
 #include "core/command.h"
 #include "tests/support/cli_run.h"
+#include "tests/support/temp_path.h"
 
 namespace quillbarn {
 namespace {
@@ -43,7 +44,7 @@ TEST(Cli, TextSubcommandsReadStandardInputOrAFile) {
   EXPECT_EQ(formatted.status, 0);
   EXPECT_EQ(formatted.out, "{\n  \"b\": [\n    1,\n    2\n  ],\n  \"a\": null\n}");
 
-  const std::string path = testing::TempDir() + "quillbarn_cli_input.json";
+  const std::string path = tempPath("cli_input.json");
   std::ofstream(path) << "{ \"x\" : \"\\ud800\" }\n";
   const CliRun minified = runCliWith({"json", "minify", path});
   EXPECT_EQ(minified.status, 0);
@@ -114,7 +115,7 @@ TEST(InputText, StopsAnEndlessSourceAtItsBound) {
   EXPECT_FALSE(text.readFile("/dev/zero", message));
   EXPECT_EQ(message, "输入超过 1000 字节");
   // A regular file past the bound is refused the same way.
-  const std::string path = testing::TempDir() + "quillbarn_cli_large.txt";
+  const std::string path = tempPath("cli_large.txt");
   std::ofstream(path) << std::string(1001, 'x');
   EXPECT_FALSE(InputText(1000).readFile(path, message));
   EXPECT_EQ(message, "输入超过 1000 字节");
@@ -125,7 +126,7 @@ TEST(InputText, StopsAnEndlessSourceAtItsBound) {
 TEST(InputText, AFileThatShrinksWhileReadIsReadNotCrashedOn) {
   // A mapped file that shrinks under its reader ends the process with SIGBUS; a read one yields
   // what the file held as it was read (the kernel may show the cut page's tail as zeros).
-  const std::string path = testing::TempDir() + "quillbarn_cli_shrinking.txt";
+  const std::string path = tempPath("cli_shrinking.txt");
   const std::string content(64 << 20, 'y');
   std::ofstream(path) << content;
   std::thread truncate([&path] { ::truncate(path.c_str(), 1000); });

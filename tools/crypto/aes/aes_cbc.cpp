@@ -1,7 +1,5 @@
 #include "tools/crypto/aes/aes_cbc.h"
 
-#include <algorithm>
-
 namespace quillbarn {
 namespace {
 
@@ -84,21 +82,16 @@ bool aesCbcDecrypt(std::string_view key, std::string_view iv, std::string_view c
 
 std::size_t aesCbcPaddingLength(std::string_view key, std::string_view lastTwo) {
   constexpr std::size_t kBlock = AesCbc::kBlock;
-  AesCbc cipher(key, lastTwo.substr(0, kBlock), false, false);
+  if (lastTwo.size() != 2 * kBlock) return 0;
+  // The padded cipher holds the last block back and checks its padding at the end: what it keeps
+  // of the block tells the padding's length.
+  AesCbc cipher(key, lastTwo.substr(0, kBlock), false);
+  if (!cipher.ok()) return 0;
   SecretString block;
   block.resize(2 * kBlock);
-  if (!cipher.ok() ||
-      cipher.update(lastTwo.substr(kBlock), block.data()) != static_cast<long long>(kBlock)) {
-    return 0;
-  }
-  // 1 to 16 bytes, each holding their count.
-  const auto padding = static_cast<unsigned char>(block.view()[kBlock - 1]);
-  if (padding == 0 || padding > kBlock) return 0;
-  const std::string_view last = block.view().substr(0, kBlock);
-  const bool whole = std::all_of(last.end() - padding, last.end(), [padding](char c) {
-    return static_cast<unsigned char>(c) == padding;
-  });
-  return whole ? padding : 0;
+  const long long body = cipher.update(lastTwo.substr(kBlock), block.data());
+  const long long last = body < 0 ? -1 : cipher.finish(block.data() + body);
+  return last < 0 ? 0 : kBlock - static_cast<std::size_t>(body + last);
 }
 
 }  // namespace quillbarn

@@ -1,12 +1,12 @@
 // The crypto tools' quillbarn-cli subcommands: secrets come from a file or standard input only.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/cli_run.h"
+#include "tests/support/temp_path.h"
 #include "tools/crypto/hmac/hmac.h"
 #include "tools/crypto/tests/test_support.h"
 
@@ -21,11 +21,9 @@ CliRun run(std::vector<std::string_view> args, std::string_view input = "") {
 
 class CryptoCli : public testing::Test {
  protected:
-  // A file holding `text`, removed after the test; named by the process too, as CTest runs
-  // tests side by side.
+  // A file holding `text`, removed after the test.
   std::string file(const std::string& name, const std::string& text) {
-    const std::string path =
-        testing::TempDir() + "quillbarn_crypto_cli_" + std::to_string(getpid()) + "_" + name;
+    const std::string path = tempPath("crypto_cli_" + name);
     std::ofstream(path, std::ios::binary) << text;
     paths_.push_back(path);
     return path;

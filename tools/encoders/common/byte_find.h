@@ -15,19 +15,23 @@
 
 namespace quillbarn {
 
+#if QUILLBARN_FIND_SSE2
+// A bit for each of the sixteen bytes that is one of `Stops`, lowest byte first.
+template <unsigned char... Stops>
+std::uint32_t stopMask(__m128i bytes) {
+  __m128i hit = _mm_setzero_si128();
+  ((hit = _mm_or_si128(hit, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(Stops))))), ...);
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(hit));
+}
+#endif
+
 // First p in [p, end) whose byte is one of `Stops`, or end.
 template <unsigned char... Stops>
 const char* findAnyOf(const char* p, const char* end) {
 #if QUILLBARN_FIND_SSE2
-  while (end - p >= 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    __m128i hit = _mm_setzero_si128();
-    ((hit = _mm_or_si128(hit, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(Stops))))),
-     ...);
-    if (const auto mask = static_cast<std::uint32_t>(_mm_movemask_epi8(hit))) {
-      return p + std::countr_zero(mask);
-    }
-    p += 16;
+  for (; end - p >= 16; p += 16) {
+    const auto mask = stopMask<Stops...>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+    if (mask != 0) return p + std::countr_zero(mask);
   }
 #endif
   for (; p < end; ++p) {
@@ -35,24 +39,6 @@ const char* findAnyOf(const char* p, const char* end) {
     if (((c == Stops) || ...)) return p;
   }
   return end;
-}
-
-// How many bytes from p on, in whole blocks of sixteen, hold none of `Stops`: the caller copies
-// them at once and looks at the next block byte by byte.
-template <unsigned char... Stops>
-std::size_t plainPrefix(const char* p, const char* end) {
-  const char* const start = p;
-#if QUILLBARN_FIND_SSE2
-  while (end - p >= 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    __m128i hit = _mm_setzero_si128();
-    ((hit = _mm_or_si128(hit, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(Stops))))),
-     ...);
-    if (_mm_movemask_epi8(hit) != 0) break;
-    p += 16;
-  }
-#endif
-  return static_cast<std::size_t>(p - start);
 }
 
 // Copies the bytes from p up to the first of `Stops` (or `end`) to `out` and returns how many
@@ -65,10 +51,7 @@ std::size_t copyUntilAnyOf(const char* p, const char* end, char* out) {
   for (; end - p >= 16; p += 16, out += 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
-    __m128i hit = _mm_setzero_si128();
-    ((hit = _mm_or_si128(hit, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(Stops))))),
-     ...);
-    if (const auto mask = static_cast<std::uint32_t>(_mm_movemask_epi8(hit))) {
+    if (const auto mask = stopMask<Stops...>(bytes)) {
       return static_cast<std::size_t>(p - start) + std::countr_zero(mask);
     }
   }

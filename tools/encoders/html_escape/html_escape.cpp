@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "tools/encoders/common/byte_find.h"
 #include "tools/encoders/common/chunk_writer.h"

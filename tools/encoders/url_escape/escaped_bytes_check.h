@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <string_view>
 
 #include "core/text/utf8.h"
+#include "core/text/utf8_joiner.h"
 
 namespace quillbarn {
 
@@ -20,7 +20,7 @@ class EscapedBytesCheck {
   char* room() { return buffer_.data() + used_; }
   void commit(std::size_t bytes) {
     used_ += bytes;
-    if (used_ >= kBuffer) checkWholeCharacters();
+    if (used_ >= kBuffer) checkBuffer();
   }
   void add(char byte) {
     *room() = byte;
@@ -28,30 +28,26 @@ class EscapedBytesCheck {
   }
 
   bool valid() {
-    checkWholeCharacters();
-    return valid_ && isValidUtf8(std::string_view(buffer_.data(), used_));
+    checkBuffer();
+    joiner_.finish([this](std::string_view run) { checkRun(run); });
+    return valid_;
   }
 
  private:
   static constexpr std::size_t kBuffer = 4096;
 
-  // Checks the buffer up to the last byte that starts a character (a sequence cut there is
-  // completed by what comes later) and keeps the rest.
-  void checkWholeCharacters() {
-    std::size_t cut = used_;
-    for (std::size_t back = 1; back <= 4 && back <= used_; ++back) {
-      if ((static_cast<unsigned char>(buffer_[used_ - back]) & 0xC0) != 0x80) {
-        cut = used_ - back;
-        break;
-      }
-    }
-    valid_ = valid_ && isValidUtf8(std::string_view(buffer_.data(), cut));
-    std::memmove(buffer_.data(), buffer_.data() + cut, used_ - cut);
-    used_ -= cut;
+  // The joiner holds back a character cut by the end of the buffer, so each run it hands on is
+  // checked by itself with the result the whole would give.
+  void checkBuffer() {
+    joiner_.add(std::string_view(buffer_.data(), used_),
+                [this](std::string_view run) { checkRun(run); });
+    used_ = 0;
   }
+  void checkRun(std::string_view run) { valid_ = valid_ && isValidUtf8(run); }
 
   std::array<char, kBuffer + kSlack> buffer_;
   std::size_t used_ = 0;
+  Utf8Joiner joiner_;
   bool valid_ = true;
 };
 

@@ -5,9 +5,9 @@
 #include <bit>
 #include <cstdint>
 
+#include "core/text/vector_intrinsics.h"
 #include "tools/encoders/common/byte_find.h"
 #include "tools/encoders/common/hex_digit.h"
-#include "core/text/vector_intrinsics.h"
 
 namespace quillbarn {
 namespace {
@@ -59,8 +59,6 @@ alignas(64) constexpr std::array<std::array<std::uint8_t, 64>, 2> kLanesOn = [] 
 
 constexpr std::size_t kPrefetchAhead = 1024;
 
-QUILLBARN_TARGET_AVX512 __m512i load64(const void* p) { return _mm512_loadu_si512(p); }
-
 // Per byte its hex value (below 16), and which bytes are hex digits.
 struct HexValues {
   __m512i values;
@@ -77,8 +75,8 @@ QUILLBARN_TARGET_AVX512 HexValues hexValues(__m512i bytes, __m512i tableLow, __m
 
 QUILLBARN_TARGET_AVX512 char* percentDecodeAvx512(const char* p, const char* end, char* out,
                                                   EscapedBytesCheck& check) {
-  const __m512i tableLow = load64(kHexValueAscii.data());
-  const __m512i tableHigh = load64(kHexValueAscii.data() + 64);
+  const __m512i tableLow = _mm512_loadu_si512(kHexValueAscii.data());
+  const __m512i tableHigh = _mm512_loadu_si512(kHexValueAscii.data() + 64);
   const __m512i space = _mm512_set1_epi8(' ');
   const auto size = static_cast<std::size_t>(end - p);
   std::size_t at = 0;
@@ -87,8 +85,8 @@ QUILLBARN_TARGET_AVX512 char* percentDecodeAvx512(const char* p, const char* end
   for (; size - at >= 128; at += 64) {
     // Asked for well ahead: the loop is too busy for the processor to fetch far enough itself.
     _mm_prefetch(p + std::min(at + kPrefetchAhead, size - 1), _MM_HINT_T0);
-    const __m512i bytes = load64(p + at);
-    const __m512i next = load64(p + at + 64);
+    const __m512i bytes = _mm512_loadu_si512(p + at);
+    const __m512i next = _mm512_loadu_si512(p + at + 64);
     const std::uint64_t escapes = _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('%'));
     const std::uint64_t nextEscapes = _mm512_cmpeq_epi8_mask(next, _mm512_set1_epi8('%'));
     const std::uint64_t digits = escapes << 1 | escapes << 2 | carriedDigits;
@@ -96,10 +94,10 @@ QUILLBARN_TARGET_AVX512 char* percentDecodeAvx512(const char* p, const char* end
     const HexValues hex = hexValues(bytes, tableLow, tableHigh);
     const HexValues nextHex = hexValues(next, tableLow, tableHigh);
     if ((digits & ~hex.digits) != 0 || (nextDigits & ~nextHex.digits) != 0) return nullptr;
-    const __m512i high =
-        _mm512_permutex2var_epi8(hex.values, load64(kLanesOn[0].data()), nextHex.values);
-    const __m512i low =
-        _mm512_permutex2var_epi8(hex.values, load64(kLanesOn[1].data()), nextHex.values);
+    const __m512i high = _mm512_permutex2var_epi8(
+        hex.values, _mm512_loadu_si512(kLanesOn[0].data()), nextHex.values);
+    const __m512i low = _mm512_permutex2var_epi8(hex.values, _mm512_loadu_si512(kLanesOn[1].data()),
+                                                 nextHex.values);
     // Digits are below 16, so the shift moves nothing into the next lane.
     const __m512i decoded =
         _mm512_or_si512(_mm512_slli_epi16(_mm512_and_si512(high, _mm512_set1_epi8(0x0F)), 4), low);

@@ -87,15 +87,13 @@ constexpr std::size_t kPrefetchAhead = 2048;
 constexpr std::uint64_t kFirstLanes = 0x249249249249;
 constexpr std::uint64_t kHighDigitLanes = kFirstLanes << 1;
 
-QUILLBARN_TARGET_AVX512 __m512i load64(const void* p) { return _mm512_loadu_si512(p); }
-
 }  // namespace
 
 QUILLBARN_TARGET_AVX512 char* percentEncodeAvx512(const unsigned char* p, const unsigned char* end,
                                                   char* out) {
-  const __m512i staysLow = load64(kStaysAscii.data());
-  const __m512i staysHigh = load64(kStaysAscii.data() + 64);
-  const __m512i hexDigits = load64(kHexDigitsFourTimes.data());
+  const __m512i staysLow = _mm512_loadu_si512(kStaysAscii.data());
+  const __m512i staysHigh = _mm512_loadu_si512(kStaysAscii.data() + 64);
+  const __m512i hexDigits = _mm512_loadu_si512(kHexDigitsFourTimes.data());
   constexpr __mmask64 kSecondCopy = 0xFFFFFFFF00000000;
   const auto size = static_cast<std::size_t>(end - p);
   for (std::size_t at = 0; at < size; at += 64) {
@@ -119,8 +117,8 @@ QUILLBARN_TARGET_AVX512 char* percentEncodeAvx512(const unsigned char* p, const 
                            _mm512_set1_epi8(0x0F));
       const __m512i digits = _mm512_shuffle_epi8(hexDigits, nibbles);
       for (unsigned group = 2 * half; group < 2 * half + 2; ++group) {
-        const __m512i lanes =
-            _mm512_permutex2var_epi8(firstLanes, load64(kGroupLanes[group].data()), digits);
+        const __m512i lanes = _mm512_permutex2var_epi8(
+            firstLanes, _mm512_loadu_si512(kGroupLanes[group].data()), digits);
         const std::uint64_t highDigits = _pdep_u64(escaped >> (16 * group), kHighDigitLanes);
         const __mmask64 keep =
             _pdep_u64(present >> (16 * group), kFirstLanes) | highDigits | highDigits << 1;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/cli_run.h"
+#include "tests/support/temp_path.h"
 
 namespace quillbarn {
 namespace {
@@ -102,7 +103,7 @@ std::string readFile(const std::string& path) {
 
 // Read in chunks: a file longer than one chunk hashes as the whole of it.
 TEST(GeneratorCliFiles, HashReadsAFileInChunks) {
-  const std::string path = testing::TempDir() + "quillbarn_hash_input.bin";
+  const std::string path = tempPath("hash_input.bin");
   std::ofstream(path, std::ios::binary) << std::string(1000000, 'a');
   const CliRun result = runCliWith({"hash", "sha256", path});
   EXPECT_EQ(result.out, "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0\n");
@@ -111,7 +112,7 @@ TEST(GeneratorCliFiles, HashReadsAFileInChunks) {
 
 // Reads the written picture back with zbarimg when it is installed.
 TEST(GeneratorCliFiles, QrWritesAPictureThatReadsBack) {
-  const std::string path = testing::TempDir() + "quillbarn_qr.png";
+  const std::string path = tempPath("qr.png");
   const std::string text = "匠匣 https://example.com/?a=1&b=2";
   const CliRun result = runCliWith({"qr", text, "-o", path});
   ASSERT_EQ(result.status, 0) << result.err;

@@ -1,6 +1,5 @@
 // The text tools' quillbarn-cli subcommands: FILE or standard input, results and messages.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/cli_run.h"
+#include "tests/support/temp_path.h"
 
 namespace quillbarn {
 namespace {
@@ -30,10 +30,8 @@ constexpr const char* kFileB = "one\n2\nthree\n";
 class TextCli : public testing::TestWithParam<Case> {};
 
 TEST_P(TextCli, PrintsTheResultOrTheMessage) {
-  // Named by the process: CTest runs the cases side by side, each in a process of its own.
-  const std::string stem = testing::TempDir() + "quillbarn_text_cli_" + std::to_string(getpid());
-  const std::string pathA = stem + "_a.txt";
-  const std::string pathB = stem + "_b.txt";
+  const std::string pathA = tempPath("text_cli_a.txt");
+  const std::string pathB = tempPath("text_cli_b.txt");
   std::ofstream(pathA) << kFileA;
   std::ofstream(pathB) << kFileB;
   std::vector<std::string> args = GetParam().args;
