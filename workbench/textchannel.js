@@ -12,7 +12,7 @@ import {nextTask} from './nexttask.js';
 import {TextPieces} from './textpieces.js';
 import {pairSafeEnd} from './utf16.js';
 
-const SLICE = 1 << 22;  // code units or bytes per step, and code units per request
+const SLICE = 1 << 21;  // code units or bytes per step, and code units per request
 const LONE_SURROGATE = /[\uD800-\uDFFF]/gu;  // with the u flag a pair never matches
 const encoder = new TextEncoder();
 
