@@ -53,7 +53,7 @@ const std::string& jsonDocument() {
 const std::string& yamlDocument() {
   static const std::string text = [] {
     quillbarn::StringSink yaml;
-    if (quillbarn::jsonToYaml(jsonDocument(), yaml)) std::abort();
+    if (!quillbarn::jsonToYaml(jsonDocument(), yaml)) std::abort();
     return yaml.text;
   }();
   return text;

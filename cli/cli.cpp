@@ -7,25 +7,31 @@
 
 #include "cli/input_text.h"
 #include "cli/terminal_sink.h"
+#include "core/cli/input.h"
 #include "core/command.h"
-#include "tools/command_table.h"
+#include "tools/tool_table.h"
 
 namespace quillbarn {
 namespace {
 
-constexpr int kFailure = 1;
-constexpr int kUsageError = 2;
+// What follows the words of a text or query operation's subcommand; empty for other commands.
+std::string_view operandsOf(const ToolCommand& command) {
+  if (std::holds_alternative<TextOperation>(command.run)) return "[文件]";
+  if (std::holds_alternative<QueryOperation>(command.run)) return "表达式 [文件]";
+  return "";
+}
 
 std::string usageText() {
   std::string usage =
       "用法:\n"
       "  quillbarn-cli list                       列出所有命令\n"
       "  quillbarn-cli invoke 命令 [JSON参数]     调用命令，输出 JSON 结果\n";
-  for (const TextCommand& command : textCommands()) {
-    usage += "  quillbarn-cli " + std::string(command.cliGroup) + " " +
-             std::string(command.cliVerb) + " [文件]\n";
+  for (const ToolCommand& command : toolCommands()) {
+    if (command.cli.empty()) continue;
+    usage += "  quillbarn-cli " + std::string(command.cli) + " " +
+             std::string(operandsOf(command)) + "\n";
   }
-  for (const CliCommand& command : cliCommands()) {
+  for (const CliCommand& command : toolSubcommands()) {
     usage +=
         "  quillbarn-cli " + std::string(command.name) + " " + std::string(command.synopsis) + "\n";
   }
@@ -80,12 +86,12 @@ class StreamIo final : public CliIo {
 
   int fail(std::string_view message) override {
     printError(std::string(message) + "\n");
-    return kFailure;
+    return kCliFailure;
   }
 
   int usage() override {
     printError(usageText());
-    return kUsageError;
+    return kCliUsageError;
   }
 
   // Ends a run that returned `status`: a result that did not reach the output fails it. A
@@ -113,14 +119,37 @@ class StreamIo final : public CliIo {
   std::list<InputText> inputs_;  // stable addresses: each text stays valid while the run lasts
 };
 
-// `GROUP VERB [FILE]`: the result is written exactly, with no final line feed.
-int runTextCommand(const TextCommand& command, std::string_view path, StreamIo& io) {
-  const std::optional<std::string_view> text = io.readInput(path);
-  if (!text) return kFailure;
-  if (std::optional<std::string> failure = applyTextOperation(command.operation, *text, io.out())) {
-    return io.fail(*failure);
+// The number of leading `args` that are the words `cli` ("json format"), or 0.
+std::size_t wordsMatched(std::span<const std::string_view> args, std::string_view cli) {
+  std::size_t count = 0;
+  for (std::size_t start = 0; start <= cli.size(); ++count) {
+    const std::size_t end = std::min(cli.find(' ', start), cli.size());
+    if (count == args.size() || args[count] != cli.substr(start, end - start)) return 0;
+    start = end + 1;
   }
-  return 0;
+  return count;
+}
+
+// `WORDS [FILE]` or `WORDS EXPRESSION [FILE]`: the result is written exactly, with no final line
+// feed. nullopt when `args` do not fit the command.
+std::optional<int> runOperation(const ToolCommand& command, std::span<const std::string_view> args,
+                                StreamIo& io) {
+  const std::size_t words = command.cli.empty() ? 0 : wordsMatched(args, command.cli);
+  if (words == 0) return std::nullopt;
+  const auto operands = args.subspan(words);
+  if (const auto* text = std::get_if<TextOperation>(&command.run)) {
+    if (operands.size() > 1) return std::nullopt;
+    const std::optional<std::string_view> input =
+        io.readInput(operands.empty() ? "-" : operands[0]);
+    if (!input) return kCliFailure;
+    return cliStatus(io, applyTextOperation(*text, *input, io.out()));
+  }
+  const auto* query = std::get_if<QueryOperation>(&command.run);
+  if (!query || operands.empty() || operands.size() > 2) return std::nullopt;
+  const std::optional<std::string_view> input =
+      io.readInput(operands.size() == 2 ? operands[1] : "-");
+  if (!input) return kCliFailure;
+  return cliStatus(io, applyQueryOperation(*query, *input, operands[0], io.out()));
 }
 
 int invoke(std::string_view name, std::string_view argsJson, StreamIo& io) {
@@ -145,15 +174,13 @@ int dispatch(std::span<const std::string_view> args, StreamIo& io, bool& lineFor
   if (args[0] == "invoke" && (args.size() == 2 || args.size() == 3)) {
     return invoke(args[1], args.size() == 3 ? args[2] : "{}", io);
   }
-  if (args.size() == 2 || args.size() == 3) {
-    for (const TextCommand& command : textCommands()) {
-      if (command.cliGroup == args[0] && command.cliVerb == args[1]) {
-        lineForTerminal = true;
-        return runTextCommand(command, args.size() == 3 ? args[2] : "-", io);
-      }
+  for (const ToolCommand& command : toolCommands()) {
+    if (const std::optional<int> status = runOperation(command, args, io)) {
+      lineForTerminal = true;
+      return *status;
     }
   }
-  for (const CliCommand& command : cliCommands()) {
+  for (const CliCommand& command : toolSubcommands()) {
     if (command.name == args[0]) return command.run(io);
   }
   if (args[0] == "help" || args[0] == "--help" || args[0] == "-h") {

@@ -17,9 +17,9 @@ struct BytesReply {
 };
 
 // Reads `input` with `args` and writes the result's bytes to `output`; replies with the
-// result's fields (jsonReply) or a failure. May throw CommandError.
-using BytesHandler = CommandReply (*)(const CommandArgs& args, std::string_view input,
-                                      std::string& output);
+// result's fields (jsonReply) or a failure.
+using BytesHandler = CommandResult (*)(const CommandArgs& args, std::string_view input,
+                                       std::string& output);
 
 // Runs the bytes command `name`; any other command takes `input` (WTF-8) as its `text`, and its
 // result's bytes are the result text of a text command, else the reply's JSON (fields

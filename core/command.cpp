@@ -60,14 +60,14 @@ bool CommandArgs::boolean(std::string_view name) const {
   return require(name, isBoolean, "布尔值").kind() == json::Kind::kTrue;
 }
 
-CommandReply textReply(std::string_view wtf8) { return {true, json::quote(wtf8)}; }
+CommandResult textReply(std::string_view wtf8) { return json::quote(wtf8); }
 
-CommandReply jsonReply(const json::Document& document) {
-  return {true, json::toText(document.root(), json::Layout::kCompact)};
+CommandResult jsonReply(const json::Document& document) {
+  return json::toText(document.root(), json::Layout::kCompact);
 }
 
 CommandReply runCommand(std::string_view name, std::string_view argsJson,
-                        const std::function<CommandReply(const CommandArgs&)>& handler) {
+                        const std::function<CommandResult(const CommandArgs&)>& handler) {
   try {
     const json::ParseResult parsed = json::parse(argsJson);
     if (!parsed.ok()) {
@@ -78,7 +78,9 @@ CommandReply runCommand(std::string_view name, std::string_view argsJson,
     if (args.kind() != json::Kind::kObject) {
       return {false, "命令 " + std::string(name) + " 的参数必须是 JSON 对象"};
     }
-    return handler(CommandArgs(name, args));
+    CommandResult result = handler(CommandArgs(name, args));
+    if (!result) return {false, std::move(result.error().message)};
+    return {true, std::move(*result)};
   } catch (const CommandError& error) {
     return {false, error.what()};
   } catch (const std::bad_alloc&) {
@@ -86,21 +88,39 @@ CommandReply runCommand(std::string_view name, std::string_view argsJson,
   }
 }
 
-CommandReply runTextOperation(const CommandArgs& args, TextOperation operation) {
+CommandResult runTextOperation(const CommandArgs& args, TextOperation operation) {
   const std::string text = args.string("text");
   StringSink result;
-  if (std::optional<std::string> message = applyTextOperation(operation, text, result)) {
-    return {false, *message};
+  if (Expected<> done = applyTextOperation(operation, text, result); !done) {
+    return std::unexpected(std::move(done.error()));
   }
   return textReply(result.text);
 }
 
-std::optional<std::string> applyTextOperation(TextOperation operation, std::string_view input,
-                                              TextSink& out) {
+CommandResult runQueryOperation(const CommandArgs& args, QueryOperation operation) {
+  const std::string document = args.string("document");
+  const std::string expression = args.string("expression");
+  StringSink result;
+  if (Expected<> done = applyQueryOperation(operation, document, expression, result); !done) {
+    return std::unexpected(std::move(done.error()));
+  }
+  return textReply(result.text);
+}
+
+Expected<> applyTextOperation(TextOperation operation, std::string_view input, TextSink& out) {
   try {
     return operation(input, out);
   } catch (const std::bad_alloc&) {
-    return kOutOfMemory;
+    return failure(kOutOfMemory);
+  }
+}
+
+Expected<> applyQueryOperation(QueryOperation operation, std::string_view document,
+                               std::string_view expression, TextSink& out) {
+  try {
+    return operation(document, expression, out);
+  } catch (const std::bad_alloc&) {
+    return failure(kOutOfMemory);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/failure.h"
 #include "core/json/json.h"
 #include "core/text/text_sink.h"
 
@@ -30,7 +31,8 @@ std::vector<std::string_view> commandNames();
 
 // --- For the commands themselves ---
 
-// Thrown inside a command to reject the call with a user-facing message.
+// Thrown by CommandArgs when an argument is missing or of the wrong kind; runCommand turns it into
+// the reply's message. Commands themselves fail by returning a Failure.
 class CommandError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -61,29 +63,43 @@ class CommandArgs {
   json::Value object_;
 };
 
-using CommandHandler = CommandReply (*)(const CommandArgs& args);
+// What a command gives back: its result as JSON text, or the message.
+using CommandResult = Expected<std::string>;
 
-// A successful reply whose result is the JSON string `wtf8`.
-CommandReply textReply(std::string_view wtf8);
-// A successful reply whose result is the value `document` (built with json::Builder).
-CommandReply jsonReply(const json::Document& document);
+using CommandHandler = CommandResult (*)(const CommandArgs& args);
 
-// Parses `argsJson`, checks that it is an object and runs `handler`, turning CommandError and
-// exhaustion of memory into messages.
+// A result that is the JSON string `wtf8`.
+CommandResult textReply(std::string_view wtf8);
+// A result that is the value `document` (built with json::Builder).
+CommandResult jsonReply(const json::Document& document);
+
+// Parses `argsJson`, checks that it is an object and runs `handler`, turning its failure,
+// CommandError and exhaustion of memory into the reply's message.
 CommandReply runCommand(std::string_view name, std::string_view argsJson,
-                        const std::function<CommandReply(const CommandArgs&)>& handler);
+                        const std::function<CommandResult(const CommandArgs&)>& handler);
 
-// A text operation: reads `input` and writes its result to `out`, or returns the message its
-// tool shows (having written nothing). Tools that turn one text into another provide one; the
-// table makes each a command taking {text} and a quillbarn-cli subcommand.
-using TextOperation = std::optional<std::string> (*)(std::string_view input, TextSink& out);
+// A text operation: reads `input` and writes its result to `out`, or fails with the message its
+// tool shows (having written nothing). The table makes each a command taking {text} and a
+// quillbarn-cli subcommand `WORDS [FILE]`.
+using TextOperation = Expected<> (*)(std::string_view input, TextSink& out);
+
+// A query of a document: writes what `expression` selects in `document` to `out`. The table makes
+// each a command taking {document, expression} and a subcommand `WORDS EXPRESSION [FILE]`.
+using QueryOperation = Expected<> (*)(std::string_view document, std::string_view expression,
+                                      TextSink& out);
 
 // Runs a text operation, turning exhaustion of memory into the message the window shows for it.
-std::optional<std::string> applyTextOperation(TextOperation operation, std::string_view input,
-                                              TextSink& out);
+Expected<> applyTextOperation(TextOperation operation, std::string_view input, TextSink& out);
+
+// The same for a query.
+Expected<> applyQueryOperation(QueryOperation operation, std::string_view document,
+                               std::string_view expression, TextSink& out);
 
 // Runs a text operation as a command: reads the argument `text`, replies with the result as a
 // JSON string or with the operation's message.
-CommandReply runTextOperation(const CommandArgs& args, TextOperation operation);
+CommandResult runTextOperation(const CommandArgs& args, TextOperation operation);
+
+// Runs a query as a command on the arguments `document` and `expression`.
+CommandResult runQueryOperation(const CommandArgs& args, QueryOperation operation);
 
 }  // namespace quillbarn

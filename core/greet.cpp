@@ -2,7 +2,7 @@
 
 namespace quillbarn {
 
-CommandReply greet(const CommandArgs& args) {
+CommandResult greet(const CommandArgs& args) {
   const std::string name = args.string("name");
   return textReply("你好，" + name + "！这是来自匠匣宿主程序的问候。");
 }

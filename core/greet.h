@@ -5,6 +5,6 @@
 namespace quillbarn {
 
 // The host's own command: {name} -> a one-line greeting from the host.
-CommandReply greet(const CommandArgs& args);
+CommandResult greet(const CommandArgs& args);
 
 }  // namespace quillbarn

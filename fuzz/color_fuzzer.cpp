@@ -9,7 +9,7 @@
 #include "tools/converters/color/color.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace quillbarn::converters;
+  using namespace quillbarn;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   Rgb color{};
   const Conversion conversion = convertColor(text, &color);

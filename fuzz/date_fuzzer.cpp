@@ -11,7 +11,7 @@
 #include "tools/converters/date/date_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace quillbarn::converters;
+  using namespace quillbarn;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const Conversion conversion = convertDate(text);
   if (!conversion.ok()) return 0;

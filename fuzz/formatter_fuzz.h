@@ -13,9 +13,9 @@ namespace quillbarn {
 
 inline void expectStableRewrite(TextOperation operation, std::string_view text) {
   StringSink once;
-  if (operation(text, once) || once.text.empty()) return;
+  if (!operation(text, once) || once.text.empty()) return;
   StringSink twice;
-  if (operation(once.text, twice)) std::abort();
+  if (!operation(once.text, twice)) std::abort();
   if (twice.text != once.text) std::abort();
 }
 

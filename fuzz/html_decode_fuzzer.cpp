@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   quillbarn::StringSink decoded;
-  if (quillbarn::decodeHtml(text, decoded)) std::abort();
+  if (!quillbarn::decodeHtml(text, decoded)) std::abort();
   // Escaping, then decoding, gives the text back where it holds no CR or NUL (which decoding
   // turns into line feeds and U+FFFD).
   if (!quillbarn::isValidUtf8(text) ||

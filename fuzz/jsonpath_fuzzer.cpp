@@ -37,8 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Small inputs only: the tool's own limits allow a long run.
   if (size <= 256) {
     quillbarn::StringSink out;
-    const auto message = quillbarn::queryJsonPath(document, expression, out);
-    if (message ? (message->empty() || !out.text.empty()) : out.text.empty()) std::abort();
+    const quillbarn::Expected<> result = quillbarn::queryJsonPath(document, expression, out);
+    if (result ? out.text.empty() : (result.error().message.empty() || !out.text.empty())) {
+      std::abort();
+    }
   }
   return 0;
 }

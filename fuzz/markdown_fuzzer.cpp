@@ -14,7 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   quillbarn::StringSink html;
-  if (quillbarn::renderMarkdown(text, html)) std::abort();
+  if (!quillbarn::renderMarkdown(text, html)) std::abort();
   for (const std::string_view tag : {"<script", "<iframe", "<!--", "<style", "<svg", "<div"}) {
     if (html.text.find(tag) != std::string::npos) std::abort();
   }

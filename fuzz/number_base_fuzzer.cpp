@@ -10,7 +10,7 @@
 #include "tools/converters/number_base/number_base.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace quillbarn::converters;
+  using namespace quillbarn;
   if (size == 0) return 0;
   constexpr int kBases[] = {2, 8, 10, 16};
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);

@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   quillbarn::StringSink unescaped;
-  if (quillbarn::unescapeUnicode(text, unescaped)) std::abort();
+  if (!quillbarn::unescapeUnicode(text, unescaped)) std::abort();
   if (!quillbarn::isValidUtf8(text)) return 0;
   quillbarn::StringSink escaped;
   quillbarn::escapeUnicode(text, escaped);

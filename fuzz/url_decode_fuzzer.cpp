@@ -38,12 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 #endif
   quillbarn::StringSink decoded;
-  if (quillbarn::decodeUrl(text, decoded)) return 0;
+  if (!quillbarn::decodeUrl(text, decoded)) return 0;
   if (!quillbarn::isValidUtf8(text)) return 0;
   if (!quillbarn::isValidUtf8(decoded.text)) std::abort();
   quillbarn::StringSink encoded;
-  if (quillbarn::encodeUrl(decoded.text, encoded)) std::abort();
+  if (!quillbarn::encodeUrl(decoded.text, encoded)) std::abort();
   quillbarn::StringSink back;
-  if (quillbarn::decodeUrl(encoded.text, back) || back.text != decoded.text) std::abort();
+  if (!quillbarn::decodeUrl(encoded.text, back) || back.text != decoded.text) std::abort();
   return 0;
 }

@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #endif
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   quillbarn::StringSink encoded;
-  if (quillbarn::encodeUrl(text, encoded)) return 0;  // not UTF-8
+  if (!quillbarn::encodeUrl(text, encoded)) return 0;  // not UTF-8
   quillbarn::StringSink back;
-  if (quillbarn::decodeUrl(encoded.text, back) || back.text != text) std::abort();
+  if (!quillbarn::decodeUrl(encoded.text, back) || back.text != text) std::abort();
   return 0;
 }

@@ -13,7 +13,7 @@ void writeClipboardFromArgs(JSCContext* jsContext, std::string_view argsJson,
   const CommandReply checked =
       runCommand(writeClipboardCommand, argsJson, [&text](const CommandArgs& args) {
         text = toUtf8(args.string("text"));
-        return CommandReply{true, "null"};
+        return CommandResult("null");
       });
   if (!checked.ok) {
     webkit_script_message_reply_return_error_message(reply, checked.text.c_str());

@@ -119,12 +119,12 @@ void openUrlFromArgs(JSCContext* jsContext, std::string_view argsJson,
                      WebKitScriptMessageReply* reply) {
   std::string url;
   const CommandReply checked =
-      runCommand(openUrlCommand, argsJson, [&url](const CommandArgs& args) {
+      runCommand(openUrlCommand, argsJson, [&url](const CommandArgs& args) -> CommandResult {
         url = args.string("url");
         if (!isOpenableExternalUrl(url)) {
-          throw CommandError("命令 open_url 只能打开 http、https、mailto 和 tel 链接");
+          return failure("命令 open_url 只能打开 http、https、mailto 和 tel 链接");
         }
-        return CommandReply{true, "null"};
+        return "null";
       });
   if (!checked.ok) {
     webkit_script_message_reply_return_error_message(reply, checked.text.c_str());

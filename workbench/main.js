@@ -9,7 +9,7 @@ import {attachSearchHandlers} from './search.js';
 import {attachSettingsEntry, restorePreferences} from './settings.js';
 import {attachNavigationHandlers, renderCategories} from './sidebar.js';
 
-export {toolViews} from '../tools/views.js';
+export {toolViews} from 'quillbarn:tool-views';
 export {invoke} from './bridge.js';
 export {categories, findTool, getAllTools, getFilteredCategories, getFilteredTools} from './catalogue.js';
 export {goBackToGrid, initToolEvents, openToolDetail, renderTools, showToolDetail} from './content.js';

@@ -1,6 +1,6 @@
 // View builders and handler set-ups of every catalogue tool, keyed by display name. Tools
 // without a view of their own get the placeholder view and no set-up.
-import {toolViews} from '../tools/views.js';
+import {toolViews} from 'quillbarn:tool-views';
 
 import {getAllTools} from './catalogue.js';
 import {createDefaultToolView} from './viewkit.js';

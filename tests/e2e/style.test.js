@@ -1,15 +1,14 @@
 // The look in the real window: palettes, narrow-page rules, card clamping, the collapsed rail
 // and the line icons, read back as computed styles.
 import assert from 'node:assert/strict';
-import {readFileSync} from 'node:fs';
 import {beforeEach, describe, test} from 'node:test';
 
 import {icon, iconKeys} from '../../workbench/icons.js';
 
 import {reloadPage, useApp} from './lib/use-app.js';
+import {catalogue as readCatalogue} from '../../tools/declarations.mjs';
 
-const catalogue =
-    JSON.parse(readFileSync(new URL('../../workbench/catalogue.json', import.meta.url), 'utf8'));
+const catalogue = readCatalogue();
 
 // Token, light value, dark value, as the computed custom property reads.
 const PALETTE = [

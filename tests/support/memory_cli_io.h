@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/cli/cli_io.h"
 #include "core/text/text_sink.h"
-#include "tools/command_table.h"
 
 namespace quillbarn {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-namespace quillbarn::converters {
+namespace quillbarn {
 
 // One line of a converter's result: a label such as "HEX:" and its value. A result of a single
 // line has an empty label.
@@ -22,4 +22,4 @@ struct Conversion {
   static Conversion failure(std::string message) { return {{}, std::move(message)}; }
 };
 
-}  // namespace quillbarn::converters
+}  // namespace quillbarn

@@ -9,7 +9,7 @@
 #include "tools/converters/number_base/number_base.h"
 #include "tools/converters/temperature/temperature.h"
 
-namespace quillbarn::converters {
+namespace quillbarn {
 namespace {
 
 constexpr const char* kBadBase = "进制必须是 2、8、10 或 16";
@@ -37,8 +37,8 @@ void addRows(json::Builder& builder, const std::vector<Row>& rows) {
   builder.end();
 }
 
-CommandReply rowsReply(const Conversion& conversion) {
-  if (!conversion.ok()) return {false, conversion.error};
+CommandResult rowsReply(const Conversion& conversion) {
+  if (!conversion.ok()) return failure(conversion.error);
   json::Builder builder;
   builder.beginObject();
   addRows(builder, conversion.rows);
@@ -46,8 +46,8 @@ CommandReply rowsReply(const Conversion& conversion) {
   return jsonReply(std::move(builder).finish());
 }
 
-CommandReply lineReply(const Conversion& conversion) {
-  if (!conversion.ok()) return {false, conversion.error};
+CommandResult lineReply(const Conversion& conversion) {
+  if (!conversion.ok()) return failure(conversion.error);
   return textReply(conversion.rows.front().value);
 }
 
@@ -107,32 +107,32 @@ int runTwoUnitCli(CliIo& io, bool (*accepts)(std::string_view), const char* mess
 
 }  // namespace
 
-CommandReply dateCommand(const CommandArgs& args) {
+CommandResult dateConvertCommand(const CommandArgs& args) {
   return rowsReply(convertDate(args.string("text")));
 }
 
-CommandReply baseCommand(const CommandArgs& args) {
+CommandResult baseConvertCommand(const CommandArgs& args) {
   const std::optional<int> base = baseOf(std::to_string(args.integer("base", 2, 16)));
   if (!base) throw CommandError(kBadBase);
   return rowsReply(convertNumberBase(args.string("text"), *base));
 }
 
-CommandReply durationCommand(const CommandArgs& args) {
+CommandResult durationConvertCommand(const CommandArgs& args) {
   const std::string from = unitArgument(args, "from", isDurationUnit, kBadDurationUnit);
   const std::string to = unitArgument(args, "to", isDurationUnit, kBadDurationUnit);
   return lineReply(convertDuration(args.string("text"), from, to));
 }
 
-CommandReply temperatureCommand(const CommandArgs& args) {
+CommandResult tempConvertCommand(const CommandArgs& args) {
   const std::string from = unitArgument(args, "from", isTemperatureScale, kBadTemperatureScale);
   const std::string to = unitArgument(args, "to", isTemperatureScale, kBadTemperatureScale);
   return lineReply(convertTemperature(args.string("text"), from, to));
 }
 
-CommandReply colorCommand(const CommandArgs& args) {
+CommandResult colorConvertCommand(const CommandArgs& args) {
   Rgb color{};
   const Conversion conversion = convertColor(args.string("text"), &color);
-  if (!conversion.ok()) return {false, conversion.error};
+  if (!conversion.ok()) return failure(conversion.error);
   json::Builder builder;
   builder.beginObject();
   builder.key("swatch");
@@ -142,12 +142,12 @@ CommandReply colorCommand(const CommandArgs& args) {
   return jsonReply(std::move(builder).finish());
 }
 
-int runDateCli(CliIo& io) {
+int dateCli(CliIo& io) {
   const std::optional<std::string> value = cliValue(io, 0);
   return value ? printRows(io, convertDate(*value)) : 1;
 }
 
-int runBaseCli(CliIo& io) {
+int baseCli(CliIo& io) {
   if (io.args().empty()) return io.usage();
   const std::optional<int> base = baseOf(io.args()[0]);
   if (!base) return io.fail(kBadBase);
@@ -155,17 +155,17 @@ int runBaseCli(CliIo& io) {
   return value ? printRows(io, convertNumberBase(*value, *base)) : 1;
 }
 
-int runDurationCli(CliIo& io) {
+int durationCli(CliIo& io) {
   return runTwoUnitCli(io, isDurationUnit, kBadDurationUnit, convertDuration);
 }
 
-int runTemperatureCli(CliIo& io) {
+int tempCli(CliIo& io) {
   return runTwoUnitCli(io, isTemperatureScale, kBadTemperatureScale, convertTemperature);
 }
 
-int runColorCli(CliIo& io) {
+int colorCli(CliIo& io) {
   const std::optional<std::string> value = cliValue(io, 0);
   return value ? printRows(io, convertColor(*value)) : 1;
 }
 
-}  // namespace quillbarn::converters
+}  // namespace quillbarn

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdint>
 
-namespace quillbarn::converters {
+namespace quillbarn {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -83,4 +83,4 @@ std::optional<double> readDecimalPrefix(std::string_view text, std::string_view*
   return negative ? -value : value;
 }
 
-}  // namespace quillbarn::converters
+}  // namespace quillbarn

@@ -1,5 +1,3 @@
-#include "tools/command_table.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,14 +9,14 @@
 #include "core/bytes_command.h"
 #include "core/json/json.h"
 #include "tests/support/command_call.h"
+#include "tools/tool_table.h"
 
 namespace quillbarn {
 namespace {
 
-// Every command named by a tool of the catalogue, as the page declares them.
+// Every command named by a tool of the catalogue the page is given.
 std::set<std::string> catalogueCommands() {
-  std::ifstream in(std::string(QUILLBARN_SOURCE_DIR) + "/workbench/catalogue.json",
-                   std::ios::binary);
+  std::ifstream in(QUILLBARN_CATALOGUE, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const json::ParseResult parsed = json::parse(text);
   EXPECT_TRUE(parsed.ok()) << (parsed.ok() ? "" : parsed.error->describe(text));
@@ -60,9 +58,9 @@ TEST(CommandTable, NamesAreUniqueAndSoAreTheCliNames) {
   std::vector<std::string_view> names = commandNames();
   std::sort(names.begin(), names.end());
   EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
-  std::set<std::pair<std::string_view, std::string_view>> cliNames;
-  for (const TextCommand& command : textCommands()) {
-    EXPECT_TRUE(cliNames.insert({command.cliGroup, command.cliVerb}).second) << command.name;
+  std::set<std::string_view> cliNames;
+  for (const ToolCommand& command : toolCommands()) {
+    if (!command.cli.empty()) EXPECT_TRUE(cliNames.insert(command.cli).second) << command.name;
   }
 }
 

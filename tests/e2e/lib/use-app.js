@@ -4,13 +4,12 @@
 //   const app = useApp({injectScript: fakeClock});  // launched before the block, quit after it
 //   beforeEach(() => freshPage(app));                // nothing stored, /index.html loaded
 //   await openTool(app, 'JSON 格式化');              // its category, its card, its set-up
-import {readFileSync} from 'node:fs';
 import {after, before} from 'node:test';
 
 import {launchApp} from './app.js';
+import {catalogue as readCatalogue} from '../../../tools/declarations.mjs';
 
-const catalogue =
-    JSON.parse(readFileSync(new URL('../../../workbench/catalogue.json', import.meta.url), 'utf8'));
+const catalogue = readCatalogue();
 
 // Launches the app before the enclosing block's first test and quits it after its last. The
 // returned object stands for that app, so tests and helpers may hold it before it is launched.

@@ -8,7 +8,7 @@
 #include "core/text/number_text.h"
 #include "core/text/whitespace.h"
 
-namespace quillbarn::converters {
+namespace quillbarn {
 namespace {
 
 constexpr char kWhiteSpaceUnit = ' ';
@@ -189,4 +189,4 @@ Conversion convertColor(std::string_view text, Rgb* color) {
   return {colorRows(*rgb), {}};
 }
 
-}  // namespace quillbarn::converters
+}  // namespace quillbarn

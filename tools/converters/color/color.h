@@ -7,7 +7,7 @@
 
 #include "tools/converters/conversion.h"
 
-namespace quillbarn::converters {
+namespace quillbarn {
 
 // Channels as read: normally 0 to 255, but neither notation enforces that.
 struct Rgb {
@@ -32,4 +32,4 @@ std::string cssColor(const Rgb& color);
 // colour read is also stored in `color` when given.
 Conversion convertColor(std::string_view text, Rgb* color = nullptr);
 
-}  // namespace quillbarn::converters
+}  // namespace quillbarn

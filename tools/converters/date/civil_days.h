@@ -6,7 +6,7 @@
 // 64-bit count can hold (the standard calendar types stop at ±32767). The usual era-based
 // arithmetic: a 400-year era has 146097 days, and years are counted from March so that the leap
 // day comes last.
-namespace quillbarn::converters {
+namespace quillbarn {
 
 struct CivilDate {
   std::int64_t year;
@@ -51,4 +51,4 @@ constexpr CivilDate civilFromDays(std::int64_t days) {
   return {year, month, day};
 }
 
-}  // namespace quillbarn::converters
+}  // namespace quillbarn

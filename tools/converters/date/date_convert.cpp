@@ -8,7 +8,7 @@
 #include "tools/converters/date/date_reader.h"
 #include "tools/converters/date/local_time.h"
 
-namespace quillbarn::converters {
+namespace quillbarn {
 namespace {
 
 std::string twoDigits(int value) {
@@ -68,4 +68,4 @@ Conversion convertDate(std::string_view text) {
   return {dateRows(*instant), {}};
 }
 
-}  // namespace quillbarn::converters
+}  // namespace quillbarn

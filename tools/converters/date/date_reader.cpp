@@ -6,7 +6,7 @@
 #include "tools/converters/date/civil_days.h"
 #include "tools/converters/date/local_time.h"
 
-namespace quillbarn::converters {
+namespace quillbarn {
 namespace {
 
 enum class Zone { kUtc, kLocal, kOffset };
@@ -284,4 +284,4 @@ std::optional<std::int64_t> readDate(std::string_view text) {
   return std::nullopt;
 }
 
-}  // namespace quillbarn::converters
+}  // namespace quillbarn

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace quillbarn::converters {
+namespace quillbarn {
 
 // Largest distance of an instant from 1970-01-01T00:00:00Z, in milliseconds (100,000,000 days).
 inline constexpr std::int64_t kMaxInstant = 8640000000000000;
@@ -23,4 +23,4 @@ inline constexpr std::int64_t kMaxInstant = 8640000000000000;
 // space or T, with an optional AM/PM and offset.
 std::optional<std::int64_t> readDate(std::string_view text);
 
-}  // namespace quillbarn::converters
+}  // namespace quillbarn

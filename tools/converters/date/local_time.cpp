@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-namespace quillbarn::converters {
+namespace quillbarn {
 namespace {
 
 constexpr std::int64_t kMsPerDay = 86400000;
@@ -42,4 +42,4 @@ std::int64_t instantOfLocalTime(std::int64_t wallClock) {
   return withBefore;
 }
 
-}  // namespace quillbarn::converters
+}  // namespace quillbarn

@@ -6,7 +6,7 @@
 
 // The system's time zone, daylight-saving rules included, as the C library knows it from TZ and
 // the zone database. Times are milliseconds since 1970-01-01T00:00:00Z.
-namespace quillbarn::converters {
+namespace quillbarn {
 
 // Takes up a change of TZ made since the last call.
 void refreshTimeZone();
@@ -20,4 +20,4 @@ CivilDate localDate(std::int64_t instant);
 // 02:30 on a night that jumps from 02:00 to 03:00 becomes 03:30.
 std::int64_t instantOfLocalTime(std::int64_t wallClock);
 
-}  // namespace quillbarn::converters
+}  // namespace quillbarn

@@ -7,7 +7,7 @@
 #include "core/text/whitespace.h"
 #include "tools/converters/decimal_prefix.h"
 
-namespace quillbarn::converters {
+namespace quillbarn {
 
 std::optional<double> durationUnitFactor(std::string_view code) {
   static constexpr std::array<std::pair<std::string_view, double>, 5> kFactors = {{
@@ -35,4 +35,4 @@ Conversion convertDuration(std::string_view text, std::string_view from, std::st
           {}};
 }
 
-}  // namespace quillbarn::converters
+}  // namespace quillbarn

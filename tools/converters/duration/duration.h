@@ -5,7 +5,7 @@
 
 #include "tools/converters/conversion.h"
 
-namespace quillbarn::converters {
+namespace quillbarn {
 
 // Milliseconds in one of "ms", "s", "min", "h", "d"; nullopt for any other code.
 std::optional<double> durationUnitFactor(std::string_view code);
@@ -16,4 +16,4 @@ std::optional<double> durationUnitFactor(std::string_view code);
 // must be unit codes.
 Conversion convertDuration(std::string_view text, std::string_view from, std::string_view to);
 
-}  // namespace quillbarn::converters
+}  // namespace quillbarn

@@ -8,7 +8,7 @@
 
 #include "core/text/whitespace.h"
 
-namespace quillbarn::converters {
+namespace quillbarn {
 namespace {
 
 bool isDigitOfBase(char c, int base) {
@@ -71,4 +71,4 @@ Conversion convertNumberBase(std::string_view text, int base) {
           {}};
 }
 
-}  // namespace quillbarn::converters
+}  // namespace quillbarn

@@ -5,7 +5,7 @@
 
 #include "tools/converters/conversion.h"
 
-namespace quillbarn::converters {
+namespace quillbarn {
 
 // Most digits (leading zeros aside) a number may have: conversion time grows faster than the
 // length, and a limit keeps the answer within a second or so.
@@ -17,4 +17,4 @@ inline constexpr std::size_t kMaxBaseDigits = 4000000;
 // "无效的数字格式", and one naming kMaxBaseDigits for a longer number.
 Conversion convertNumberBase(std::string_view text, int base);
 
-}  // namespace quillbarn::converters
+}  // namespace quillbarn

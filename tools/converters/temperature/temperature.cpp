@@ -8,7 +8,7 @@
 #include "core/text/whitespace.h"
 #include "tools/converters/decimal_prefix.h"
 
-namespace quillbarn::converters {
+namespace quillbarn {
 namespace {
 
 double toCelsius(double value, std::string_view scale) {
@@ -73,4 +73,4 @@ Conversion convertTemperature(std::string_view text, std::string_view from, std:
           {}};
 }
 
-}  // namespace quillbarn::converters
+}  // namespace quillbarn

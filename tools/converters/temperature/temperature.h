@@ -5,7 +5,7 @@
 
 #include "tools/converters/conversion.h"
 
-namespace quillbarn::converters {
+namespace quillbarn {
 
 // The symbol of scale "c", "f" or "k" ("℃", "℉", "K"); nullopt for any other code.
 std::optional<std::string_view> temperatureSymbol(std::string_view scale);
@@ -20,4 +20,4 @@ std::string twoDecimals(double value);
 // "请输入有效的数字". Both codes must be scale codes.
 Conversion convertTemperature(std::string_view text, std::string_view from, std::string_view to);
 
-}  // namespace quillbarn::converters
+}  // namespace quillbarn

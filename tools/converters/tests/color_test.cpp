@@ -4,7 +4,7 @@
 
 #include "tests/support/quoted.h"
 
-namespace quillbarn::converters {
+namespace quillbarn {
 namespace {
 
 struct ColorCase {
@@ -79,4 +79,4 @@ TEST(Color, SwatchIsTheRgbNotation) {
 }
 
 }  // namespace
-}  // namespace quillbarn::converters
+}  // namespace quillbarn

@@ -10,8 +10,9 @@
 #include "tests/support/command_call.h"
 #include "tests/support/memory_cli_io.h"
 #include "tools/converters/tests/time_zone.h"
+#include "tools/tool_table.h"
 
-namespace quillbarn::converters {
+namespace quillbarn {
 namespace {
 
 class ConverterCommand : public testing::TestWithParam<CommandCall> {};
@@ -86,7 +87,7 @@ TEST_P(ConverterCli, PrintsTheRowsOneALine) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, ConverterCli,
     testing::ValuesIn(std::vector<CliCase>{
-        {runDateCli,
+        {dateCli,
          {"Jan", "15", "2024"},
          "",
          0,
@@ -94,49 +95,49 @@ INSTANTIATE_TEST_SUITE_P(
          "MM/DD/YYYY: 01/15/2024\nISO 8601: 2024-01-14T16:00:00.000Z\n"
          "Unix 时间戳 (秒): 1705248000\nUnix 时间戳 (毫秒): 1705248000000\n",
          ""},
-        {runDateCli, {}, "2024-02-30\n", 1, "", "无法识别的日期格式"},
-        {runBaseCli,
+        {dateCli, {}, "2024-02-30\n", 1, "", "无法识别的日期格式"},
+        {baseCli,
          {"16"},
          "-0xff\n",
          0,
          "二进制 (2): -11111111\n八进制 (8): -377\n十进制 (10): -255\n十六进制 (16): -FF\n",
          ""},
-        {runBaseCli,
+        {baseCli,
          {"10", "12abc"},
          "",
          0,
          "二进制 (2): 1100\n八进制 (8): 14\n十进制 (10): 12\n十六进制 (16): C\n",
          ""},
-        {runBaseCli, {"7", "1"}, "", 1, "", "进制必须是 2、8、10 或 16"},
-        {runBaseCli, {}, "", 2, "", "usage"},
-        {runDurationCli, {"h", "min", "1.1"}, "", 0, "1.1 h = 66.00000000000001 min\n", ""},
-        {runDurationCli, {"s", "min"}, "\n", 1, "", "请输入时长数值"},
-        {runDurationCli, {"s"}, "", 2, "", "usage"},
-        {runDurationCli, {"sec", "min", "1"}, "", 1, "", "时长单位必须是 ms、s、min、h 或 d"},
-        {runTemperatureCli, {"f", "c", "-40"}, "", 0, "-40℉ = -40.00℃\n", ""},
-        {runTemperatureCli, {"k", "c"}, "abc", 1, "", "请输入有效的数字"},
-        {runColorCli,
+        {baseCli, {"7", "1"}, "", 1, "", "进制必须是 2、8、10 或 16"},
+        {baseCli, {}, "", 2, "", "usage"},
+        {durationCli, {"h", "min", "1.1"}, "", 0, "1.1 h = 66.00000000000001 min\n", ""},
+        {durationCli, {"s", "min"}, "\n", 1, "", "请输入时长数值"},
+        {durationCli, {"s"}, "", 2, "", "usage"},
+        {durationCli, {"sec", "min", "1"}, "", 1, "", "时长单位必须是 ms、s、min、h 或 d"},
+        {tempCli, {"f", "c", "-40"}, "", 0, "-40℉ = -40.00℃\n", ""},
+        {tempCli, {"k", "c"}, "abc", 1, "", "请输入有效的数字"},
+        {colorCli,
          {},
          "#abc\n",
          0,
          "HEX: #aabbcc\nRGB: rgb(170, 187, 204)\nHSL: hsl(210, 25%, 73%)\n",
          ""},
-        {runColorCli,
+        {colorCli,
          {"rgb(1,", "2,", "3)"},
          "",
          0,
          "HEX: #010203\nRGB: rgb(1, 2, 3)\nHSL: hsl(210, 50%, 1%)\n",
          ""},
-        {runColorCli, {"red"}, "", 1, "", "无法识别的颜色格式"},
+        {colorCli, {"red"}, "", 1, "", "无法识别的颜色格式"},
     }));
 
 TEST(ConverterCli, SubcommandsAreRegisteredUnderTheirNames) {
   const std::vector<std::pair<std::string_view, int (*)(CliIo&)>> expected = {
-      {"date", runDateCli},        {"base", runBaseCli},   {"duration", runDurationCli},
-      {"temp", runTemperatureCli}, {"color", runColorCli},
+      {"date", dateCli}, {"base", baseCli},   {"duration", durationCli},
+      {"temp", tempCli}, {"color", colorCli},
   };
   for (const auto& [name, run] : expected) {
-    const auto commands = cliCommands();
+    const auto commands = toolSubcommands();
     const auto found =
         std::find_if(commands.begin(), commands.end(),
                      [&](const CliCommand& command) { return command.name == name; });
@@ -146,4 +147,4 @@ TEST(ConverterCli, SubcommandsAreRegisteredUnderTheirNames) {
 }
 
 }  // namespace
-}  // namespace quillbarn::converters
+}  // namespace quillbarn

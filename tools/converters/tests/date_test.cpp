@@ -4,7 +4,7 @@
 #include "tools/converters/date/date_convert.h"
 #include "tools/converters/tests/time_zone.h"
 
-namespace quillbarn::converters {
+namespace quillbarn {
 namespace {
 
 constexpr const char* kUtc = "UTC";
@@ -206,4 +206,4 @@ TEST(DateRows, SecondsRoundDownBefore1970) {
 }
 
 }  // namespace
-}  // namespace quillbarn::converters
+}  // namespace quillbarn

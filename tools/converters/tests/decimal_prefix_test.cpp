@@ -4,7 +4,7 @@
 
 #include "tests/support/quoted.h"
 
-namespace quillbarn::converters {
+namespace quillbarn {
 namespace {
 
 struct PrefixCase {
@@ -49,4 +49,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, DecimalPrefix,
                          }));
 
 }  // namespace
-}  // namespace quillbarn::converters
+}  // namespace quillbarn

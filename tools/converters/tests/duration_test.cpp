@@ -4,7 +4,7 @@
 
 #include "tests/support/quoted.h"
 
-namespace quillbarn::converters {
+namespace quillbarn {
 namespace {
 
 struct DurationCase {
@@ -56,4 +56,4 @@ TEST(DurationUnits, KnowsTheFiveCodesOnly) {
 }
 
 }  // namespace
-}  // namespace quillbarn::converters
+}  // namespace quillbarn

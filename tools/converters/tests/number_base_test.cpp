@@ -6,7 +6,7 @@
 
 #include "tests/support/quoted.h"
 
-namespace quillbarn::converters {
+namespace quillbarn {
 namespace {
 
 struct BaseCase {
@@ -108,4 +108,4 @@ TEST(NumberBase, LabelsNameTheBases) {
 }
 
 }  // namespace
-}  // namespace quillbarn::converters
+}  // namespace quillbarn

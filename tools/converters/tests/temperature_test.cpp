@@ -6,7 +6,7 @@
 
 #include "tests/support/quoted.h"
 
-namespace quillbarn::converters {
+namespace quillbarn {
 namespace {
 
 struct TemperatureCase {
@@ -87,4 +87,4 @@ TEST(TemperatureScales, HaveTheirSymbols) {
 }
 
 }  // namespace
-}  // namespace quillbarn::converters
+}  // namespace quillbarn

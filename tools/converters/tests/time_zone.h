@@ -4,7 +4,7 @@
 #include <ctime>
 #include <string>
 
-namespace quillbarn::converters {
+namespace quillbarn {
 
 // Sets the process's time zone for one test and restores the earlier one after it.
 class TimeZone {
@@ -31,4 +31,4 @@ class TimeZone {
   bool hadZone_ = false;
 };
 
-}  // namespace quillbarn::converters
+}  // namespace quillbarn

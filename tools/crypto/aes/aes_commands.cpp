@@ -2,32 +2,33 @@
 
 #include <vector>
 
+#include "core/cli/options.h"
 #include "tools/crypto/aes/aes.h"
 #include "tools/crypto/secret_input.h"
 
 namespace quillbarn {
 
-CommandReply aesEncryptCommand(const CommandArgs& args) {
+CommandResult aesEncryptCommand(const CommandArgs& args) {
   const SecretString key = secretArgument(args, "key");
   const SecretString text = secretArgument(args, "text");
   StringSink encrypted;
   if (std::optional<std::string> message = encryptAes(key.view(), text.view(), encrypted)) {
-    return {false, *message};
+    return failure(*message);
   }
   return textReply(encrypted.text);
 }
 
-CommandReply aesDecryptCommand(const CommandArgs& args) {
+CommandResult aesDecryptCommand(const CommandArgs& args) {
   const SecretString key = secretArgument(args, "key");
   const std::string encrypted = args.string("text");
   SecretSink text;
   if (std::optional<std::string> message = decryptAes(key.view(), encrypted, text)) {
-    return {false, *message};
+    return failure(*message);
   }
   return textReply(text.text.view());
 }
 
-int runAesCli(CliIo& io) {
+int aesCli(CliIo& io) {
   std::vector<std::string_view> args(io.args().begin(), io.args().end());
   const std::optional<std::string_view> keyPath = takeOption(args, "--key-file");
   if (!keyPath || args.empty() || args.size() > 2 ||

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "core/cli/options.h"
 #include "tools/crypto/bcrypt/bcrypt.h"
 #include "tools/crypto/secret_input.h"
 
@@ -47,27 +48,27 @@ int verifyFromCli(CliIo& io, const std::vector<std::string_view>& args) {
 
 }  // namespace
 
-CommandReply bcryptHashCommand(const CommandArgs& args) {
+CommandResult bcryptHashCommand(const CommandArgs& args) {
   const SecretString password = secretArgument(args, "password");
   const auto cost = static_cast<int>(args.integer("rounds", kMinBcryptCost, kMaxBcryptCost));
   StringSink hash;
   if (std::optional<std::string> message = hashBcryptPassword(password.view(), cost, hash)) {
-    return {false, *message};
+    return failure(*message);
   }
   return textReply(hash.text);
 }
 
-CommandReply bcryptVerifyCommand(const CommandArgs& args) {
+CommandResult bcryptVerifyCommand(const CommandArgs& args) {
   const SecretString password = secretArgument(args, "password");
   const std::string hash = args.string("hash");
   bool matches = false;
   if (std::optional<std::string> message = verifyBcryptPassword(password.view(), hash, matches)) {
-    return {false, *message};
+    return failure(*message);
   }
   return textReply(matches ? kBcryptMatch : kBcryptMismatch);
 }
 
-int runBcryptCli(CliIo& io) {
+int bcryptCli(CliIo& io) {
   std::vector<std::string_view> args(io.args().begin(), io.args().end());
   if (args.empty()) return io.usage();
   const std::string_view verb = args[0];

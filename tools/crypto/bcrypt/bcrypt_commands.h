@@ -1,18 +1,18 @@
 #pragma once
 
+#include "core/cli/cli_io.h"
 #include "core/command.h"
-#include "tools/command_table.h"
 
 namespace quillbarn {
 
 // {password, rounds} -> a new "$2b$" hash.
-CommandReply bcryptHashCommand(const CommandArgs& args);
+CommandResult bcryptHashCommand(const CommandArgs& args);
 // {password, hash} -> "密码匹配" or "密码不匹配".
-CommandReply bcryptVerifyCommand(const CommandArgs& args);
+CommandResult bcryptVerifyCommand(const CommandArgs& args);
 
 // quillbarn-cli bcrypt hash [-c COST] [FILE] | bcrypt verify HASH [FILE]; verify ends with
 // status 0 when the password matches and 1 when it does not.
-int runBcryptCli(CliIo& io);
+int bcryptCli(CliIo& io);
 inline constexpr std::string_view kBcryptCliSynopsis =
     "hash [-c 4..14] [文件] | verify 哈希 [文件]   Bcrypt 哈希/验证（密码取文件首行）";
 

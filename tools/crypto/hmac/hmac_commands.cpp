@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/cli/options.h"
 #include "tools/crypto/hmac/hmac.h"
 #include "tools/crypto/secret_input.h"
 
@@ -18,7 +19,7 @@ std::string shownHashName(std::string_view typed) {
 
 }  // namespace
 
-CommandReply hmacCommand(const CommandArgs& args) {
+CommandResult hmacCommand(const CommandArgs& args) {
   const std::string algorithm = args.string("algorithm");
   if (!isOfferedHmacHash(algorithm)) {
     throw CommandError("命令 hmac 的参数 algorithm 必须是 SHA-256、SHA-384 或 SHA-512");
@@ -27,12 +28,12 @@ CommandReply hmacCommand(const CommandArgs& args) {
   const SecretString text = secretArgument(args, "text");
   StringSink mac;
   if (std::optional<std::string> message = computeHmac(algorithm, key.view(), text.view(), mac)) {
-    return {false, *message};
+    return failure(*message);
   }
   return textReply(mac.text);
 }
 
-int runHmacCli(CliIo& io) {
+int hmacCli(CliIo& io) {
   std::vector<std::string_view> args(io.args().begin(), io.args().end());
   const std::optional<std::string_view> keyPath = takeOption(args, "--key-file");
   if (args.empty() || args.size() > 2) return io.usage();

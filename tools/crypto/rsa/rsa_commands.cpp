@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "core/cli/options.h"
 #include "tools/crypto/rsa/rsa.h"
 #include "tools/crypto/secret_input.h"
 
@@ -13,23 +14,23 @@ constexpr int kDefaultBits = 2048;
 
 }  // namespace
 
-CommandReply rsaGenerateCommand(const CommandArgs& args) {
+CommandResult rsaGenerateCommand(const CommandArgs& args) {
   const std::int64_t bits = args.integer("bits", 1024, 4096);
   if (!isOfferedRsaSize(bits)) {
     throw CommandError("命令 rsa_generate 的参数 bits 必须是 1024、2048 或 4096");
   }
   const std::optional<RsaKeyPair> pair = generateRsaKeyPair(static_cast<int>(bits));
-  if (!pair) return {false, kRsaFailed};
+  if (!pair) return failure(kRsaFailed);
   // Base64 needs no escaping; writing the reply directly leaves no unwiped copy of the private
   // key behind.
   std::string reply;
   reply.reserve(pair->publicKey.size() + pair->privateKey.size() + 32);
   reply.append(R"({"publicKey":")").append(pair->publicKey);
   reply.append(R"(","privateKey":")").append(pair->privateKey.view()).append(R"("})");
-  return {true, std::move(reply)};
+  return reply;
 }
 
-int runRsaCli(CliIo& io) {
+int rsaCli(CliIo& io) {
   std::vector<std::string_view> args(io.args().begin(), io.args().end());
   int bits = kDefaultBits;
   if (const std::optional<std::string_view> chosen = takeOption(args, "-b")) {

@@ -7,8 +7,8 @@
 
 namespace quillbarn {
 
-std::optional<std::string> encodeBase64Text(std::string_view input, TextSink& out) {
-  if (!isValidUtf8(input)) return "编码失败";
+Expected<> encodeBase64Text(std::string_view input, TextSink& out) {
+  if (!isValidUtf8(input)) return failure("编码失败");
   // Piece by piece through a small buffer: a long text needs no second copy in memory.
   ChunkWriter writer(out);
   constexpr std::size_t kPiece = ChunkWriter::kReserveLimit / 4 * 3;
@@ -18,10 +18,10 @@ std::optional<std::string> encodeBase64Text(std::string_view input, TextSink& ou
     encodeBase64To(piece, writer.reserve(size));
     writer.commit(size);
   }
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> decodeBase64Text(std::string_view input, TextSink& out) {
+Expected<> decodeBase64Text(std::string_view input, TextSink& out) {
   // Decoded twice, piece by piece: first to check that it is Base64 of UTF-8 text, then to write
   // it. Neither pass needs a buffer of the text's size, and nothing is written unless all of it
   // decodes.
@@ -32,9 +32,9 @@ std::optional<std::string> decodeBase64Text(std::string_view input, TextSink& ou
     valid = false;
   }
   joiner.finish(check);
-  if (!valid) return "解码失败，输入可能不是有效的 Base64 编码";
+  if (!valid) return failure("解码失败，输入可能不是有效的 Base64 编码");
   decodeBase64InPieces(input, [&out](std::string_view piece) { out.write(piece); });
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace quillbarn

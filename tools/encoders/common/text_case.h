@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/command.h"
+#include "tests/support/failure_message.h"
 #include "tests/support/quoted.h"
 
 namespace quillbarn {
@@ -28,7 +29,7 @@ inline void PrintTo(const TextCase& c, std::ostream* out) {
 
 inline void expectOutcome(const TextCase& c) {
   StringSink out;
-  const std::optional<std::string> message = c.operation(c.input, out);
+  const std::optional<std::string> message = messageOf(c.operation(c.input, out));
   if (c.message.empty()) {
     ASSERT_FALSE(message) << *message;
     EXPECT_EQ(out.text, c.result) << quoted(out.text);

@@ -17,28 +17,28 @@ std::string_view gunzipMessage(GunzipError error) {
 
 }  // namespace
 
-std::optional<std::string> compressGzipText(std::string_view input, TextSink& out) {
-  if (input.empty()) return "请输入要压缩的文本";
+Expected<> compressGzipText(std::string_view input, TextSink& out) {
+  if (input.empty()) return failure("请输入要压缩的文本");
   out.write(encodeBase64(gzipBytes(toUtf8(input)).view()));
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> decompressGzipText(std::string_view input, TextSink& out) {
+Expected<> decompressGzipText(std::string_view input, TextSink& out) {
   const std::string_view text = trimWhitespace(input);
-  if (text.empty()) return "请输入要解压的 Base64 数据";
+  if (text.empty()) return failure("请输入要解压的 Base64 数据");
   const std::optional<std::string> compressed = decodeBase64(text);
-  if (!compressed) return "解压失败: 输入不是有效的 Base64 编码";
+  if (!compressed) return failure("解压失败: 输入不是有效的 Base64 编码");
   const std::variant<ByteBuffer, GunzipError> result = gunzipBytes(*compressed);
   if (const auto* error = std::get_if<GunzipError>(&result)) {
-    return std::string(gunzipMessage(*error));
+    return failure(std::string(gunzipMessage(*error)));
   }
   const std::string_view bytes = std::get<ByteBuffer>(result).view();
-  if (!isValidUtf8(bytes)) return "解压失败: 解压结果不是有效的 UTF-8 文本";
+  if (!isValidUtf8(bytes)) return failure("解压失败: 解压结果不是有效的 UTF-8 文本");
   out.write(bytes);
-  return std::nullopt;
+  return {};
 }
 
-int runGzipRawCli(CliIo& io) {
+int gzipCli(CliIo& io) {
   const std::span<const std::string_view> args = io.args();
   if (args.size() < 2 || args.size() > 3 || args[0] != "--raw" ||
       (args[1] != "compress" && args[1] != "decompress")) {

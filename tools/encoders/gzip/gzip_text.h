@@ -4,21 +4,22 @@
 #include <string>
 #include <string_view>
 
+#include "core/cli/cli_io.h"
+#include "core/failure.h"
 #include "core/text/text_sink.h"
-#include "tools/command_table.h"
 
 namespace quillbarn {
 
 // "GZip 压缩/解压", 压缩: the text's UTF-8 bytes (a lone surrogate as U+FFFD) as one GZip member,
 // shown in Base64.
-std::optional<std::string> compressGzipText(std::string_view input, TextSink& out);
+Expected<> compressGzipText(std::string_view input, TextSink& out);
 
 // "GZip 压缩/解压", 解压: Base64 (forgiving) of one or more GZip members back to their text,
 // which must be UTF-8.
-std::optional<std::string> decompressGzipText(std::string_view input, TextSink& out);
+Expected<> decompressGzipText(std::string_view input, TextSink& out);
 
 // `quillbarn-cli gzip --raw compress|decompress [FILE]`: the same, on raw bytes, so that the
 // result can be checked against gzip itself.
-int runGzipRawCli(CliIo& io);
+int gzipCli(CliIo& io);
 
 }  // namespace quillbarn

@@ -153,7 +153,7 @@ HtmlEscaper htmlEscaper() {
 
 }  // namespace
 
-std::optional<std::string> encodeHtml(std::string_view input, TextSink& out) {
+Expected<> encodeHtml(std::string_view input, TextSink& out) {
   auto* const escape = htmlEscaper();
   // Whole blocks of the wide escaper in each piece, with room for every byte (and one more, the
   // end of a no-break space) written as "&amp;".
@@ -173,10 +173,10 @@ std::optional<std::string> encodeHtml(std::string_view input, TextSink& out) {
     writer.commit(static_cast<std::size_t>(escape(p, p + count, start) - start));
     p += count;
   }
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> decodeHtml(std::string_view input, TextSink& out) {
+Expected<> decodeHtml(std::string_view input, TextSink& out) {
   LineBreakWriter writer(out);
   std::size_t at = 0;
   while (true) {
@@ -207,7 +207,7 @@ std::optional<std::string> decodeHtml(std::string_view input, TextSink& out) {
       writer.text("&");
     }
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace quillbarn

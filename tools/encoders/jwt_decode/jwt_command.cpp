@@ -7,9 +7,9 @@
 
 namespace quillbarn {
 
-CommandReply decodeJwtCommand(const CommandArgs& args) {
+CommandResult jwtDecodeCommand(const CommandArgs& args) {
   const std::variant<DecodedJwt, std::string> result = decodeJwt(args.string("text"));
-  if (const auto* message = std::get_if<std::string>(&result)) return {false, *message};
+  if (const auto* message = std::get_if<std::string>(&result)) return failure(*message);
   const DecodedJwt& token = std::get<DecodedJwt>(result);
   json::Builder reply;
   reply.beginObject();
@@ -21,7 +21,7 @@ CommandReply decodeJwtCommand(const CommandArgs& args) {
   return jsonReply(std::move(reply).finish());
 }
 
-int runJwtCli(CliIo& io) {
+int jwtCli(CliIo& io) {
   const std::span<const std::string_view> args = io.args();
   if (args.empty() || args.size() > 2 || args[0] != "decode") return io.usage();
   const std::optional<std::string_view> input = io.readInput(args.size() == 2 ? args[1] : "-");

@@ -8,6 +8,7 @@
 
 #include "core/command.h"
 #include "core/text/base64.h"
+#include "tests/support/failure_message.h"
 #include "tools/encoders/base64_text/base64_text.h"
 #include "tools/encoders/html_escape/html_escape.h"
 #include "tools/encoders/tests/escaping_references.h"
@@ -18,7 +19,7 @@ namespace {
 
 std::string resultOf(TextOperation operation, std::string_view input) {
   StringSink out;
-  const std::optional<std::string> message = operation(input, out);
+  const std::optional<std::string> message = messageOf(operation(input, out));
   EXPECT_FALSE(message) << *message;
   return out.text;
 }

@@ -119,7 +119,7 @@ class SurrogateJoiner {
 
 }  // namespace
 
-std::optional<std::string> escapeUnicode(std::string_view input, TextSink& out) {
+Expected<> escapeUnicode(std::string_view input, TextSink& out) {
   ChunkWriter writer(out);
   const auto escape = [&writer](char32_t unit) {
     char* o = writer.reserve(6);
@@ -138,10 +138,10 @@ std::optional<std::string> escapeUnicode(std::string_view input, TextSink& out) 
       escape(decoded.code);
     }
   }
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> unescapeUnicode(std::string_view input, TextSink& out) {
+Expected<> unescapeUnicode(std::string_view input, TextSink& out) {
   SurrogateJoiner writer(out);
   std::size_t at = 0;
   while (true) {
@@ -161,7 +161,7 @@ std::optional<std::string> unescapeUnicode(std::string_view input, TextSink& out
     writer.unit(static_cast<char32_t>(unit));
     at = next + 6;
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace quillbarn

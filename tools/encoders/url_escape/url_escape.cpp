@@ -33,8 +33,8 @@ PercentDecoder percentDecoder() {
 
 }  // namespace
 
-std::optional<std::string> encodeUrl(std::string_view input, TextSink& out) {
-  if (!isValidUtf8(input)) return "编码失败";
+Expected<> encodeUrl(std::string_view input, TextSink& out) {
+  if (!isValidUtf8(input)) return failure("编码失败");
   auto* const encode = percentEncoder();
   ChunkWriter writer(out);
   // Whole blocks of the wide encoder in each piece, with room for every byte tripled.
@@ -47,18 +47,18 @@ std::optional<std::string> encodeUrl(std::string_view input, TextSink& out) {
     writer.commit(static_cast<std::size_t>(encode(p, p + count, start) - start));
     p += count;
   }
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> decodeUrl(std::string_view input, TextSink& out) {
+Expected<> decodeUrl(std::string_view input, TextSink& out) {
   // Decoding never lengthens the text; nothing reaches `out` unless all of it decodes.
   const auto decoded = std::make_unique_for_overwrite<char[]>(input.size());
   EscapedBytesCheck check;
   const char* const end =
       percentDecoder()(input.data(), input.data() + input.size(), decoded.get(), check);
-  if (end == nullptr || !check.valid()) return "解码失败，输入可能不是有效的 URL 编码";
+  if (end == nullptr || !check.valid()) return failure("解码失败，输入可能不是有效的 URL 编码");
   out.write(std::string_view(decoded.get(), static_cast<std::size_t>(end - decoded.get())));
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace quillbarn

@@ -153,19 +153,19 @@ bool removesSpaceBefore(char c) { return c == '{' || c == '}'; }
 
 }  // namespace
 
-std::optional<std::string> formatCss(std::string_view input, TextSink& out) {
+Expected<> formatCss(std::string_view input, TextSink& out) {
   const std::string_view text = trimWhitespace(input);
-  if (text.empty()) return "请输入 CSS";
+  if (text.empty()) return failure("请输入 CSS");
   CssLayout measure(text, true);
   measure.run();
-  if (measure.size() > kMaxFormattedBytes) return std::string(kFormattedTooLarge);
+  if (measure.size() > kMaxFormattedBytes) return failure(std::string(kFormattedTooLarge));
   out.write(CssLayout(text, false).run());
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> minifyCss(std::string_view input, TextSink& out) {
+Expected<> minifyCss(std::string_view input, TextSink& out) {
   const std::string_view text = trimWhitespace(input);
-  if (text.empty()) return "请输入 CSS";
+  if (text.empty()) return failure("请输入 CSS");
   const auto scan = [](std::string_view code, std::size_t at) {
     const CssOpaqueSpan opaque = scanCssOpaque(code, at);
     if (opaque.kind == CssOpaque::kNone) return CodePiece{};
@@ -176,7 +176,7 @@ std::optional<std::string> minifyCss(std::string_view input, TextSink& out) {
     return !removesSpaceAfter(compact.back()) && !(!piece.whole && removesSpaceBefore(code[at]));
   };
   out.write(collapseSpaces(text, scan, keepsSpace));
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace quillbarn

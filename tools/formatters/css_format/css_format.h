@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/failure.h"
 #include "core/text/text_sink.h"
 
 namespace quillbarn {
@@ -12,7 +13,7 @@ namespace quillbarn {
 // level deeper each (formatCss), or writes it compactly without comments (minifyCss). Strings,
 // comments and unquoted url(…) pass through untouched; selectors keep their colons as written.
 // Return the tool's message on failure.
-std::optional<std::string> formatCss(std::string_view input, TextSink& out);
-std::optional<std::string> minifyCss(std::string_view input, TextSink& out);
+Expected<> formatCss(std::string_view input, TextSink& out);
+Expected<> minifyCss(std::string_view input, TextSink& out);
 
 }  // namespace quillbarn

@@ -38,16 +38,16 @@ void layOut(const std::vector<MarkupToken>& tokens, const HtmlOutline& outline, 
 
 }  // namespace
 
-std::optional<std::string> formatHtml(std::string_view input, TextSink& out) {
+Expected<> formatHtml(std::string_view input, TextSink& out) {
   const std::string_view text = trimWhitespace(input);
-  if (text.empty()) return "请输入 HTML";
+  if (text.empty()) return failure("请输入 HTML");
   const std::vector<MarkupToken> tokens = scanMarkup(text, true);
   const HtmlOutline outline(tokens);
   std::uint64_t size = 0;
   layOut(
       tokens, outline, [&size](std::string_view piece) { size += piece.size(); },
       [&size](std::size_t depth) { size += 1 + 2 * std::uint64_t{depth}; });
-  if (size > kMaxFormattedBytes) return std::string(kFormattedTooLarge);
+  if (size > kMaxFormattedBytes) return failure(std::string(kFormattedTooLarge));
   std::string formatted;
   formatted.reserve(size);
   layOut(
@@ -57,7 +57,7 @@ std::optional<std::string> formatHtml(std::string_view input, TextSink& out) {
         formatted.append(2 * depth, ' ');
       });
   out.write(formatted);
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace quillbarn

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/failure.h"
 #include "core/text/text_sink.h"
 
 namespace quillbarn {
@@ -12,6 +13,6 @@ namespace quillbarn {
 // between them) on a line of its own, indented by two spaces per level. Text, mixed content and
 // the content of script, style, textarea and pre are written as they were. Returns the tool's
 // message on failure.
-std::optional<std::string> formatHtml(std::string_view input, TextSink& out);
+Expected<> formatHtml(std::string_view input, TextSink& out);
 
 }  // namespace quillbarn

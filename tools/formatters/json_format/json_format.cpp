@@ -10,33 +10,33 @@ namespace {
 
 constexpr std::uint64_t kMaxFormattedBytes = std::uint64_t{1} << 30;
 
-std::optional<std::string> rewrite(std::string_view input, json::Layout layout, TextSink& out) {
+Expected<> rewrite(std::string_view input, json::Layout layout, TextSink& out) {
   const std::string_view text = trimWhitespace(input);
-  if (text.empty()) return "请输入 JSON";
+  if (text.empty()) return failure("请输入 JSON");
   const json::ParseResult parsed = json::parse(text);
   if (!parsed.ok()) {
     // Positions count from the start of what the user typed, not of the trimmed text.
     const std::size_t base = static_cast<std::size_t>(text.data() - input.data());
-    return "无效的 JSON 格式: " + parsed.error->describe(input, base);
+    return failure("无效的 JSON 格式: " + parsed.error->describe(input, base));
   }
   // Indentation grows with depth: 20 KB of nested brackets would indent to gigabytes.
   // The bound spares a walk over the document when it is plainly small enough.
   if (layout == json::Layout::kPretty &&
       text.size() + json::prettyWhitespaceBound(parsed.document) > kMaxFormattedBytes &&
       text.size() + json::prettyWhitespaceBytes(parsed.document.root()) > kMaxFormattedBytes) {
-    return "格式化结果过大（超过 1 GiB）";
+    return failure("格式化结果过大（超过 1 GiB）");
   }
   json::write(parsed.document.root(), layout, out);
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace
 
-std::optional<std::string> formatJson(std::string_view input, TextSink& out) {
+Expected<> formatJson(std::string_view input, TextSink& out) {
   return rewrite(input, json::Layout::kPretty, out);
 }
 
-std::optional<std::string> minifyJson(std::string_view input, TextSink& out) {
+Expected<> minifyJson(std::string_view input, TextSink& out) {
   return rewrite(input, json::Layout::kCompact, out);
 }
 

@@ -35,18 +35,18 @@ void minify(std::string_view text, bool html, TextSink& out) {
 
 }  // namespace
 
-std::optional<std::string> minifyXml(std::string_view input, TextSink& out) {
+Expected<> minifyXml(std::string_view input, TextSink& out) {
   const std::string_view text = trimWhitespace(input);
-  if (text.empty()) return "请输入 XML";
+  if (text.empty()) return failure("请输入 XML");
   minify(text, false, out);
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> minifyHtml(std::string_view input, TextSink& out) {
+Expected<> minifyHtml(std::string_view input, TextSink& out) {
   const std::string_view text = trimWhitespace(input);
-  if (text.empty()) return "请输入 HTML";
+  if (text.empty()) return failure("请输入 HTML");
   minify(text, true, out);
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace quillbarn

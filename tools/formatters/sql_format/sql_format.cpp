@@ -131,16 +131,16 @@ class SqlLayout {
 
 }  // namespace
 
-std::optional<std::string> formatSql(std::string_view input, TextSink& out) {
+Expected<> formatSql(std::string_view input, TextSink& out) {
   const std::string_view text = trimWhitespace(input);
-  if (text.empty()) return "请输入 SQL";
+  if (text.empty()) return failure("请输入 SQL");
   out.write(SqlLayout(text).run());
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> minifySql(std::string_view input, TextSink& out) {
+Expected<> minifySql(std::string_view input, TextSink& out) {
   const std::string_view text = trimWhitespace(input);
-  if (text.empty()) return "请输入 SQL";
+  if (text.empty()) return failure("请输入 SQL");
   const auto scan = [](std::string_view code, std::size_t at) {
     const SqlOpaqueSpan opaque = scanSqlOpaque(code, at);
     if (opaque.kind == SqlOpaque::kNone) return CodePiece{};
@@ -152,7 +152,7 @@ std::optional<std::string> minifySql(std::string_view input, TextSink& out) {
     return true;
   };
   out.write(collapseSpaces(text, scan, always));
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace quillbarn

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/failure.h"
 #include "core/text/text_sink.h"
 
 namespace quillbarn {
@@ -11,7 +12,7 @@ namespace quillbarn {
 // "SQL 格式化": lays SQL out with a line per clause keyword (formatSql), or writes it on one
 // line without comments (minifySql). Literals, quoted identifiers and comments pass through
 // untouched. Return the tool's message on failure.
-std::optional<std::string> formatSql(std::string_view input, TextSink& out);
-std::optional<std::string> minifySql(std::string_view input, TextSink& out);
+Expected<> formatSql(std::string_view input, TextSink& out);
+Expected<> minifySql(std::string_view input, TextSink& out);
 
 }  // namespace quillbarn

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/command.h"
+#include "tests/support/failure_message.h"
 #include "tests/support/quoted.h"
 
 namespace quillbarn {
@@ -25,7 +26,7 @@ inline void PrintTo(const FormatterCase& c, std::ostream* out) { *out << quoted(
 // on failure.
 inline void expectCase(TextOperation operation, const FormatterCase& c) {
   StringSink out;
-  const std::optional<std::string> message = operation(c.input, out);
+  const std::optional<std::string> message = messageOf(operation(c.input, out));
   if (c.message.empty()) {
     ASSERT_FALSE(message) << *message;
     EXPECT_EQ(out.text, c.result);
@@ -39,9 +40,9 @@ inline void expectCase(TextOperation operation, const FormatterCase& c) {
 // A formatted text formats again to itself.
 inline void expectIdempotent(TextOperation operation, const std::string& input) {
   StringSink once;
-  if (operation(input, once) || once.text.empty()) return;
+  if (!operation(input, once) || once.text.empty()) return;
   StringSink twice;
-  ASSERT_FALSE(operation(once.text, twice));
+  ASSERT_TRUE(operation(once.text, twice));
   EXPECT_EQ(twice.text, once.text);
 }
 

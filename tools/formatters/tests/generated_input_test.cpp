@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/command.h"
+#include "tests/support/failure_message.h"
 #include "tests/support/quoted.h"
 #include "tools/formatters/css_format/css_format.h"
 #include "tools/formatters/html_format/html_format.h"
@@ -96,13 +97,13 @@ TEST_P(GeneratedInput, FormatsAndMinifiesAgainToItself) {
     const std::string input = language.generate(random);
     for (const TextOperation operation : {language.format, language.minify}) {
       StringSink once;
-      const std::optional<std::string> message = operation(input, once);
+      const std::optional<std::string> message = messageOf(operation(input, once));
       if (language.wellFormed) {
         ASSERT_FALSE(message) << *message << "\n" << quoted(input);
       }
       if (message || once.text.empty()) continue;
       StringSink twice;
-      ASSERT_FALSE(operation(once.text, twice)) << quoted(input);
+      ASSERT_TRUE(operation(once.text, twice)) << quoted(input);
       ASSERT_EQ(twice.text, once.text) << quoted(input);
     }
   }

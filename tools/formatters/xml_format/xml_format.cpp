@@ -361,19 +361,19 @@ std::string_view declaration(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> formatXml(std::string_view input, TextSink& out) {
+Expected<> formatXml(std::string_view input, TextSink& out) {
   const std::string_view text = trimWhitespace(input);
-  if (text.empty()) return "请输入 XML";
+  if (text.empty()) return failure("请输入 XML");
   Writer writer(text.size());
   if (const std::string_view xmlDeclaration = declaration(text); !xmlDeclaration.empty()) {
     writer.writeDeclaration(xmlDeclaration);
   }
   if (const std::optional<xml::ParseError> error = writer.run(input, text)) {
-    return "无效的 XML 格式: " + error->describe();
+    return failure("无效的 XML 格式: " + error->describe());
   }
-  if (writer.finishedSize() > kMaxFormattedBytes) return std::string(kFormattedTooLarge);
+  if (writer.finishedSize() > kMaxFormattedBytes) return failure(std::string(kFormattedTooLarge));
   writer.finish(out);
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace quillbarn

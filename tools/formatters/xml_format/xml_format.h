@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/failure.h"
 #include "core/text/text_sink.h"
 
 namespace quillbarn {
@@ -12,6 +13,6 @@ namespace quillbarn {
 // again in normal form (double-quoted attributes, escapes, short empty elements), nested elements
 // indented by two spaces per level wherever only white space stood between tags. Text and mixed
 // content are written as they were read. Returns the tool's message on failure.
-std::optional<std::string> formatXml(std::string_view input, TextSink& out);
+Expected<> formatXml(std::string_view input, TextSink& out);
 
 }  // namespace quillbarn

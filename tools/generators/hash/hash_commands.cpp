@@ -1,11 +1,11 @@
 #include "tools/generators/hash/hash_commands.h"
 
-#include "tools/generators/cli_options.h"
+#include "core/cli/options.h"
 #include "tools/generators/hash/hash.h"
 
 namespace quillbarn {
 
-CommandReply hashTextCommand(const CommandArgs& args) {
+CommandResult hashTextCommand(const CommandArgs& args) {
   const std::string text = args.string("text");
   const std::string name = args.string("algorithm");
   const std::optional<HashAlgorithm> algorithm = hashAlgorithmNamed(name);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/cli/cli_io.h"
 #include "core/command.h"
-#include "tools/command_table.h"
 
 namespace quillbarn {
 
 // {text, algorithm} -> the digest's hex text.
-CommandReply hashTextCommand(const CommandArgs& args);
+CommandResult hashTextCommand(const CommandArgs& args);
 
 // quillbarn-cli hash ALGORITHM [FILE]: the digest of the file's bytes as they are (standard
 // input without a file or for "-"), on a line of its own. The file is hashed as it is read, so

@@ -1,6 +1,6 @@
 #include "tools/generators/lorem/lorem_commands.h"
 
-#include "tools/generators/cli_options.h"
+#include "core/cli/options.h"
 #include "tools/generators/lorem/lorem.h"
 
 namespace quillbarn {
@@ -12,7 +12,7 @@ std::string unknownModeMessage(std::string_view name) {
 
 }  // namespace
 
-CommandReply generateLoremCommand(const CommandArgs& args) {
+CommandResult loremGenerateCommand(const CommandArgs& args) {
   const std::string name = args.string("mode");
   const std::optional<LoremMode> mode = loremModeNamed(name);
   if (!mode) throw CommandError(unknownModeMessage(name));

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/cli/cli_io.h"
 #include "core/command.h"
-#include "tools/command_table.h"
 
 namespace quillbarn {
 
 // {mode, count} -> the placeholder text.
-CommandReply generateLoremCommand(const CommandArgs& args);
+CommandResult loremGenerateCommand(const CommandArgs& args);
 
 // quillbarn-cli lorem [-m paragraphs|sentences|words] [-n COUNT]: the text (3 paragraphs unless
 // told otherwise) and a line feed.

@@ -1,11 +1,11 @@
 #include "tools/generators/password/password_commands.h"
 
-#include "tools/generators/cli_options.h"
+#include "core/cli/options.h"
 #include "tools/generators/password/password.h"
 
 namespace quillbarn {
 
-CommandReply generatePasswordCommand(const CommandArgs& args) {
+CommandResult passwordGenerateCommand(const CommandArgs& args) {
   PasswordOptions options;
   options.length = static_cast<int>(args.integer("length", kMinPasswordLength, kMaxPasswordLength));
   options.upper = args.boolean("upper");

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/cli/cli_io.h"
 #include "core/command.h"
-#include "tools/command_table.h"
 
 namespace quillbarn {
 
 // {length, upper, lower, digits, symbols} -> one password.
-CommandReply generatePasswordCommand(const CommandArgs& args);
+CommandResult passwordGenerateCommand(const CommandArgs& args);
 
 // quillbarn-cli password [-l LENGTH] [-n COUNT] [--no-upper] [--no-lower] [--no-digits]
 // [--no-symbols]: COUNT passwords (1 unless given), one per line.

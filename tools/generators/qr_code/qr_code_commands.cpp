@@ -1,12 +1,12 @@
 #include "tools/generators/qr_code/qr_code_commands.h"
 
+#include "core/cli/options.h"
 #include "core/text/base64.h"
-#include "tools/generators/cli_options.h"
 #include "tools/generators/qr_code/qr_code.h"
 
 namespace quillbarn {
 
-CommandReply generateQrCodeCommand(const CommandArgs& args) {
+CommandResult qrGenerateCommand(const CommandArgs& args) {
   std::string png;
   if (std::optional<std::string> message = qrCodeForText(args.string("text"), png)) {
     throw CommandError(*message);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/cli/cli_io.h"
 #include "core/command.h"
-#include "tools/command_table.h"
 
 namespace quillbarn {
 
 // {text} -> {png: the picture of the QR code, in Base64}.
-CommandReply generateQrCodeCommand(const CommandArgs& args);
+CommandResult qrGenerateCommand(const CommandArgs& args);
 
 // quillbarn-cli qr TEXT -o FILE.png: writes the picture of the QR code for TEXT.
 int qrCli(CliIo& io);

@@ -1,11 +1,11 @@
 #include "tools/generators/uuid/uuid_commands.h"
 
-#include "tools/generators/cli_options.h"
+#include "core/cli/options.h"
 #include "tools/generators/uuid/uuid.h"
 
 namespace quillbarn {
 
-CommandReply generateUuidsCommand(const CommandArgs& args) {
+CommandResult uuidGenerateCommand(const CommandArgs& args) {
   const std::int64_t count = args.integer("count", 1, 20);
   const UuidFormat format{args.boolean("uppercase"), args.boolean("hyphens")};
   SecureRandom random;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/cli/cli_io.h"
 #include "core/command.h"
-#include "tools/command_table.h"
 
 namespace quillbarn {
 
 // {count, uppercase, hyphens} -> an array of `count` UUIDs.
-CommandReply generateUuidsCommand(const CommandArgs& args);
+CommandResult uuidGenerateCommand(const CommandArgs& args);
 
 // quillbarn-cli uuid [-n COUNT] [--upper] [--no-hyphens]: COUNT UUIDs (1 unless given), one per
 // line.

@@ -58,7 +58,7 @@ std::variant<SimulatedColour, std::string> simulateColourBlindness(std::string_v
 
 namespace {
 
-void addChannels(json::Builder& builder, std::string_view key, const Rgb& rgb) {
+void addChannels(json::Builder& builder, std::string_view key, const Channels& rgb) {
   builder.key(key);
   builder.beginArray();
   for (const int channel : rgb) (void)builder.number(std::to_string(channel));
@@ -67,9 +67,9 @@ void addChannels(json::Builder& builder, std::string_view key, const Rgb& rgb) {
 
 }  // namespace
 
-CommandReply colourBlindnessCommand(const CommandArgs& args) {
+CommandResult colourBlindnessSimulateCommand(const CommandArgs& args) {
   auto outcome = simulateColourBlindness(args.string("colour"), args.string("type"));
-  if (auto* message = std::get_if<std::string>(&outcome)) return {false, std::move(*message)};
+  if (auto* message = std::get_if<std::string>(&outcome)) return failure(std::move(*message));
   const auto& colour = std::get<SimulatedColour>(outcome);
   json::Builder builder;
   builder.beginObject();

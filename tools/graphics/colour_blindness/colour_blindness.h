@@ -9,11 +9,11 @@
 
 namespace quillbarn {
 
-using Rgb = std::array<int, 3>;  // channels 0 to 255
+using Channels = std::array<int, 3>;  // channels 0 to 255
 
 struct SimulatedColour {
-  Rgb original;   // the input, each channel clamped to 0 to 255
-  Rgb simulated;  // as a viewer with the deficiency sees it
+  Channels original;   // the input, each channel clamped to 0 to 255
+  Channels simulated;  // as a viewer with the deficiency sees it
 };
 
 // Maps the colour typed as hexadecimal text through the transform of `type` (protanopia,
@@ -22,6 +22,6 @@ std::variant<SimulatedColour, std::string> simulateColourBlindness(std::string_v
                                                                    std::string_view type);
 
 // {colour, type} -> {original: [r, g, b], simulated: [r, g, b]}
-CommandReply colourBlindnessCommand(const CommandArgs& args);
+CommandResult colourBlindnessSimulateCommand(const CommandArgs& args);
 
 }  // namespace quillbarn

@@ -31,9 +31,9 @@ std::variant<ColourNotations, std::string> analyseColour(std::string_view fieldV
   return notations;
 }
 
-CommandReply colourPickerCommand(const CommandArgs& args) {
+CommandResult colourPickerAnalyseCommand(const CommandArgs& args) {
   auto outcome = analyseColour(args.string("colour"));
-  if (auto* message = std::get_if<std::string>(&outcome)) return {false, std::move(*message)};
+  if (auto* message = std::get_if<std::string>(&outcome)) return failure(std::move(*message));
   const auto& notations = std::get<ColourNotations>(outcome);
   json::Builder builder;
   builder.beginObject();

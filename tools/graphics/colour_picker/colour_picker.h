@@ -18,6 +18,6 @@ struct ColourNotations {
 std::variant<ColourNotations, std::string> analyseColour(std::string_view fieldValue);
 
 // {colour} -> {hex, rgb}
-CommandReply colourPickerCommand(const CommandArgs& args);
+CommandResult colourPickerAnalyseCommand(const CommandArgs& args);
 
 }  // namespace quillbarn

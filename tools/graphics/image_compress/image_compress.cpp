@@ -40,11 +40,11 @@ int savedPercent(std::uint64_t originalBytes, std::uint64_t compressedBytes) {
                           (2 * originalBytes));
 }
 
-CommandReply imageCompressCommand(const CommandArgs& args, std::string_view input,
-                                  std::string& output) {
+CommandResult imageCompressCommand(const CommandArgs& args, std::string_view input,
+                                   std::string& output) {
   const auto quality = static_cast<int>(args.integer("quality", 10, 100));
   auto outcome = compressImage(input, quality);
-  if (auto* message = std::get_if<std::string>(&outcome)) return {false, std::move(*message)};
+  if (auto* message = std::get_if<std::string>(&outcome)) return failure(std::move(*message));
   auto& compressed = std::get<CompressedImage>(outcome);
   output = std::move(compressed.bytes);
   json::Builder builder;
@@ -65,7 +65,7 @@ CommandReply imageCompressCommand(const CommandArgs& args, std::string_view inpu
   return jsonReply(std::move(builder).finish());
 }
 
-int imageCompressCli(CliIo& io) {
+int imageCli(CliIo& io) {
   const auto args = io.args();
   if (args.size() < 2 || args[0] != "compress") return io.usage();
   std::string_view inputPath = args[1];

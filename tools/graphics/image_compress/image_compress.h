@@ -5,8 +5,8 @@
 #include <string_view>
 #include <variant>
 
+#include "core/cli/cli_io.h"
 #include "core/command.h"
-#include "tools/command_table.h"
 
 namespace quillbarn {
 
@@ -28,10 +28,10 @@ int savedPercent(std::uint64_t originalBytes, std::uint64_t compressedBytes);
 
 // Bytes command: the file in, {quality}; the new file out, with {originalSize, compressedSize,
 // originalKb, compressedKb, savedPercent, keptOriginal}.
-CommandReply imageCompressCommand(const CommandArgs& args, std::string_view input,
-                                  std::string& output);
+CommandResult imageCompressCommand(const CommandArgs& args, std::string_view input,
+                                   std::string& output);
 
 // quillbarn-cli image compress FILE [-q QUALITY] -o OUT
-int imageCompressCli(CliIo& io);
+int imageCli(CliIo& io);
 
 }  // namespace quillbarn

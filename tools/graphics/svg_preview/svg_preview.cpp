@@ -10,10 +10,10 @@ std::variant<std::string_view, std::string> svgForPreview(std::string_view input
   return text;
 }
 
-CommandReply svgPreviewCommand(const CommandArgs& args) {
+CommandResult svgPreviewCommand(const CommandArgs& args) {
   const std::string input = args.string("text");
   const auto outcome = svgForPreview(input);
-  if (const auto* message = std::get_if<std::string>(&outcome)) return {false, *message};
+  if (const auto* message = std::get_if<std::string>(&outcome)) return failure(*message);
   return textReply(std::get<std::string_view>(outcome));
 }
 

@@ -13,6 +13,6 @@ namespace quillbarn {
 std::variant<std::string_view, std::string> svgForPreview(std::string_view input);
 
 // {text} -> the text to show as a picture, as a JSON string
-CommandReply svgPreviewCommand(const CommandArgs& args);
+CommandResult svgPreviewCommand(const CommandArgs& args);
 
 }  // namespace quillbarn

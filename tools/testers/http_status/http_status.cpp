@@ -78,9 +78,9 @@ std::variant<HttpStatus, std::string> lookUpHttpStatus(std::string_view value) {
   return "未找到状态码 " + code + " 的信息";
 }
 
-CommandReply httpStatusCommand(const CommandArgs& args) {
+CommandResult httpStatusCommand(const CommandArgs& args) {
   const std::variant<HttpStatus, std::string> found = lookUpHttpStatus(args.string("code"));
-  if (const auto* message = std::get_if<std::string>(&found)) return {false, *message};
+  if (const auto* message = std::get_if<std::string>(&found)) return failure(*message);
   const HttpStatus& status = std::get<HttpStatus>(found);
   json::Builder builder;
   builder.beginObject();

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <variant>
 
+#include "core/cli/cli_io.h"
 #include "core/command.h"
-#include "tools/command_table.h"
 
 namespace quillbarn {
 
@@ -23,7 +23,7 @@ struct HttpStatus {
 std::variant<HttpStatus, std::string> lookUpHttpStatus(std::string_view value);
 
 // The command http_status: {code} -> {code, phrase, name, description}.
-CommandReply httpStatusCommand(const CommandArgs& args);
+CommandResult httpStatusCommand(const CommandArgs& args);
 
 // quillbarn-cli http-status CODE
 int httpStatusCli(CliIo& io);

@@ -59,16 +59,15 @@ bool resultSurelyFits(const std::vector<std::uint32_t>& nodes, const json::Docum
 
 }  // namespace
 
-std::optional<std::string> queryJsonPath(std::string_view jsonText, std::string_view expression,
-                                         TextSink& out) {
+Expected<> queryJsonPath(std::string_view jsonText, std::string_view expression, TextSink& out) {
   const std::string_view document = trimWhitespace(jsonText);
   const std::string_view path = trimWhitespace(expression);
-  if (document.empty()) return "请输入 JSON 数据";
-  if (path.empty()) return "请输入 JSONPath 表达式";
+  if (document.empty()) return failure("请输入 JSON 数据");
+  if (path.empty()) return failure("请输入 JSONPath 表达式");
   const json::ParseResult parsed = json::parse(document);
   if (!parsed.ok()) {
     const auto base = static_cast<std::size_t>(document.data() - jsonText.data());
-    return "JSON 解析失败: " + parsed.error->describe(jsonText, base);
+    return failure("JSON 解析失败: " + parsed.error->describe(jsonText, base));
   }
 
   const std::string_view prefix = path.starts_with('$')                            ? ""
@@ -80,8 +79,8 @@ std::optional<std::string> queryJsonPath(std::string_view jsonText, std::string_
     // Columns count in what the user typed, leading white space included, without the prefix.
     const std::size_t typedOffset = static_cast<std::size_t>(path.data() - expression.data()) +
                                     (error->offset - std::min(error->offset, prefix.size()));
-    return "JSONPath 表达式无效: 第 " + std::to_string(utf16Column(expression, typedOffset)) +
-           " 列：" + error->what;
+    return failure("JSONPath 表达式无效: 第 " +
+                   std::to_string(utf16Column(expression, typedOffset)) + " 列：" + error->what);
   }
   const jsonpath::Query& parsedQuery = std::get<jsonpath::Query>(read);
 
@@ -95,33 +94,12 @@ std::optional<std::string> queryJsonPath(std::string_view jsonText, std::string_
       writeNodes(parsedQuery, nodes, root, result);
       out.write(result.text);
     }
-  } catch (const jsonpath::EvaluationFailure& failure) {
-    return std::string("JSONPath 查询失败: ") + failure.what();
+  } catch (const jsonpath::EvaluationFailure& evaluation) {
+    return failure(std::string("JSONPath 查询失败: ") + evaluation.what());
   } catch (const ResultTooLarge&) {
-    return "JSONPath 查询失败: 结果过大（超过 1 GiB）";
+    return failure("JSONPath 查询失败: 结果过大（超过 1 GiB）");
   }
-  return std::nullopt;
-}
-
-CommandReply jsonPathCommand(const CommandArgs& args) {
-  const std::string document = args.string("document");
-  const std::string expression = args.string("expression");
-  StringSink result;
-  if (std::optional<std::string> message = queryJsonPath(document, expression, result)) {
-    return {false, *message};
-  }
-  return textReply(result.text);
-}
-
-int jsonPathCli(CliIo& io) {
-  const std::span<const std::string_view> args = io.args();
-  if (args.empty() || args.size() > 2) return io.usage();
-  const std::optional<std::string_view> input = io.readInput(args.size() == 2 ? args[1] : "-");
-  if (!input) return 1;  // the reason has been printed
-  if (std::optional<std::string> message = queryJsonPath(*input, args[0], io.out())) {
-    return io.fail(*message);
-  }
-  return 0;
+  return {};
 }
 
 }  // namespace quillbarn

@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/cli/cli_io.h"
 #include "core/command.h"
+#include "core/failure.h"
 #include "core/text/text_sink.h"
-#include "tools/command_table.h"
 
 namespace quillbarn {
 
@@ -17,13 +18,6 @@ namespace quillbarn {
 // found. Both texts are trimmed first; an expression without a leading "$" is read as if "$."
 // (or "$" before "." and "[") stood before it. Returns the tool's message on failure, having
 // written nothing.
-std::optional<std::string> queryJsonPath(std::string_view jsonText, std::string_view expression,
-                                         TextSink& out);
-
-// The command jsonpath_query: {document, expression} -> the text queryJsonPath writes.
-CommandReply jsonPathCommand(const CommandArgs& args);
-
-// quillbarn-cli jsonpath EXPR [FILE]
-int jsonPathCli(CliIo& io);
+Expected<> queryJsonPath(std::string_view jsonText, std::string_view expression, TextSink& out);
 
 }  // namespace quillbarn

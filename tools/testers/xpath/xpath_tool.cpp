@@ -69,17 +69,17 @@ std::string_view kindOfResult(xmlXPathObjectType type) {
 
 }  // namespace
 
-std::optional<std::string> queryXPath(std::string_view xmlText, std::string_view expression,
-                                      TextSink& out) {
+Expected<> queryXPath(std::string_view xmlText, std::string_view expression, TextSink& out) {
   const std::string_view text = trimWhitespace(xmlText);
   const std::string path(trimWhitespace(expression));
-  if (text.empty()) return "请输入 XML 数据";
-  if (path.empty()) return "请输入 XPath 表达式";
+  if (text.empty()) return failure("请输入 XML 数据");
+  if (path.empty()) return failure("请输入 XPath 表达式");
   // libxml2 reads the expression up to its first NUL; a NUL cut short is refused, not ignored.
-  if (path.find('\0') != std::string::npos) return "XPath 查询失败: 表达式中不能含有空字符";
+  if (path.find('\0') != std::string::npos)
+    return failure("XPath 查询失败: 表达式中不能含有空字符");
 
   const xml::ParseResult read = xml::parseDocument(xmlText, text);
-  if (read.error) return "XML 解析失败: " + read.error->describe();
+  if (read.error) return failure("XML 解析失败: " + read.error->describe());
 
   XmlErrorCapture capture;
   std::unique_ptr<xmlXPathContext, XPathContextDeleter> context(
@@ -89,17 +89,17 @@ std::optional<std::string> queryXPath(std::string_view xmlText, std::string_view
   std::unique_ptr<xmlXPathObject, XPathObjectDeleter> result(
       xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(path.c_str()), context.get()));
   if (!result) {
-    return "XPath 查询失败: " + capture.message().value_or("表达式无效");
+    return failure("XPath 查询失败: " + capture.message().value_or("表达式无效"));
   }
   if (result->type != XPATH_NODESET) {
-    return "XPath 查询失败: 表达式的结果是" + std::string(kindOfResult(result->type)) +
-           "，不是节点集";
+    return failure("XPath 查询失败: 表达式的结果是" + std::string(kindOfResult(result->type)) +
+                   "，不是节点集");
   }
 
   const xmlNodeSet* nodes = result->nodesetval;
   if (nodes == nullptr || nodes->nodeNr == 0) {
     out.write("无匹配结果");
-    return std::nullopt;
+    return {};
   }
   try {
     CappedSink lines;
@@ -116,30 +116,9 @@ std::optional<std::string> queryXPath(std::string_view xmlText, std::string_view
     }
     out.write(lines.text);
   } catch (const ResultTooLarge&) {
-    return "XPath 查询失败: 结果过大（超过 1 GiB）";
+    return failure("XPath 查询失败: 结果过大（超过 1 GiB）");
   }
-  return std::nullopt;
-}
-
-CommandReply xpathCommand(const CommandArgs& args) {
-  const std::string document = args.string("document");
-  const std::string expression = args.string("expression");
-  StringSink result;
-  if (std::optional<std::string> message = queryXPath(document, expression, result)) {
-    return {false, *message};
-  }
-  return textReply(result.text);
-}
-
-int xpathCli(CliIo& io) {
-  const std::span<const std::string_view> args = io.args();
-  if (args.empty() || args.size() > 2) return io.usage();
-  const std::optional<std::string_view> input = io.readInput(args.size() == 2 ? args[1] : "-");
-  if (!input) return 1;  // the reason has been printed
-  if (std::optional<std::string> message = queryXPath(*input, args[0], io.out())) {
-    return io.fail(*message);
-  }
-  return 0;
+  return {};
 }
 
 }  // namespace quillbarn

@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/cli/cli_io.h"
 #include "core/command.h"
+#include "core/failure.h"
 #include "core/text/text_sink.h"
-#include "tools/command_table.h"
 
 namespace quillbarn {
 
@@ -16,13 +17,6 @@ namespace quillbarn {
 // node's text content, or "[object Element]" and the like when that is empty; "无匹配结果" when
 // nothing is selected. Both texts are trimmed first. Returns the tool's message on failure,
 // having written nothing.
-std::optional<std::string> queryXPath(std::string_view xmlText, std::string_view expression,
-                                      TextSink& out);
-
-// The command xpath_query: {document, expression} -> the text queryXPath writes.
-CommandReply xpathCommand(const CommandArgs& args);
-
-// quillbarn-cli xpath EXPR [FILE]
-int xpathCli(CliIo& io);
+Expected<> queryXPath(std::string_view xmlText, std::string_view expression, TextSink& out);
 
 }  // namespace quillbarn

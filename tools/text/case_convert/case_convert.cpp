@@ -5,8 +5,8 @@
 #include <array>
 #include <new>
 
+#include "core/cli/input.h"
 #include "core/text/whitespace.h"
-#include "tools/text/cli_input.h"
 #include "tools/text/wtf8.h"
 
 namespace quillbarn {
@@ -158,14 +158,14 @@ std::string unknownModeMessage(std::string_view key) {
 
 }  // namespace
 
-CommandReply caseConvertCommand(const CommandArgs& args) {
+CommandResult caseConvertCommand(const CommandArgs& args) {
   const std::string key = args.string("mode");
   const std::optional<CaseMode> mode = caseModeNamed(key);
   if (!mode) throw CommandError(unknownModeMessage(key));
   return textReply(convertCase(args.string("text"), *mode));
 }
 
-int caseConvertCli(CliIo& io) {
+int caseCli(CliIo& io) {
   if (io.args().empty() || io.args().size() > 2) return io.usage();
   const std::optional<CaseMode> mode = caseModeNamed(io.args()[0]);
   if (!mode) return io.fail(unknownModeMessage(io.args()[0]));

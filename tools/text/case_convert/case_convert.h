@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/cli/cli_io.h"
 #include "core/command.h"
-#include "tools/command_table.h"
 
 namespace quillbarn {
 
@@ -20,9 +20,9 @@ std::optional<CaseMode> caseModeNamed(std::string_view key);
 std::string convertCase(std::string_view text, CaseMode mode);
 
 // {text, mode} -> the converted text.
-CommandReply caseConvertCommand(const CommandArgs& args);
+CommandResult caseConvertCommand(const CommandArgs& args);
 
 // quillbarn-cli case MODE [FILE]
-int caseConvertCli(CliIo& io);
+int caseCli(CliIo& io);
 
 }  // namespace quillbarn

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <vector>
 
-#include "tools/text/cli_input.h"
+#include "core/cli/input.h"
 #include "tools/text/markdown/render_arena.h"
 
 namespace quillbarn {
@@ -230,7 +230,7 @@ LinkTreatment imageTreatment(std::string_view url) {
   return LinkTreatment::kDropped;
 }
 
-std::optional<std::string> renderMarkdown(std::string_view markdown, TextSink& out) {
+Expected<> renderMarkdown(std::string_view markdown, TextSink& out) {
   static std::once_flag registered;
   std::call_once(registered, cmark_gfm_core_extensions_ensure_registered);
 
@@ -247,13 +247,7 @@ std::optional<std::string> renderMarkdown(std::string_view markdown, TextSink& o
   if (mayNeedRules(markdown)) makeSafe(document);
   out.write(cmark_render_html_with_mem(document, kOptions,
                                        cmark_parser_get_syntax_extensions(parser), arena.memory()));
-  return std::nullopt;
+  return {};
 }
-
-CommandReply markdownCommand(const CommandArgs& args) {
-  return runTextOperation(args, renderMarkdown);
-}
-
-int markdownCli(CliIo& io) { return runCliTextOperation(io, renderMarkdown); }
 
 }  // namespace quillbarn

@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/cli/cli_io.h"
 #include "core/command.h"
+#include "core/failure.h"
 #include "core/text/text_sink.h"
-#include "tools/command_table.h"
 
 namespace quillbarn {
 
@@ -29,12 +30,6 @@ bool mayNeedRules(std::string_view markdown);
 // Renders Markdown (CommonMark with tables, strikethrough, autolinks and task lists) as HTML for
 // the preview. Raw HTML in the input comes out as text, never as markup; links and images are
 // treated as above. Never fails.
-std::optional<std::string> renderMarkdown(std::string_view markdown, TextSink& out);
-
-// {text} -> the HTML.
-CommandReply markdownCommand(const CommandArgs& args);
-
-// quillbarn-cli markdown [FILE]
-int markdownCli(CliIo& io);
+Expected<> renderMarkdown(std::string_view markdown, TextSink& out);
 
 }  // namespace quillbarn

@@ -1,11 +1,11 @@
 #include "tools/text/reverse/reverse.h"
 
-#include "tools/text/cli_input.h"
+#include "core/cli/input.h"
 #include "tools/text/wtf8.h"
 
 namespace quillbarn {
 
-std::optional<std::string> reverseText(std::string_view text, TextSink& out) {
+Expected<> reverseText(std::string_view text, TextSink& out) {
   std::string reversed(text.size(), '\0');
   std::size_t end = reversed.size();
   for (std::size_t at = 0; at < text.size();) {
@@ -15,11 +15,7 @@ std::optional<std::string> reverseText(std::string_view text, TextSink& out) {
     at += length;
   }
   out.write(reversed);
-  return std::nullopt;
+  return {};
 }
-
-CommandReply reverseCommand(const CommandArgs& args) { return runTextOperation(args, reverseText); }
-
-int reverseCli(CliIo& io) { return runCliTextOperation(io, reverseText); }
 
 }  // namespace quillbarn

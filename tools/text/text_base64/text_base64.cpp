@@ -5,18 +5,18 @@
 
 namespace quillbarn {
 
-std::optional<std::string> encodeTextBase64(std::string_view text, TextSink& out) {
+Expected<> encodeTextBase64(std::string_view text, TextSink& out) {
   // Text from the window is WTF-8: it is valid UTF-8 unless it holds a lone surrogate.
-  if (!isValidUtf8(text)) return "编码失败";
+  if (!isValidUtf8(text)) return failure("编码失败");
   out.write(encodeBase64(text));
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> decodeTextBase64(std::string_view base64, TextSink& out) {
+Expected<> decodeTextBase64(std::string_view base64, TextSink& out) {
   const std::optional<std::string> bytes = decodeBase64(base64);
-  if (!bytes || !isValidUtf8(*bytes)) return "解码失败";
+  if (!bytes || !isValidUtf8(*bytes)) return failure("解码失败");
   out.write(*bytes);
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace quillbarn

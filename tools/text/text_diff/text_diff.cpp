@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/cli/input.h"
 #include "core/json/json.h"
-#include "tools/text/cli_input.h"
 #include "tools/text/text_diff/line_diff.h"
 
 namespace quillbarn {
@@ -47,7 +47,7 @@ std::string summary(const LineDiff& diff) {
 
 }  // namespace
 
-CommandReply textDiffCommand(const CommandArgs& args) {
+CommandResult textDiffCommand(const CommandArgs& args) {
   const std::string a = args.string("a");
   const std::string b = args.string("b");
   const LineDiff diff = diffLines(a, b);
@@ -71,7 +71,7 @@ CommandReply textDiffCommand(const CommandArgs& args) {
   return jsonReply(std::move(builder).finish());
 }
 
-int textDiffCli(CliIo& io) {
+int diffCli(CliIo& io) {
   if (io.args().size() != 2) return io.usage();
   const std::optional<std::string_view> a = io.readInput(io.args()[0]);
   if (!a) return kCliFailure;

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "core/cli/input.h"
 #include "core/json/json.h"
-#include "tools/text/cli_input.h"
 #include "tools/text/wtf8.h"
 
 namespace quillbarn {
@@ -92,7 +92,7 @@ constexpr std::array kFigures = {
 
 }  // namespace
 
-CommandReply textStatsCommand(const CommandArgs& args) {
+CommandResult textStatsCommand(const CommandArgs& args) {
   const TextStats stats = countTextStats(args.string("text"));
   json::Builder builder;
   builder.beginArray();
@@ -109,7 +109,7 @@ CommandReply textStatsCommand(const CommandArgs& args) {
   return jsonReply(std::move(builder).finish());
 }
 
-int textStatsCli(CliIo& io) {
+int statsCli(CliIo& io) {
   if (io.args().size() > 1) return io.usage();
   const std::optional<std::string_view> text = readCliInput(io, 0);
   if (!text) return kCliFailure;

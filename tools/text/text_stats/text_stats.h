@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/cli/cli_io.h"
 #include "core/command.h"
-#include "tools/command_table.h"
 
 namespace quillbarn {
 
@@ -26,9 +26,9 @@ struct TextStats {
 TextStats countTextStats(std::string_view text);
 
 // {text} -> the figures in display order, each with its label: [{"label":"总字符数","value":14},…]
-CommandReply textStatsCommand(const CommandArgs& args);
+CommandResult textStatsCommand(const CommandArgs& args);
 
 // quillbarn-cli stats [FILE]: one line per figure, "label: count".
-int textStatsCli(CliIo& io);
+int statsCli(CliIo& io);
 
 }  // namespace quillbarn

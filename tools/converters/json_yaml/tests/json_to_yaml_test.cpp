@@ -19,7 +19,7 @@ std::ostream& operator<<(std::ostream& out, const Conversion& c) { return out <<
 
 Conversion toYaml(const std::string& input) {
   StringSink sink;
-  if (auto message = jsonToYaml(input, sink)) return {input, *message, false};
+  if (Expected<> done = jsonToYaml(input, sink); !done) return {input, done.error().message, false};
   return {input, sink.text, true};
 }
 

@@ -224,10 +224,10 @@ TEST(RoundTrip, JsonToYamlAndBackGivesTheSameDocument) {
   for (int i = 0; i < 10000; ++i) {
     const std::string document = generator.document();
     StringSink yaml;
-    ASSERT_FALSE(jsonToYaml(document, yaml)) << document;
+    ASSERT_TRUE(jsonToYaml(document, yaml)) << document;
     StringSink back;
-    const auto message = yamlToJson(yaml.text, back);
-    ASSERT_FALSE(message) << *message << "\nJSON: " << document << "\nYAML:\n" << yaml.text;
+    const Expected<> read = yamlToJson(yaml.text, back);
+    ASSERT_TRUE(read) << read.error().message << "\nJSON: " << document << "\nYAML:\n" << yaml.text;
     ASSERT_EQ(compact(back.text), compact(document)) << "YAML:\n" << yaml.text;
   }
 }

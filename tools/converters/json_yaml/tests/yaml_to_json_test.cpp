@@ -20,7 +20,7 @@ std::ostream& operator<<(std::ostream& out, const Reading& r) { return out << r.
 // The result in compact form, so that tables stay readable; the pretty layout has its own test.
 Reading toJson(const std::string& yaml) {
   StringSink sink;
-  if (auto message = yamlToJson(yaml, sink)) return {yaml, *message, false};
+  if (Expected<> done = yamlToJson(yaml, sink); !done) return {yaml, done.error().message, false};
   const json::ParseResult parsed = json::parse(sink.text);
   if (!parsed.ok()) return {yaml, "unreadable JSON: " + sink.text, false};
   return {yaml, json::toText(parsed.document.root(), json::Layout::kCompact), true};
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, YamlToJsonTest, testing::ValuesIn(kFailures))
 
 TEST(YamlToJson, WritesPrettyJson) {
   StringSink sink;
-  ASSERT_FALSE(yamlToJson("a:\n  - 1\n  - {}\nb: []\nc: \"\\u0001/é\"\n", sink));
+  ASSERT_TRUE(yamlToJson("a:\n  - 1\n  - {}\nb: []\nc: \"\\u0001/é\"\n", sink));
   EXPECT_EQ(sink.text,
             "{\n  \"a\": [\n    1,\n    {}\n  ],\n  \"b\": [],\n  \"c\": \"\\u0001/é\"\n}");
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/text/base64.h"
+#include "tests/support/failure_message.h"
 #include "tools/encoders/common/text_case.h"
 #include "tools/encoders/gzip/gzip_codec.h"
 #include "tools/encoders/gzip/gzip_text.h"
@@ -35,7 +36,7 @@ std::string zlibGunzip(std::string_view compressed) {
 
 std::string compressed(std::string_view text) {
   StringSink out;
-  EXPECT_FALSE(compressGzipText(text, out));
+  EXPECT_TRUE(compressGzipText(text, out));
   return out.text;
 }
 
@@ -53,7 +54,7 @@ TEST_P(GzipRoundTrip, CompressesToBase64GzipThatDecompressesBack) {
   EXPECT_TRUE(shown.starts_with("H4sI")) << shown;
   EXPECT_EQ(zlibGunzip(*decodeBase64(shown)), GetParam().utf8);
   StringSink back;
-  ASSERT_FALSE(decompressGzipText(shown, back));
+  ASSERT_TRUE(decompressGzipText(shown, back));
   EXPECT_EQ(back.text, GetParam().utf8);
 }
 
@@ -138,7 +139,7 @@ TEST(Gunzip, DecompressesUpToTheBoundAndRefusesMore) {
   bomb.replace(bomb.size() - 4, 4, std::string(4, '\0'));
   EXPECT_EQ(std::get<GunzipError>(gunzipBytes(bomb)), GunzipError::kTooLarge);
   StringSink out;
-  EXPECT_EQ(decompressGzipText(encodeBase64(bomb), out), "解压失败: 解压后的数据过大");
+  EXPECT_EQ(messageOf(decompressGzipText(encodeBase64(bomb), out)), "解压失败: 解压后的数据过大");
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST(HtmlEscapePieces, NoBreakSpacesAcrossEveryPieceBoundary) {
       expected += "&nbsp;";
     }
     StringSink out;
-    ASSERT_FALSE(encodeHtml(input, out));
+    ASSERT_TRUE(encodeHtml(input, out));
     EXPECT_TRUE(out.text == expected) << "prefix " << quoted(prefix);
   }
 }

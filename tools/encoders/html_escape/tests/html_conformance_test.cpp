@@ -15,7 +15,7 @@ namespace {
 
 std::string decoded(std::string_view input) {
   StringSink out;
-  EXPECT_FALSE(decodeHtml(input, out));
+  EXPECT_TRUE(decodeHtml(input, out));
   return out.text;
 }
 

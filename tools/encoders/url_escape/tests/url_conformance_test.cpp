@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/json/json.h"
+#include "tests/support/failure_message.h"
 #include "tests/support/quoted.h"
 #include "tools/encoders/common/code_point.h"
 #include "tools/encoders/common/shared_testdata.h"
@@ -56,7 +57,7 @@ TEST(UrlConformance, EncodeAndDecodeUriComponentCases) {
       const bool encoding = function == "encodeURIComponent";
       StringSink out;
       const std::optional<std::string> message =
-          encoding ? encodeUrl(input, out) : decodeUrl(input, out);
+          messageOf(encoding ? encodeUrl(input, out) : decodeUrl(input, out));
       if (fails) {
         EXPECT_EQ(message.value_or("(accepted)"),
                   encoding ? "编码失败" : "解码失败，输入可能不是有效的 URL 编码")

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/failure_message.h"
 #include "tools/formatters/testing/formatter_case.h"
 
 namespace quillbarn {
@@ -83,11 +84,11 @@ TEST(CssFormatLimits, RefusesAnIndentationBombBeforeWritingAnything) {
   std::string deep;
   for (int i = 0; i < 40000; ++i) deep += "a{";
   StringSink out;
-  const std::optional<std::string> message = formatCss(deep, out);
+  const std::optional<std::string> message = messageOf(formatCss(deep, out));
   ASSERT_TRUE(message);
   EXPECT_EQ(*message, "格式化结果过大（超过 1 GiB）");
   EXPECT_EQ(out.text, "");
-  EXPECT_FALSE(minifyCss(deep, out));
+  EXPECT_TRUE(minifyCss(deep, out));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/failure_message.h"
 #include "tools/formatters/testing/formatter_case.h"
 
 namespace quillbarn {
@@ -59,7 +60,7 @@ TEST(HtmlFormatLimits, RefusesAnIndentationBombBeforeWritingAnything) {
   std::string deep;
   for (int i = 0; i < 40000; ++i) deep += "<i>";
   StringSink out;
-  const std::optional<std::string> message = formatHtml(deep, out);
+  const std::optional<std::string> message = messageOf(formatHtml(deep, out));
   ASSERT_TRUE(message);
   EXPECT_EQ(*message, "格式化结果过大（超过 1 GiB）");
   EXPECT_EQ(out.text, "");

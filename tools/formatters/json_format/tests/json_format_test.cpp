@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/failure_message.h"
+
 namespace quillbarn {
 namespace {
 
@@ -26,8 +28,8 @@ class JsonFormat : public testing::TestWithParam<Case> {};
 TEST_P(JsonFormat, ShowsTheResultOrTheMessage) {
   const Case& c = GetParam();
   StringSink out;
-  const std::optional<std::string> message =
-      c.operation == Operation::kFormat ? formatJson(c.input, out) : minifyJson(c.input, out);
+  const std::optional<std::string> message = messageOf(
+      c.operation == Operation::kFormat ? formatJson(c.input, out) : minifyJson(c.input, out));
   if (c.message.empty()) {
     ASSERT_FALSE(message) << *message;
     EXPECT_EQ(out.text, c.result);
@@ -77,12 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(JsonFormatLimits, DeepNestingFormatsOrGivesTheMessage) {
   const std::string deep = std::string(10000, '[') + std::string(10000, ']');
   StringSink minified;
-  ASSERT_FALSE(minifyJson(deep, minified));
+  ASSERT_TRUE(minifyJson(deep, minified));
   EXPECT_EQ(minified.text, deep);
 
   const std::string tooDeep = std::string(200000, '[') + std::string(200000, ']');
   StringSink out;
-  const std::optional<std::string> message = formatJson(tooDeep, out);
+  const std::optional<std::string> message = messageOf(formatJson(tooDeep, out));
   ASSERT_TRUE(message);
   EXPECT_EQ(*message, "无效的 JSON 格式: 第 1 行第 100001 列：嵌套超过 100000 层");
 }
@@ -91,12 +93,12 @@ TEST(JsonFormatLimits, RefusesAnIndentationBombBeforeWritingAnything) {
   // 60,000 levels are readable, and minify fine, but indented they would take 7 GB.
   const std::string deep = std::string(60000, '[') + std::string(60000, ']');
   StringSink formatted;
-  const std::optional<std::string> message = formatJson(deep, formatted);
+  const std::optional<std::string> message = messageOf(formatJson(deep, formatted));
   ASSERT_TRUE(message);
   EXPECT_EQ(*message, "格式化结果过大（超过 1 GiB）");
   EXPECT_EQ(formatted.text, "");
   StringSink minified;
-  EXPECT_FALSE(minifyJson(deep, minified));
+  EXPECT_TRUE(minifyJson(deep, minified));
 }
 
 }  // namespace

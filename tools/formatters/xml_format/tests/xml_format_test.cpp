@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/failure_message.h"
 #include "tools/formatters/testing/formatter_case.h"
 
 namespace quillbarn {
@@ -68,7 +69,7 @@ TEST(XmlFormatLimits, RefusesAnIndentationBombBeforeWritingAnything) {
   for (int i = 0; i < 2200000; ++i) bomb += "<b/>";
   for (int i = 0; i < 250; ++i) bomb += "</a>";
   StringSink out;
-  const std::optional<std::string> message = formatXml(bomb, out);
+  const std::optional<std::string> message = messageOf(formatXml(bomb, out));
   ASSERT_TRUE(message);
   EXPECT_EQ(*message, "格式化结果过大（超过 1 GiB）");
   EXPECT_EQ(out.text, "");

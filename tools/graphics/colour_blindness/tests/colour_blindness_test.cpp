@@ -13,7 +13,7 @@ namespace {
 struct Case {
   std::string colour;
   std::string type;
-  Rgb simulated;
+  Channels simulated;
   std::string message;  // the error line, when it fails
 };
 
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Simulate,
 TEST(Simulate, ShowsTheOriginalClampedToTheChannelRange) {
   const auto outcome = simulateColourBlindness("-1ff7f", "protanopia");
   ASSERT_TRUE(std::holds_alternative<SimulatedColour>(outcome));
-  EXPECT_EQ(std::get<SimulatedColour>(outcome).original, (Rgb{0, 255, 127}));
+  EXPECT_EQ(std::get<SimulatedColour>(outcome).original, (Channels{0, 255, 127}));
 }
 
 TEST(Simulate, CommandRepliesWithBothColours) {

@@ -139,7 +139,7 @@ TEST(ImageCompressCommand, RefusesWithAMessageAndNoBytes) {
 TEST(ImageCompressCli, WritesTheNewFileAndPrintsTheFigures) {
   const std::string source = fixtures::makeJpeg({.quality = 100});
   MemoryCliIo io({"compress", "in.jpg", "-q", "30", "-o", "out.jpg"}, "", {{"in.jpg", source}});
-  ASSERT_EQ(imageCompressCli(io), 0) << io.errors;
+  ASSERT_EQ(imageCli(io), 0) << io.errors;
   const std::string& written = io.files["out.jpg"];
   EXPECT_EQ(written, std::get<CompressedImage>(compressImage(source, 30)).bytes);
   EXPECT_EQ(io.output.text, "原始大小: " + kilobytesText(source.size()) +
@@ -162,7 +162,7 @@ TEST(ImageCompressCli, RefusesBadArguments) {
   };
   for (const auto& [args, expected] : runs) {
     MemoryCliIo io(args, "", {{"in.jpg", jpeg}, {"text.txt", "words"}});
-    EXPECT_EQ(imageCompressCli(io), expected.first) << args.size();
+    EXPECT_EQ(imageCli(io), expected.first) << args.size();
     EXPECT_EQ(io.errors, expected.second);
     EXPECT_FALSE(io.files.contains("out.jpg"));
   }

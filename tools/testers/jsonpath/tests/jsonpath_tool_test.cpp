@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "core/json/json.h"
+#include "tests/support/failure_message.h"
 #include "tests/support/quoted.h"
 #include "tools/testers/jsonpath/evaluate.h"
 #include "tools/testers/jsonpath/query.h"
@@ -36,7 +37,7 @@ class QueryJsonPath : public testing::TestWithParam<Case> {};
 TEST_P(QueryJsonPath, WritesTheResultOrReturnsTheMessage) {
   StringSink out;
   const std::optional<std::string> message =
-      queryJsonPath(GetParam().json, GetParam().expression, out);
+      messageOf(queryJsonPath(GetParam().json, GetParam().expression, out));
   EXPECT_EQ(message.value_or(""), GetParam().message);
   EXPECT_EQ(out.text, GetParam().result);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/failure_message.h"
 #include "tests/support/quoted.h"
 
 namespace quillbarn {
@@ -32,7 +33,8 @@ class QueryXPath : public testing::TestWithParam<Case> {};
 
 TEST_P(QueryXPath, WritesTheLinesOrReturnsTheMessage) {
   StringSink out;
-  const std::optional<std::string> message = queryXPath(GetParam().xml, GetParam().expression, out);
+  const std::optional<std::string> message =
+      messageOf(queryXPath(GetParam().xml, GetParam().expression, out));
   EXPECT_EQ(message.value_or(""), GetParam().message);
   EXPECT_EQ(out.text, GetParam().result);
 }
@@ -97,11 +99,11 @@ TEST(QueryXPathThreads, EachThreadGetsItsOwnMessage) {
   std::string second;
   std::thread a([&first] {
     StringSink out;
-    for (int i = 0; i < 200; ++i) first = queryXPath("<a>", "/a", out).value_or("");
+    for (int i = 0; i < 200; ++i) first = messageOf(queryXPath("<a>", "/a", out)).value_or("");
   });
   std::thread b([&second] {
     StringSink out;
-    for (int i = 0; i < 200; ++i) second = queryXPath("<a/>", "//[", out).value_or("");
+    for (int i = 0; i < 200; ++i) second = messageOf(queryXPath("<a/>", "//[", out)).value_or("");
   });
   a.join();
   b.join();
@@ -113,10 +115,12 @@ TEST(QueryXPathThreads, EachThreadGetsItsOwnMessage) {
 TEST(QueryXPathLimits, DeepExpressionsAndDocuments) {
   StringSink out;
   const std::string expression = std::string(100000, '(') + "/" + std::string(100000, ')');
-  EXPECT_TRUE(queryXPath("<a/>", expression, out).value_or("").starts_with("XPath 查询失败: "));
+  EXPECT_TRUE(
+      messageOf(queryXPath("<a/>", expression, out)).value_or("").starts_with("XPath 查询失败: "));
   std::string nested;
   for (int i = 0; i < 300; ++i) nested += "<a>";
-  EXPECT_TRUE(queryXPath(nested, "/", out).value_or("").starts_with("XML 解析失败: 第 1 行第 "));
+  EXPECT_TRUE(
+      messageOf(queryXPath(nested, "/", out)).value_or("").starts_with("XML 解析失败: 第 1 行第 "));
   EXPECT_EQ(out.text, "");
 }
 

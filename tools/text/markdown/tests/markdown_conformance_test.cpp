@@ -88,7 +88,7 @@ TEST_P(CommonMarkSpec, RendersTheExamplesAsTheSpecDoes) {
     if (disabled || treatedByDesign(markdown)) continue;
     ++checked;
     StringSink out;
-    ASSERT_FALSE(renderMarkdown(markdown, out));
+    ASSERT_TRUE(renderMarkdown(markdown, out));
     if (out.text != html) differing.insert(number);
     EXPECT_EQ(out.text == html, !GetParam().differing.contains(number))
         << "example " << number << "\n"

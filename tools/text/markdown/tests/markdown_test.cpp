@@ -21,7 +21,7 @@ class RenderMarkdown : public testing::TestWithParam<Case> {};
 
 TEST_P(RenderMarkdown, RendersTheDocument) {
   StringSink out;
-  EXPECT_FALSE(renderMarkdown(GetParam().markdown, out));
+  EXPECT_TRUE(renderMarkdown(GetParam().markdown, out));
   EXPECT_EQ(out.text, GetParam().html);
 }
 

@@ -21,7 +21,7 @@ class ReverseText : public testing::TestWithParam<Case> {};
 
 TEST_P(ReverseText, ReversesCodePoints) {
   StringSink out;
-  EXPECT_FALSE(reverseText(GetParam().text, out));
+  EXPECT_TRUE(reverseText(GetParam().text, out));
   EXPECT_EQ(out.text, GetParam().reversed);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/failure_message.h"
 #include "tests/support/quoted.h"
 
 namespace quillbarn {
@@ -28,9 +29,9 @@ class TextBase64 : public testing::TestWithParam<Case> {};
 TEST_P(TextBase64, ShowsTheResultOrTheMessage) {
   const Case& c = GetParam();
   StringSink out;
-  const std::optional<std::string> message = c.direction == Direction::kEncode
-                                                 ? encodeTextBase64(c.input, out)
-                                                 : decodeTextBase64(c.input, out);
+  const std::optional<std::string> message =
+      messageOf(c.direction == Direction::kEncode ? encodeTextBase64(c.input, out)
+                                                  : decodeTextBase64(c.input, out));
   EXPECT_EQ(message.value_or(""), c.message);
   EXPECT_EQ(out.text, c.result);
 }

@@ -1,4 +1,4 @@
-#include "tools/text/cli_input.h"
+#include "core/cli/input.h"
 
 namespace quillbarn {
 
@@ -10,10 +10,7 @@ int runCliTextOperation(CliIo& io, TextOperation operation) {
   if (io.args().size() > 1) return io.usage();
   const std::optional<std::string_view> text = readCliInput(io, 0);
   if (!text) return kCliFailure;
-  if (const std::optional<std::string> message = applyTextOperation(operation, *text, io.out())) {
-    return io.fail(*message);
-  }
-  return 0;
+  return cliStatus(io, applyTextOperation(operation, *text, io.out()));
 }
 
 }  // namespace quillbarn

@@ -1,28 +1,21 @@
 #pragma once
 
+// What a quillbarn-cli subcommand sees: its arguments, its input and its output. quillbarn-cli
+// implements it, so every subcommand reads and writes through the same checks.
+
 #include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
 
-#include "core/command.h"
 #include "core/text/text_sink.h"
 
 namespace quillbarn {
 
-// A command that turns one text into another: {text} -> a JSON string. quillbarn-cli offers it
-// as `quillbarn-cli GROUP VERB [FILE]`.
-struct TextCommand {
-  std::string_view name;
-  std::string_view cliGroup;
-  std::string_view cliVerb;
-  TextOperation operation;
-};
+// Exit statuses: a failure whose reason has been printed, and a usage error.
+inline constexpr int kCliFailure = 1;
+inline constexpr int kCliUsageError = 2;
 
-std::span<const TextCommand> textCommands();
-
-// What a quillbarn-cli subcommand of its own sees: its arguments, its input and its output.
-// quillbarn-cli implements it, so every subcommand reads and writes through the same checks.
 class CliIo {
  public:
   virtual ~CliIo() = default;
@@ -42,9 +35,9 @@ class CliIo {
   virtual void writeBytes(std::string_view bytes) = 0;
   // Writes `bytes` to the file at `path`; false once the reason has been printed.
   virtual bool writeFile(std::string_view path, std::string_view bytes) = 0;
-  // Prints `message` on standard error; returns the exit status of a failure.
+  // Prints `message` on standard error; returns kCliFailure.
   virtual int fail(std::string_view message) = 0;
-  // Prints the usage lines; returns the exit status of a usage error.
+  // Prints the usage lines; returns kCliUsageError.
   virtual int usage() = 0;
 };
 
@@ -54,7 +47,5 @@ struct CliCommand {
   std::string_view synopsis;  // what follows the name in the usage line
   int (*run)(CliIo& io);      // returns the exit status
 };
-
-std::span<const CliCommand> cliCommands();
 
 }  // namespace quillbarn

@@ -1,0 +1,181 @@
+// The tools as their folders declare them: tools/<category>/category.json and
+// tools/<category>/<tool>/tool.json. The page's catalogue, its table of views and the C++ table of
+// commands and subcommands are all made from these, so nothing lists the tools a second time.
+//
+//   node tools/declarations.mjs commands OUT.cpp   writes the C++ table
+//
+// A tool's commands take one of four shapes, and its C++ functions follow from the names:
+//   {"name": "json_format", "text": "formatJson", "cli": "json format"}
+//       Expected<> formatJson(std::string_view input, TextSink& out); `json format [FILE]`
+//   {"name": "jsonpath_query", "query": "queryJsonPath", "cli": "jsonpath"}
+//       Expected<> queryJsonPath(document, expression, out); `jsonpath EXPRESSION [FILE]`
+//   {"name": "hash_text"}        CommandResult hashTextCommand(const CommandArgs&)
+//   {"name": "image_compress", "bytes": true}
+//       CommandResult imageCompressCommand(const CommandArgs&, std::string_view, std::string&)
+// and each of its own subcommands {"name": "http-status", "synopsis": "状态码"} is
+// int httpStatusCli(CliIo&).
+import {readdirSync, readFileSync, existsSync, mkdirSync, writeFileSync} from 'node:fs';
+import {dirname, join} from 'node:path';
+import {fileURLToPath} from 'node:url';
+
+const toolsDir = dirname(fileURLToPath(import.meta.url));
+
+function readJson(path) {
+  try {
+    return JSON.parse(readFileSync(path, 'utf8'));
+  } catch (error) {
+    throw new Error(`${path}: ${error.message}`);
+  }
+}
+
+function folders(dir) {
+  return readdirSync(dir, {withFileTypes: true})
+      .filter((entry) => entry.isDirectory())
+      .map((entry) => entry.name)
+      .sort();
+}
+
+function byPosition(a, b) {
+  return a.position - b.position;
+}
+
+// Every category in its order, each with its tools in theirs; a tool carries its folder as
+// `id` and `category`.
+export function readDeclarations() {
+  const categories = [];
+  for (const id of folders(toolsDir)) {
+    const categoryFile = join(toolsDir, id, 'category.json');
+    if (!existsSync(categoryFile)) continue;
+    const tools = [];
+    for (const toolId of folders(join(toolsDir, id))) {
+      const toolFile = join(toolsDir, id, toolId, 'tool.json');
+      if (existsSync(toolFile)) tools.push({id: toolId, category: id, ...readJson(toolFile)});
+    }
+    categories.push({id, ...readJson(categoryFile), tools: tools.sort(byPosition)});
+  }
+  return categories.sort(byPosition);
+}
+
+// The catalogue as the page reads it: categories with their tools, in order.
+export function catalogue(categories = readDeclarations()) {
+  const entry = ({name, desc, icon, isDeveloper, commands}) => ({
+    name,
+    desc,
+    icon,
+    ...(isDeveloper === false ? {isDeveloper} : {}),
+    ...(commands ? {commands: commands.map((command) => command.name)} : {}),
+  });
+  return {
+    categories: categories.map(
+        ({id, name, desc, icon, tools}) => ({id, name, desc, icon, tools: tools.map(entry)})),
+  };
+}
+
+// The module the page imports for its table of views: each tool's view.js, in catalogue order.
+export function viewsModule(categories = readDeclarations()) {
+  const tools = categories.flatMap((category) => category.tools);
+  const imports = tools.map(
+      (tool, index) => `import view${index} from './${tool.category}/${tool.id}/view.js';`);
+  return `${imports.join('\n')}\nexport const toolViews = [${
+      tools.map((_, index) => `view${index}`).join(', ')}];\n`;
+}
+
+// "date_convert" -> "dateConvert", "http-status" -> "httpStatus".
+function camel(name) {
+  return name.replace(/[_-]([a-z0-9])/g, (_, letter) => letter.toUpperCase());
+}
+
+function cppString(text) {
+  return JSON.stringify(text);
+}
+
+// The headers of a tool that declare what the table names: <tool>.h for its operations and
+// <tool>_command.h for its commands. The table declares each function again, so a definition
+// that has drifted from its shape fails to compile rather than to link.
+function toolHeaders(tool) {
+  return [`${tool.id}.h`, `${tool.id}_command.h`]
+      .map((name) => `tools/${tool.category}/${tool.id}/${name}`)
+      .filter((path) => existsSync(join(toolsDir, '..', path)));
+}
+
+// The C++ table: a declaration of every tool function it names, then the rows.
+export function commandTable(categories = readDeclarations()) {
+  const includes = categories.flatMap((category) => category.tools).flatMap(toolHeaders);
+  const declarations = [];
+  const commands = [];
+  const subcommands = [];
+  for (const tool of categories.flatMap((category) => category.tools)) {
+    for (const command of tool.commands ?? []) {
+      const cli = cppString(command.cli ?? '');
+      if (command.text) {
+        declarations.push(`Expected<> ${command.text}(std::string_view input, TextSink& out);`);
+        commands.push(`{${cppString(command.name)}, ${cli}, TextOperation{${command.text}}}`);
+      } else if (command.query) {
+        declarations.push(`Expected<> ${command.query}(std::string_view document, ` +
+                          `std::string_view expression, TextSink& out);`);
+        commands.push(`{${cppString(command.name)}, ${cli}, QueryOperation{${command.query}}}`);
+      } else if (command.bytes) {
+        const handler = `${camel(command.name)}Command`;
+        declarations.push(`CommandResult ${handler}(const CommandArgs& args, ` +
+                          `std::string_view input, std::string& output);`);
+        commands.push(`{${cppString(command.name)}, "", BytesHandler{${handler}}}`);
+      } else {
+        const handler = `${camel(command.name)}Command`;
+        declarations.push(`CommandResult ${handler}(const CommandArgs& args);`);
+        commands.push(`{${cppString(command.name)}, "", CommandHandler{${handler}}}`);
+      }
+    }
+    for (const subcommand of tool.subcommands ?? []) {
+      const run = `${camel(subcommand.name)}Cli`;
+      declarations.push(`int ${run}(CliIo& io);`);
+      subcommands.push(
+          `{${cppString(subcommand.name)}, ${cppString(subcommand.synopsis)}, ${run}}`);
+    }
+  }
+  return `// Made by tools/declarations.mjs from the tools' declarations.
+#include "tools/tool_table.h"
+
+${includes.map((path) => `#include "${path}"`).join('\n')}
+
+namespace quillbarn {
+
+${declarations.join('\n')}
+
+namespace {
+
+constexpr ToolCommand kToolCommands[] = {
+    ${commands.join(',\n    ')},
+};
+
+constexpr CliCommand kToolSubcommands[] = {
+    ${subcommands.join(',\n    ')},
+};
+
+}  // namespace
+
+std::span<const ToolCommand> toolCommands() { return kToolCommands; }
+
+std::span<const CliCommand> toolSubcommands() { return kToolSubcommands; }
+
+}  // namespace quillbarn
+`;
+}
+
+function writeIfChanged(path, text) {
+  if (existsSync(path) && readFileSync(path, 'utf8') === text) return;
+  mkdirSync(dirname(path), {recursive: true});
+  writeFileSync(path, text);
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const [what, out] = process.argv.slice(2);
+  const makers = {
+    commands: commandTable,
+    catalogue: (categories) => `${JSON.stringify(catalogue(categories), null, 2)}\n`,
+  };
+  if (!makers[what] || !out) {
+    console.error('usage: node tools/declarations.mjs commands|catalogue OUT');
+    process.exit(2);
+  }
+  writeIfChanged(out, makers[what](readDeclarations()));
+}
