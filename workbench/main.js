@@ -25,7 +25,7 @@ export {renderCategories, selectCategory, syncSidebarTool, toggleSidebar} from '
 export {state} from './state.js';
 export {TextPieces} from './textpieces.js';
 export {toolRenderers} from './toolviews.js';
-export {toolViewHeader} from './viewkit.js';
+export {toolView, toolViewHeader} from './viewkit.js';
 export {icon};
 
 installLargeTextFields();
