@@ -38,8 +38,7 @@ function value(text) {
 
 // Shows the panel, then lets each shortened value's button copy the whole value.
 function showValuesPanel(container, title, html, values) {
-  showPanel(container, title, html);
-  const target = typeof container === 'string' ? document.getElementById(container) : container;
+  const target = showPanel(container, title, html);
   const whole = values.filter((text) => text.length > VALUE_PREVIEW_LIMIT);
   target?.querySelectorAll('.converter-copy-btn').forEach((button, index) => {
     button.addEventListener('click', () => copyToClipboard(whole[index], button));

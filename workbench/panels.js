@@ -12,14 +12,15 @@ function resolve(container) {
 }
 
 // A panel in the plain form: a header of the tool's own and no copy button. `contentHtml` holds
-// its content blocks as markup.
+// its content blocks as markup. Gives the container, for handlers on what was drawn.
 export function showPanel(container, title, contentHtml) {
   const target = resolve(container);
-  if (!target) return;
+  if (!target) return null;
   target.innerHTML = `<div class="tool-result">
   <div class="tool-result-header"><span>${escapeHtml(title)}</span></div>
   ${contentHtml}
 </div>`;
+  return target;
 }
 
 // The "输出结果" panel and its copy button. A long text is laid out only where it is scrolled to;
@@ -68,13 +69,17 @@ export function showPicture(container, title, {look, src, alt, id, size, caption
   const captionHtml =
       caption ? `\n    <div class="picture-caption">${escapeHtml(caption)}</div>` : '';
   const buttonsHtml = buttons ? `\n    ${buttonRow(buttons)}` : '';
-  showPanel(container, title, `<div class="picture-frame ${look}">
-    <img${idHtml} alt="${escapeAttribute(alt)}" src="${src}"${sizeHtml}>${captionHtml}${buttonsHtml}
+  showPanel(
+      container, title,
+      `<div class="picture-frame ${look}">
+    <img${idHtml} alt="${escapeAttribute(alt)}" src="${escapeAttribute(src)}"${sizeHtml}>${
+          captionHtml}${buttonsHtml}
   </div>`);
 }
 
 // Markup the host rendered (and made safe), laid out as a document.
 export function showMarkup(container, title, html) {
-  showPanel(container, title, `<div class="tool-result-content md-preview">${html}</div>`);
-  return resolve(container)?.querySelector('.md-preview');
+  const target =
+      showPanel(container, title, `<div class="tool-result-content md-preview">${html}</div>`);
+  return target?.querySelector('.md-preview');
 }

@@ -1,11 +1,10 @@
 // The view of "Bcrypt 哈希": the host hashes the password at the slider's cost with a fresh
 // salt, and checks a password against a pasted hash. The password never leaves the machine.
-import {escapeHtml} from '../../../workbench/escape.js';
-import {showPanel} from '../../../workbench/panels.js';
+import {showTextPanels} from '../../../workbench/panels.js';
 import {toolView} from '../../../workbench/viewkit.js';
 
 function showVerdict(container, verdict) {
-  showPanel(container, '验证结果', `<div class="tool-result-content">${escapeHtml(verdict)}</div>`);
+  showTextPanels(container, [{title: '验证结果', text: verdict}]);
 }
 
 export default toolView({

@@ -3,7 +3,7 @@
 import {setBusy} from '../../../workbench/commandrunner.js';
 import {hideError, showError} from '../../../workbench/errorline.js';
 import {escapeHtml} from '../../../workbench/escape.js';
-import {showPanel, showRows} from '../../../workbench/panels.js';
+import {showRows, showTextPanels} from '../../../workbench/panels.js';
 import {state} from '../../../workbench/state.js';
 import {toolView} from '../../../workbench/viewkit.js';
 
@@ -29,8 +29,7 @@ function startWorker() {
 
 function showMatches(matches) {
   if (matches.length === 0) {
-    showPanel(
-        'regex-result', '匹配结果', '<div class="tool-result-content no-matches">无匹配结果</div>');
+    showTextPanels('regex-result', [{title: '匹配结果', text: '无匹配结果', look: 'no-matches'}]);
     return;
   }
   const rows =
