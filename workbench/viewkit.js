@@ -3,9 +3,8 @@
 //   export default toolView({
 //     name: 'AES 加密/解密',
 //     fields: [
-//       {kind: 'line', id: 'aes-key', arg: 'key', label: '密钥', placeholder: '…', error:
-//       'aes-error'}, {kind: 'text', id: 'aes-input', arg: 'text', label: '输入文本', placeholder:
-//       '…'},
+//       {kind: 'line', id: 'aes-key', arg: 'key', label: '密钥', error: 'aes-error'},
+//       {kind: 'text', id: 'aes-input', arg: 'text', label: '输入文本'},
 //     ],
 //     buttons: [{id: 'aes-encrypt-btn', caption: '加密', icon: 'lock', command: 'aes_encrypt'}],
 //     resultId: 'aes-result',
