@@ -1,9 +1,10 @@
 // Wires a view's buttons to bridge commands. The command does the checking and names every
 // failure in the user's words; the view only gathers its fields and shows what comes back.
 import {invoke} from './bridge.js';
+import {hideError, showError} from './errorline.js';
+import {showCopyResult} from './panels.js';
 import {state} from './state.js';
 import {invokeWithText} from './textchannel.js';
-import {hideError, showCopyResult, showError} from './viewkit.js';
 
 // From this many characters on, a command whose only argument is {text} gets it over the byte
 // channel: the bridge's JSON text of it would cost more than the request.
@@ -31,13 +32,11 @@ export function setBusy(button, busy) {
 // One runner per opening of a view. Replies may come back out of order and after the view has
 // gone: only the reply to the latest request of this opening, while it is still shown, is drawn.
 //
-// By default a button sends {text: value of inputId} and shows the reply with showCopyResult.
-// bind() takes instead, per button:
+// bind() takes, per button:
 //   args(): the command's arguments, read from the view's fields when the button is pressed;
-//   show(container, result): draws the reply into the result area.
-export function createCommandRunner({toolName, inputId, errorId, resultId}) {
+//   show(container, result, args): draws the reply to those arguments into the result area.
+export function createCommandRunner({toolName, errorId, resultId}) {
   let latestRequest = 0;
-  const readText = () => ({text: document.getElementById(inputId)?.value ?? ''});
 
   async function run(button, command, args, show) {
     const result = document.getElementById(resultId);
@@ -48,8 +47,9 @@ export function createCommandRunner({toolName, inputId, errorId, resultId}) {
     hideError(errorId);
     setBusy(button, true);
     try {
-      const output = await call(command, args(), show);
-      if (stillWanted()) show(result, output);
+      const sent = args();
+      const output = await call(command, sent, show);
+      if (stillWanted()) show(result, output, sent);
     } catch (error) {
       if (stillWanted()) showError(errorId, error instanceof Error ? error.message : String(error));
     } finally {
@@ -58,7 +58,7 @@ export function createCommandRunner({toolName, inputId, errorId, resultId}) {
   }
 
   return {
-    bind(buttonId, command, {args = readText, show = showCopyResult} = {}) {
+    bind(buttonId, command, args, show = showCopyResult) {
       const button = document.getElementById(buttonId);
       button?.addEventListener('click', () => run(button, command, args, show));
     },

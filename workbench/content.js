@@ -1,10 +1,10 @@
 // The content area: the tool grid of one category and the opening and closing of tool views.
 import {findTool, getFilteredCategories} from './catalogue.js';
 import {byId, setDetailShown, setGridShown, setHeader} from './dom.js';
+import {escapeAttribute, escapeHtml} from './escape.js';
 import {icon} from './icons.js';
 import {state} from './state.js';
 import {runToolSetup, toolRenderers} from './toolviews.js';
-import {escapeAttribute, escapeHtml} from './viewkit.js';
 
 const TOOL_SETUP_DELAY_MS = 50;
 const CARD_STAGGER_MS = 40;
@@ -18,10 +18,9 @@ export function cancelPendingToolSetup() {
   pendingToolSetup = null;
 }
 
-function toolCard(tool, index) {
+function toolCard(tool) {
   return `<div class="tool-card" role="button" tabindex="0" title="${
-      escapeAttribute(
-          `点击使用 ${tool.name}`)}" style="animation-delay: ${index * CARD_STAGGER_MS}ms">
+      escapeAttribute(`点击使用 ${tool.name}`)}">
   <div class="tool-card-icon">${icon(tool.icon, 22)}</div>
   <div class="tool-card-info">
     <div class="tool-card-name">${escapeHtml(tool.name)}</div>
@@ -39,6 +38,10 @@ export function renderTools(categoryId) {
   setHeader(category.name, category.desc);
   const grid = byId('tool-grid');
   grid.innerHTML = category.tools.map(toolCard).join('');
+  // Each card's entrance waits for its place in the grid, a figure no class can hold.
+  grid.querySelectorAll('.tool-card').forEach((card, index) => {
+    card.style.animationDelay = `${index * CARD_STAGGER_MS}ms`;
+  });
   grid.scrollTop = 0;
 }
 

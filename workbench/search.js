@@ -1,9 +1,9 @@
 // Tool search: matches names and descriptions, highlights the query in names, opens results.
 import {getAllTools, isToolVisible} from './catalogue.js';
 import {byId} from './dom.js';
+import {escapeAttribute, escapeHtml} from './escape.js';
 import {icon} from './icons.js';
 import {openTool} from './sidebar.js';
-import {escapeAttribute, escapeHtml} from './viewkit.js';
 
 const SEARCH_DELAY_MS = 200;
 

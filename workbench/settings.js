@@ -1,9 +1,11 @@
 // The settings view, the two stored preferences (theme, developer mode) and the About card.
 import {cancelPendingToolSetup, unmarkToolItems} from './content.js';
 import {byId, setDetailShown, setGridShown, setHeader, settingsRow} from './dom.js';
+import {escapeAttribute, escapeHtml} from './escape.js';
+import {switchRow} from './fields.js';
 import {renderCategories, unmarkCategoryRows} from './sidebar.js';
 import {state} from './state.js';
-import {escapeAttribute, escapeHtml, switchRow, toolViewHeader} from './viewkit.js';
+import {toolViewHeader} from './viewkit.js';
 
 const THEME_KEY = 'quillbarn-theme';
 const DEVELOPER_KEY = 'quillbarn-developer';
@@ -43,13 +45,9 @@ function aboutLine(label, valueMarkup) {
 }
 
 function aboutCard() {
-  const linkStyle = 'color: var(--primary); text-decoration: none';
-  const handleStyle =
-      'color: var(--primary); border-bottom: 1px dashed var(--primary); cursor: pointer';
-  const mail = `<a href="mailto:${escapeAttribute(MAKER.email)}" style="${linkStyle}">${
-      escapeHtml(MAKER.email)}</a>`;
-  const handle = `<span class="contact-handle" id="contact-handle" style="${handleStyle}">${
-      escapeHtml(MAKER.handle)}</span>`;
+  const mail = `<a href="mailto:${escapeAttribute(MAKER.email)}">${escapeHtml(MAKER.email)}</a>`;
+  const handle =
+      `<span class="contact-handle" id="contact-handle">${escapeHtml(MAKER.handle)}</span>`;
   const lines = [
     aboutLine('版本：', APP_VERSION),
     aboutLine('描述：', '一款面向开发者和普通用户的跨平台多功能工具箱'),
@@ -57,9 +55,9 @@ function aboutCard() {
     aboutLine('邮箱：', mail),
     aboutLine('抖音：', handle),
   ];
-  return `<div class="tool-form-group about-group" style="border-top: 1px solid var(--card-border); padding-top: 12px">
+  return `<div class="tool-form-group about-group">
     <label class="tool-form-label">关于匠匣</label>
-    <div class="about-info" style="font-size: 14px; color: var(--text-secondary); line-height: 1.8">
+    <div class="about-info">
       ${lines.join('\n')}
     </div>
   </div>`;
@@ -68,14 +66,9 @@ function aboutCard() {
 // Kept outside the card: cards clip their content, and while a card's entrance animation runs
 // its transform would pin a fixed box to the card.
 function contactPopup() {
-  const boxStyle = 'display: none; position: fixed; z-index: 100; background: var(--card-bg); ' +
-      'padding: 6px; border-radius: 8px; box-shadow: 0 4px 20px rgba(0, 0, 0, 0.15)';
-  const pictureStyle = 'display: block; max-width: 200px; max-height: 300px; border-radius: 4px';
-  const captionStyle =
-      'text-align: center; font-size: 11px; color: var(--text-muted); margin-top: 4px';
-  return `<div class="contact-popup" id="contact-popup" style="${boxStyle}">
-    <img src="assets/douyin.jpg" alt="" style="${pictureStyle}">
-    <div style="${captionStyle}">${escapeHtml(MAKER.caption)}</div>
+  return `<div class="contact-popup" id="contact-popup">
+    <img src="assets/douyin.jpg" alt="">
+    <div class="contact-caption">${escapeHtml(MAKER.caption)}</div>
   </div>`;
 }
 
@@ -87,7 +80,7 @@ function settingsView() {
       'developer-toggle', '开发者模式', '关闭后仅显示非开发者工具', state.isDeveloperEnabled);
   return `${header}
 <div class="tool-detail-body">
-  <div class="tool-card settings-card" style="padding: 20px; cursor: default">
+  <div class="tool-card settings-card static-card">
     <div class="tool-form-group">
       <label class="tool-form-label">偏好设置</label>
       ${themeSwitch}
@@ -105,18 +98,18 @@ function settingsView() {
 function placeContactPopup() {
   const popup = byId('contact-popup');
   const anchor = byId('contact-handle')?.getBoundingClientRect();
-  if (!popup || !anchor || popup.style.display === 'none') return;
+  if (!popup || !anchor || !popup.classList.contains('shown')) return;
   popup.style.left = `${anchor.right + 8}px`;
   popup.style.top = `${Math.max(8, anchor.top - 8 - popup.offsetHeight)}px`;
 }
 
 function showContactPopup() {
-  byId('contact-popup').style.display = 'block';
+  byId('contact-popup').classList.add('shown');
   placeContactPopup();
 }
 
 function hideContactPopup() {
-  byId('contact-popup').style.display = 'none';
+  byId('contact-popup').classList.remove('shown');
 }
 
 function attachSettingsHandlers() {

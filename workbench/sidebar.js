@@ -2,9 +2,9 @@
 import {findTool, getFilteredCategories} from './catalogue.js';
 import {openToolDetail, renderTools} from './content.js';
 import {byId, settingsRow} from './dom.js';
+import {escapeAttribute, escapeHtml} from './escape.js';
 import {icon} from './icons.js';
 import {state} from './state.js';
-import {escapeAttribute, escapeHtml} from './viewkit.js';
 
 // Items of a folded list are out of reach of the Tab key, like they are out of sight.
 function toolItem(tool, reachable) {

@@ -3,7 +3,7 @@
 import {toolViews} from 'quillbarn:tool-views';
 
 import {getAllTools} from './catalogue.js';
-import {createDefaultToolView} from './viewkit.js';
+import {createDefaultToolView} from './placeholderview.js';
 
 const viewsByName = new Map(toolViews.map((view) => [view.name, view]));
 

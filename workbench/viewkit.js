@@ -1,81 +1,27 @@
-// The pieces every tool view is built from: header, error line, copy-form result panel.
-import {invoke} from './bridge.js';
+// Tool views built from a description:
+//
+//   export default toolView({
+//     name: 'AES 加密/解密',
+//     fields: [
+//       {kind: 'line', id: 'aes-key', arg: 'key', label: '密钥', error: 'aes-error'},
+//       {kind: 'text', id: 'aes-input', arg: 'text', label: '输入文本'},
+//     ],
+//     buttons: [{id: 'aes-encrypt-btn', caption: '加密', icon: 'lock', command: 'aes_encrypt'}],
+//     resultId: 'aes-result',
+//   });
+//
+// Each field (workbench/fields.js has the kinds) stands in a form group of its own; {row: [...]}
+// sets several side by side. `error` on a field puts the error line under it (on a row, after
+// the row); a view without one has no error line. A button sends the command the arguments its
+// `args` names (default: every field's `arg`), or those that `args(values)` makes of them, and
+// draws the reply with `show(container, reply, args)` (default: the "输出结果" panel). A button
+// without a command is left to the view's own `setup`, which runs after the kit's.
+import {createCommandRunner} from './commandrunner.js';
+import {escapeHtml} from './escape.js';
+import {buttonRow, fieldMarkup, followRanges, readArgs} from './fields.js';
 import {icon} from './icons.js';
-import {LONG_TEXT, showLongText} from './longtext.js';
-import {TextPieces} from './textpieces.js';
 
-const COPY_FEEDBACK_MS = 2000;
-
-// Escapes text for use as element content (the serialisation of a text node). Quotes are
-// left alone, so the result is not safe inside a quoted attribute value.
-export function escapeHtml(text) {
-  return String(text)
-      .replace(/&/g, '&amp;')
-      .replace(/</g, '&lt;')
-      .replace(/>/g, '&gt;')
-      .replace(/\u00a0/g, '&nbsp;');
-}
-
-// Escapes text for use inside a double-quoted attribute value.
-export function escapeAttribute(text) {
-  return escapeHtml(text).replace(/"/g, '&quot;');
-}
-
-export function showError(elementId, message) {
-  const element = document.getElementById(elementId);
-  if (!element) return;
-  element.textContent = message;
-  element.classList.add('visible');
-}
-
-export function hideError(elementId) {
-  const element = document.getElementById(elementId);
-  if (!element) return;
-  element.textContent = '';
-  element.classList.remove('visible');
-}
-
-// The copy icon and caption of a copy button, as copyToClipboard restores them.
-export function copyButtonContent() {
-  return `${icon('copy', 14)}<span>复制</span>`;
-}
-
-// Writes text to the clipboard; on success the button reads "已复制" for two seconds.
-// A refused write changes nothing. The host writes it: the page's own clipboard writes turn
-// U+00A0 into a plain space.
-export function copyToClipboard(text, btn) {
-  return invoke('write_clipboard', {text}).then(() => {
-    if (!btn) return;
-    btn.classList.add('copied');
-    btn.innerHTML = `${icon('check', 14)}<span>已复制</span>`;
-    setTimeout(() => {
-      btn.classList.remove('copied');
-      btn.innerHTML = copyButtonContent();
-    }, COPY_FEEDBACK_MS);
-  }, () => {});
-}
-
-// Fills the container (an element, or the id of one) with the "输出结果" panel and its copy
-// button, replacing whatever it held. A long text is laid out only where it is scrolled to; it may
-// come as TextPieces.
-export function showCopyResult(container, content) {
-  const target = typeof container === 'string' ? document.getElementById(container) : container;
-  if (!target) return;
-  const text = content instanceof TextPieces ? content : String(content);
-  const long = text.length >= LONG_TEXT;
-  target.innerHTML = `<div class="tool-result">
-  <div class="tool-result-header">
-    <span>输出结果</span>
-    <button type="button" class="copy-btn" id="result-copy-btn">${copyButtonContent()}</button>
-  </div>
-  <div class="tool-result-content">${long ? '' : escapeHtml(text)}</div>
-</div>`;
-  if (long) showLongText(target.querySelector('.tool-result-content'), text);
-  const button = target.querySelector('#result-copy-btn');
-  button.addEventListener('click', () => copyToClipboard(String(text), button));
-}
-
-// The header every view starts with; its back button is wired by the view's set-up.
+// The header every view starts with; its back button is wired when the view opens.
 export function toolViewHeader(tool) {
   return `<div class="tool-detail-header">
   <button type="button" class="tool-detail-back" id="tool-back-btn">${
@@ -85,36 +31,53 @@ export function toolViewHeader(tool) {
 </div>`;
 }
 
-// A setting with its title and one-line description beside an on/off switch; the check box
-// carries the id the view's handlers look up.
-export function switchRow(id, title, description, on) {
-  return `<div class="toggle-row">
-  <div class="toggle-label">
-    <span class="toggle-label-title">${escapeHtml(title)}</span>
-    <span class="toggle-label-desc">${escapeHtml(description)}</span>
-  </div>
-  <label class="toggle-switch">
-    <input type="checkbox" id="${escapeAttribute(id)}"${on ? ' checked' : ''}>
-    <span class="toggle-slider"></span>
-  </label>
-</div>`;
+const errorLine = (id) => `<div class="tool-error" id="${id}"></div>`;
+
+function formGroup(field) {
+  const error = field.error ? `\n    ${errorLine(field.error)}` : '';
+  return `<div class="tool-form-group">
+    ${fieldMarkup(field)}${error}
+  </div>`;
 }
 
-export function createDefaultToolView(tool) {
-  return `${toolViewHeader(tool)}
+function layoutItem(item) {
+  if (!item.row) return formGroup(item);
+  const error = item.error ? `\n  ${errorLine(item.error)}` : '';
+  return `<div class="tool-row">${item.row.map(formGroup).join('')}</div>${error}`;
+}
+
+const flatten = (fields) => fields.flatMap((item) => item.row ?? [item]);
+
+function argsReader(fields, args) {
+  if (typeof args === 'function') return () => args(readArgs(fields));
+  if (!args) return () => readArgs(fields);
+  return () => {
+    const values = readArgs(fields);
+    return Object.fromEntries(args.map((name) => [name, values[name]]));
+  };
+}
+
+export function toolView({name, fields, buttons, resultId, setup: ownSetup}) {
+  const all = flatten(fields);
+  const errorId = [...fields, ...all].find((item) => item.error)?.error ?? '';
+
+  function render(tool) {
+    return `${toolViewHeader(tool)}
 <div class="tool-detail-body">
-  <div class="tool-placeholder" style="text-align: center; color: var(--text-muted); padding: 40px 0">功能开发中，敬请期待...</div>
+  ${fields.map(layoutItem).join('\n  ')}
+  ${buttonRow(buttons)}
+  <div id="${resultId}"></div>
 </div>`;
-}
+  }
 
-// Fills the container (an element, or the id of one) with a result panel in the plain form: a
-// header of the tool's own and no copy button. `contentHtml` holds its content blocks as markup;
-// user text in it must already be escaped.
-export function showPanel(container, title, contentHtml) {
-  const target = typeof container === 'string' ? document.getElementById(container) : container;
-  if (!target) return;
-  target.innerHTML = `<div class="tool-result">
-  <div class="tool-result-header"><span>${escapeHtml(title)}</span></div>
-  ${contentHtml}
-</div>`;
+  function setup() {
+    followRanges(all);
+    const runner = createCommandRunner({toolName: name, errorId, resultId});
+    for (const {id, command, args, show} of buttons) {
+      if (command) runner.bind(id, command, argsReader(all, args), show);
+    }
+    ownSetup?.();
+  }
+
+  return {name, render, setup};
 }

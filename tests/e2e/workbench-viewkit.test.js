@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import {beforeEach, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
+import {holdCommands} from './lib/bridge-stub.js';
 import {settleView, useApp} from './lib/use-app.js';
 
 const fakeClock = fileURLToPath(new URL('./lib/fake-clock.js', import.meta.url));
@@ -284,6 +285,107 @@ describe('view kit', () => {
       return {pasted, value: field.value, apiRead};
     });
     assert.deepEqual(read, {pasted: false, value: '', apiRead: 'NotAllowedError'});
+  });
+
+  test('a described view sends what its fields hold when a button is pressed', async () => {
+    await app.execute(holdCommands, ['probe_command']);
+    await app.execute(() => {
+      const options = (...values) => values.map((value) => ({value, caption: String(value)}));
+      const view = quillbarn.toolView({
+        name: '探针',
+        fields: [
+          {kind: 'text', id: 'p-text', arg: 'text', label: '文本', value: 'a<b', error: 'p-error'},
+          {
+            row: [
+              {kind: 'number', id: 'p-number', arg: 'number', label: '数', value: '7'},
+              {
+                kind: 'select',
+                id: 'p-base',
+                arg: 'base',
+                label: '进制',
+                options: options(2, 16),
+                selected: 16
+              },
+            ],
+          },
+          {kind: 'select', id: 'p-mode', arg: 'mode', label: '方式', options: options('x', 'y')},
+          {
+            kind: 'range',
+            id: 'p-count',
+            arg: 'count',
+            label: '数量',
+            min: 1,
+            max: 9,
+            value: 3,
+            unit: '%'
+          },
+          {kind: 'secret', id: 'p-secret', arg: 'secret', label: '密码'},
+          {
+            kind: 'checks',
+            boxes: [
+              {id: 'p-on', arg: 'on', caption: '开', checked: true},
+              {id: 'p-off', arg: 'off', caption: '关'},
+            ],
+          },
+        ],
+        buttons: [
+          {id: 'p-all', caption: '全部', icon: 'check', command: 'probe_command'},
+          {
+            id: 'p-some',
+            caption: '部分',
+            icon: 'check',
+            command: 'probe_command',
+            args: ['count', 'on'],
+            show: (container, reply, args) => {
+              container.textContent = JSON.stringify({reply, args});
+            },
+          },
+          {
+            id: 'p-made',
+            caption: '自造',
+            icon: 'check',
+            command: 'probe_command',
+            args: ({text}) => ({text, mode: 'upper'}),
+          },
+        ],
+        resultId: 'p-result',
+      });
+      // Shown where views are, so that its buttons can be pressed.
+      const detail = document.getElementById('tool-detail');
+      detail.innerHTML = view.render({name: '探针', icon: 'check'});
+      detail.classList.remove('hidden');
+      document.getElementById('tool-grid').style.display = 'none';
+      quillbarn.state.currentToolName = '探针';
+      view.setup();
+      const slider = document.getElementById('p-count');
+      slider.value = '5';
+      slider.dispatchEvent(new Event('input'));
+    });
+    const layout = await app.execute(
+        () => ({
+          rangeShows: document.getElementById('p-count-value').textContent,
+          errorUnder: document.getElementById('p-error').previousElementSibling.id,
+          sideBySide: document.getElementById('p-number')
+                          .closest('.tool-row')
+                          ?.contains(document.getElementById('p-base')),
+          secret: document.getElementById('p-secret').type,
+        }));
+    assert.deepEqual(
+        layout, {rangeShows: '5%', errorUnder: 'p-text', sideBySide: true, secret: 'password'});
+    // The last press is the one whose reply is drawn.
+    for (const button of ['#p-all', '#p-made', '#p-some']) await app.click(button);
+    const sent = await app.waitFor(
+        () => window.__held.length === 3 &&
+            window.__held.map((call) => JSON.parse(call.message.args)));
+    assert.deepEqual(sent, [
+      {text: 'a<b', number: '7', base: 16, mode: 'x', count: 5, secret: '', on: true, off: false},
+      {text: 'a<b', mode: 'upper'},
+      {count: 5, on: true},
+    ]);
+    await app.execute(() => window.__held[2].resolve('"done"'));
+    assert.deepEqual(
+        JSON.parse(await app.waitFor(() => document.getElementById('p-result').textContent)),
+        {reply: 'done', args: {count: 5, on: true}});
   });
 
   test('a tool without a view of its own shows the placeholder view', async () => {

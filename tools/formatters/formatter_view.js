@@ -1,13 +1,18 @@
 // The shape every code formatter's view shares: one field for the code, "格式化" and "压缩"
 // sending it to the host's `<group>_format` and `<group>_minify` commands, the result panel.
-import {textToolView} from '../../workbench/texttool.js';
+import {toolView} from '../../workbench/viewkit.js';
 
 export function formatterView({name, prefix, language, placeholder, group}) {
-  return textToolView({
+  return toolView({
     name,
-    input: {id: `${prefix}-input`, label: `输入 ${language}`, placeholder},
-    errorId: `${prefix}-error`,
-    resultId: `${prefix}-result`,
+    fields: [{
+      kind: 'text',
+      id: `${prefix}-input`,
+      arg: 'text',
+      label: `输入 ${language}`,
+      placeholder,
+      error: `${prefix}-error`,
+    }],
     buttons: [
       {
         id: `${prefix}-format-btn`,
@@ -23,5 +28,6 @@ export function formatterView({name, prefix, language, placeholder, group}) {
         secondary: true,
       },
     ],
+    resultId: `${prefix}-result`,
   });
 }

@@ -1,19 +1,19 @@
 // The view of "日期格式转换": the host reads the date and answers with its seven notations.
-import {textToolView} from '../../../workbench/texttool.js';
-import {showSpreadRows} from '../result_panels.js';
+import {showSpreadRows} from '../../../workbench/cards.js';
+import {toolView} from '../../../workbench/viewkit.js';
 
-export default textToolView({
+export default toolView({
   name: '日期格式转换',
-  input: {
+  fields: [{
+    kind: 'line',
     id: 'date-input',
+    arg: 'text',
     label: '输入日期',
     hint: '支持多种日期格式',
     placeholder: '例如: 2024-01-15 或 01/15/2024',
-    singleLine: true,
     value: '2024-01-15',
-  },
-  errorId: 'date-error',
-  resultId: 'date-result',
+    error: 'date-error',
+  }],
   buttons: [{
     id: 'date-convert-btn',
     caption: '转换',
@@ -21,4 +21,5 @@ export default textToolView({
     command: 'date_convert',
     show: (container, reply) => showSpreadRows(container, '转换结果', reply),
   }],
+  resultId: 'date-result',
 });

@@ -1,16 +1,17 @@
 // The view of "JSON <> YAML": one field, converted either way by the host.
-import {textToolView} from '../../../workbench/texttool.js';
+import {toolView} from '../../../workbench/viewkit.js';
 
-export default textToolView({
+export default toolView({
   name: 'JSON <> YAML',
-  input: {
+  fields: [{
+    kind: 'text',
     id: 'json-yaml-input',
+    arg: 'text',
     label: '输入数据',
     hint: 'JSON 或 YAML 格式',
     placeholder: '{"name": "匠匣", "version": "0.1.0"} 或 name: 匠匣\nversion: 0.1.0',
-  },
-  errorId: 'json-yaml-error',
-  resultId: 'json-yaml-result',
+    error: 'json-yaml-error',
+  }],
   buttons: [
     {
       id: 'json-to-yaml-btn',
@@ -25,4 +26,5 @@ export default textToolView({
       command: 'yaml_to_json'
     },
   ],
+  resultId: 'json-yaml-result',
 });

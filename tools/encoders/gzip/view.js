@@ -1,17 +1,19 @@
 // The view of "GZip 压缩/解压": the host compresses the text into Base64 GZip or decompresses it.
-import {textToolView} from '../../../workbench/texttool.js';
+import {toolView} from '../../../workbench/viewkit.js';
 
-export default textToolView({
+export default toolView({
   name: 'GZip 压缩/解压',
-  input: {
+  fields: [{
+    kind: 'text',
     id: 'gzip-input',
+    arg: 'text',
     label: '输入文本',
     placeholder: '输入要压缩的文本内容',
-  },
-  errorId: 'gzip-error',
-  resultId: 'gzip-result',
+    error: 'gzip-error',
+  }],
   buttons: [
     {id: 'gzip-compress-btn', caption: '压缩', icon: 'package', command: 'gzip_compress'},
     {id: 'gzip-decompress-btn', caption: '解压', icon: 'package', command: 'gzip_decompress'},
   ],
+  resultId: 'gzip-result',
 });

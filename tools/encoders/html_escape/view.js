@@ -1,15 +1,16 @@
 // The view of "HTML 编解码": the host escapes the special characters and decodes references.
-import {textToolView} from '../../../workbench/texttool.js';
+import {toolView} from '../../../workbench/viewkit.js';
 
-export default textToolView({
+export default toolView({
   name: 'HTML 编解码',
-  input: {
+  fields: [{
+    kind: 'text',
     id: 'html-input',
+    arg: 'text',
     label: '输入文本',
     placeholder: '<div class="example">Hello & World</div>',
-  },
-  errorId: 'html-error',
-  resultId: 'html-result',
+    error: 'html-error',
+  }],
   buttons: [
     {
       id: 'html-encode-btn',
@@ -19,4 +20,5 @@ export default textToolView({
     },
     {id: 'html-decode-btn', caption: '解码 (Decode)', icon: 'chevron-left', command: 'html_decode'},
   ],
+  resultId: 'html-result',
 });

@@ -1,30 +1,24 @@
 // The view of "JWT 解码": the host decodes the header and the payload; they are shown as two
 // panels without copy buttons.
-import {textToolView} from '../../../workbench/texttool.js';
-import {escapeHtml} from '../../../workbench/viewkit.js';
-
-function panel(title, text, style) {
-  return `<div class="tool-result"${style}>
-  <div class="tool-result-header"><span>${title}</span></div>
-  <div class="tool-result-content">${escapeHtml(text)}</div>
-</div>`;
-}
+import {showTextPanels} from '../../../workbench/panels.js';
+import {toolView} from '../../../workbench/viewkit.js';
 
 function showToken(container, {header, payload}) {
-  container.innerHTML =
-      panel('Header', header, '') + panel('Payload', payload, ' style="margin-top: 12px"');
+  showTextPanels(container, [{title: 'Header', text: header}, {title: 'Payload', text: payload}]);
 }
 
-export default textToolView({
+export default toolView({
   name: 'JWT 解码',
-  input: {
+  fields: [{
+    kind: 'text',
     id: 'jwt-input',
+    arg: 'text',
     label: '输入 JWT Token',
     placeholder: 'eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9...',
-  },
-  errorId: 'jwt-error',
-  resultId: 'jwt-result',
+    error: 'jwt-error',
+  }],
   buttons: [
     {id: 'jwt-decode-btn', caption: '解码', icon: 'shield', command: 'jwt_decode', show: showToken}
   ],
+  resultId: 'jwt-result',
 });

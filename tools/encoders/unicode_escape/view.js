@@ -1,15 +1,16 @@
 // The view of "Unicode 转义": the host writes every code unit as \uXXXX or reads such escapes.
-import {textToolView} from '../../../workbench/texttool.js';
+import {toolView} from '../../../workbench/viewkit.js';
 
-export default textToolView({
+export default toolView({
   name: 'Unicode 转义',
-  input: {
+  fields: [{
+    kind: 'text',
     id: 'unicode-input',
+    arg: 'text',
     label: '输入文本',
     placeholder: '匠匣 或 \\u5320\\u5323',
-  },
-  errorId: 'unicode-error',
-  resultId: 'unicode-result',
+    error: 'unicode-error',
+  }],
   buttons: [
     {
       id: 'unicode-encode-btn',
@@ -24,4 +25,5 @@ export default textToolView({
       command: 'unicode_unescape',
     },
   ],
+  resultId: 'unicode-result',
 });

@@ -1,33 +1,14 @@
 // The view of "图片压缩": the chosen file goes to the host as bytes, is re-encoded there and
 // comes back as a download named after it, with the sizes before and after.
 import {sendBytes} from '../../../workbench/bytechannel.js';
+import {setBusy} from '../../../workbench/commandrunner.js';
+import {hideError, showError} from '../../../workbench/errorline.js';
+import {escapeHtml} from '../../../workbench/escape.js';
+import {showPanel} from '../../../workbench/panels.js';
 import {state} from '../../../workbench/state.js';
-import {buttonRow} from '../../../workbench/texttool.js';
-import {escapeHtml, hideError, showError, showPanel, toolViewHeader} from '../../../workbench/viewkit.js';
+import {toolView} from '../../../workbench/viewkit.js';
 
 const NAME = '图片压缩';
-
-function render(tool) {
-  return `${toolViewHeader(tool)}
-<div class="tool-detail-body">
-  <div class="tool-form-group">
-    <label class="tool-form-label" for="img-compress-input">选择图片</label>
-    <input type="file" class="tool-input" id="img-compress-input" accept="image/png,image/jpeg">
-    <div class="tool-error" id="img-compress-error"></div>
-  </div>
-  <div class="tool-form-group">
-    <label class="tool-form-label" for="img-quality">压缩质量</label>
-    <div class="tool-range-group">
-      <input type="range" id="img-quality" min="10" max="100" step="1" value="80">
-      <span class="range-value" id="img-quality-value">80%</span>
-    </div>
-  </div>
-  ${buttonRow([
-    {id: 'img-compress-btn', caption: '压缩并下载', icon: 'image'}
-  ])}
-  <div id="img-compress-result"></div>
-</div>`;
-}
 
 function download(blob, name) {
   const url = URL.createObjectURL(blob);
@@ -42,25 +23,20 @@ function download(blob, name) {
 function showSizes(container, fields) {
   const note =
       fields.keptOriginal ? '\n  <div>重新编码不能使这张 PNG 更小，下载的是原图</div>' : '';
-  showPanel(
-      container, '压缩完成',
-      `<div class="tool-result-content" style="font-family: var(--font-sans);">
+  showPanel(container, '压缩完成', `<div class="tool-result-content sans-text">
   <div>原始大小: ${escapeHtml(fields.originalKb)} KB</div>
   <div>压缩后: ${escapeHtml(fields.compressedKb)} KB</div>
   <div>压缩率: ${Number(fields.savedPercent)}%</div>${note}
 </div>`);
 }
 
-function setup() {
+// The kit draws the form; the button is this view's own, since the picture goes as bytes.
+function compressOnClick() {
   const input = document.getElementById('img-compress-input');
   const slider = document.getElementById('img-quality');
-  const sliderValue = document.getElementById('img-quality-value');
   const button = document.getElementById('img-compress-btn');
   const result = document.getElementById('img-compress-result');
   if (!input || !slider || !button || !result) return;
-  slider.addEventListener('input', () => {
-    sliderValue.textContent = `${slider.value}%`;
-  });
   const stillShown = () => result.isConnected && state.currentToolName === NAME;
 
   // One compression at a time: a large picture takes a while and much memory.
@@ -71,8 +47,7 @@ function setup() {
       showError('img-compress-error', '请先选择图片');
       return;
     }
-    button.disabled = true;
-    button.setAttribute('aria-busy', 'true');
+    setBusy(button, true);
     try {
       const {fields, bytes} = await sendBytes(
           'image_compress', {quality: Number(slider.value)}, await file.arrayBuffer());
@@ -82,10 +57,24 @@ function setup() {
       if (stillShown())
         showError('img-compress-error', error instanceof Error ? error.message : String(error));
     } finally {
-      button.disabled = false;
-      button.removeAttribute('aria-busy');
+      setBusy(button, false);
     }
   });
 }
 
-export default {name: NAME, render, setup};
+export default toolView({
+  name: NAME,
+  fields: [
+    {
+      kind: 'file',
+      id: 'img-compress-input',
+      label: '选择图片',
+      accept: 'image/png,image/jpeg',
+      error: 'img-compress-error',
+    },
+    {kind: 'range', id: 'img-quality', label: '压缩质量', min: 10, max: 100, value: 80, unit: '%'},
+  ],
+  buttons: [{id: 'img-compress-btn', caption: '压缩并下载', icon: 'image'}],
+  resultId: 'img-compress-result',
+  setup: compressOnClick,
+});

@@ -1,7 +1,8 @@
 // The view of "眼睛休息": switches the page-wide reminder, chooses its interval and shows a live
 // status. Closing the view leaves the reminder running.
+import {switchRow} from '../../../workbench/fields.js';
 import {icon} from '../../../workbench/icons.js';
-import {switchRow, toolViewHeader} from '../../../workbench/viewkit.js';
+import {toolViewHeader} from '../../../workbench/viewkit.js';
 
 import {askForDesktopNotifications} from './notice.js';
 import {eyeRestStatusTexts, getEyeRestInterval, isEyeRestEnabled, reloadEyeRestInterval, setEyeRestEnabled, setEyeRestInterval, updateEyeRestStatus} from './reminder.js';
@@ -29,7 +30,7 @@ function render(tool) {
   return `
     ${toolViewHeader(tool)}
     <div class="tool-detail-body">
-      <div class="tool-card" style="padding: 20px; cursor: default;">
+      <div class="tool-card static-card">
         <div class="tool-form-group">
           <label class="tool-form-label">提醒设置</label>
           ${enableSwitch}
@@ -48,8 +49,7 @@ function render(tool) {
             </div>
           </div>
         </div>
-        <div class="tool-form-group"
-            style="border-top: 1px solid var(--card-border); padding-top: 16px;">
+        <div class="tool-form-group eye-rest-status-group">
           <label class="tool-form-label">提醒状态</label>
           <div class="eye-rest-status" id="eye-rest-status">
             <div class="eye-rest-status-icon">${icon('clock', 22)}</div>
@@ -58,9 +58,7 @@ function render(tool) {
               <div class="eye-rest-status-desc" id="eye-rest-status-desc">${status.desc}</div>
             </div>
           </div>
-          <div style="margin-top: 12px; padding: 10px 14px; background: var(--primary-light);
-              border-radius: var(--radius-sm); font-size: 13px; color: var(--primary);
-              border: 1px solid rgba(79, 70, 229, 0.1); display: flex; align-items: center; gap: 8px;">
+          <div class="eye-rest-tip">
             ${icon('info', 16)}
             <span>建议遵循 20-20-20 法则：每 20 分钟，看 20 英尺（约 6 米）外的物体，持续 20 秒</span>
           </div>

@@ -1,9 +1,11 @@
 // The view of "正则表达式测试": the page's own ECMAScript engine matches, in a Worker that is
 // stopped after five seconds so that a runaway pattern never holds the window.
 import {setBusy} from '../../../workbench/commandrunner.js';
+import {hideError, showError} from '../../../workbench/errorline.js';
+import {escapeHtml} from '../../../workbench/escape.js';
+import {showRows, showTextPanels} from '../../../workbench/panels.js';
 import {state} from '../../../workbench/state.js';
-import {buttonRow, fieldGroup} from '../../../workbench/texttool.js';
-import {escapeHtml, hideError, showError, showPanel, toolViewHeader} from '../../../workbench/viewkit.js';
+import {toolView} from '../../../workbench/viewkit.js';
 
 import {matchWorkerMain} from './match_worker.js';
 
@@ -25,64 +27,24 @@ function startWorker() {
   return new Worker(workerUrl);
 }
 
-function render(tool) {
-  const boxes = FLAGS.map(
-      ([flag, caption, checked]) => `
-      <label class="tool-checkbox"><input type="checkbox" id="regex-flag-${flag}"${
-          checked ? ' checked' : ''}>${escapeHtml(caption)}</label>`);
-  return `${toolViewHeader(tool)}
-<div class="tool-detail-body">
-  <div class="tool-form-group">
-    ${fieldGroup({
-    id: 'regex-pattern',
-    label: '正则表达式',
-    placeholder: '例如: \\d{3,}',
-    singleLine: true
-  })}
-    <div class="tool-error" id="regex-error"></div>
-  </div>
-  <div class="tool-form-group">
-    <label class="tool-form-label">修饰符</label>
-    <div class="tool-checkbox-group">${boxes.join('')}
-    </div>
-  </div>
-  <div class="tool-form-group">
-    ${fieldGroup({
-    id: 'regex-input',
-    label: '测试文本',
-    placeholder: '输入要匹配的测试文本'
-  })}
-  </div>
-  ${
-      buttonRow([
-        {id: 'regex-test-btn', caption: '测试匹配', icon: 'check-box-open'}
-      ])}
-  <div id="regex-result"></div>
-</div>`;
-}
-
 function showMatches(matches) {
   if (matches.length === 0) {
-    showPanel(
-        'regex-result', '匹配结果',
-        `<div class="tool-result-content" style="font-family: var(--font-sans); color: var(--text-muted); text-align: center; padding: 16px">无匹配结果</div>`);
+    showTextPanels('regex-result', [{title: '匹配结果', text: '无匹配结果', look: 'no-matches'}]);
     return;
   }
-  const blocks =
+  const rows =
       matches.slice(0, SHOWN_MATCHES)
           .map(
-              ([
-                position, text
-              ]) => `<div class="tool-result-content" style="border-bottom: 1px solid var(--card-border); font-family: var(--font-sans); font-size: 13px">第 ${
-                  position} 位: <code style="background: var(--primary-light); padding: 2px 6px; border-radius: 4px; font-weight: 600">${
-                  escapeHtml(text)}</code></div>`);
+              ([position, text]) => `<div class="tool-result-content result-row match-row">第 ${
+                  position} 位: <code>${escapeHtml(text)}</code></div>`);
   const note = matches.length > SHOWN_MATCHES ?
       `<div class="tool-result-note">仅显示前 ${SHOWN_MATCHES.toLocaleString('en-US')} 处</div>` :
       '';
-  showPanel('regex-result', `匹配结果 (${matches.length} 处)`, blocks.join('') + note);
+  showRows('regex-result', `匹配结果 (${matches.length} 处)`, {rows, note});
 }
 
-function setup() {
+// The kit draws the form; the button is this view's own, since the page itself matches.
+function matchOnClick() {
   const button = document.getElementById('regex-test-btn');
   const result = document.getElementById('regex-result');
   if (!button || !result) return;
@@ -125,4 +87,25 @@ function setup() {
   });
 }
 
-export default {name: NAME, render, setup};
+export default toolView({
+  name: NAME,
+  fields: [
+    {
+      kind: 'line',
+      id: 'regex-pattern',
+      label: '正则表达式',
+      placeholder: '例如: \\d{3,}',
+      error: 'regex-error',
+    },
+    {
+      kind: 'checks',
+      label: '修饰符',
+      boxes:
+          FLAGS.map(([flag, caption, checked]) => ({id: `regex-flag-${flag}`, caption, checked})),
+    },
+    {kind: 'text', id: 'regex-input', label: '测试文本', placeholder: '输入要匹配的测试文本'},
+  ],
+  buttons: [{id: 'regex-test-btn', caption: '测试匹配', icon: 'check-box-open'}],
+  resultId: 'regex-result',
+  setup: matchOnClick,
+});

@@ -1,5 +1,5 @@
 // The view of "大小写转换": five buttons, one conversion command with the button's mode.
-import {textToolView} from '../../../workbench/texttool.js';
+import {toolView} from '../../../workbench/viewkit.js';
 
 const MODES = [
   ['upper', '大写'],
@@ -9,16 +9,22 @@ const MODES = [
   ['snake', '蛇形式'],
 ];
 
-export default textToolView({
+export default toolView({
   name: '大小写转换',
-  input: {id: 'case-input', label: '输入文本', placeholder: '输入要转换的文本'},
-  errorId: 'case-error',
-  resultId: 'case-result',
+  fields: [{
+    kind: 'text',
+    id: 'case-input',
+    arg: 'text',
+    label: '输入文本',
+    placeholder: '输入要转换的文本',
+    error: 'case-error',
+  }],
   buttons: MODES.map(([mode, caption]) => ({
                        id: `case-${mode}-btn`,
                        caption,
                        icon: 'case',
                        command: 'case_convert',
-                       args: () => ({text: document.getElementById('case-input').value, mode}),
+                       args: ({text}) => ({text, mode}),
                      })),
+  resultId: 'case-result',
 });

@@ -1,8 +1,8 @@
 // The view of "Markdown 预览": the host renders the document (raw HTML as text, unsafe links
 // dropped) and the preview shows the markup. Web, mail and telephone links go to the system's
 // handler through the host's link rule; other links (relative ones) must not move the page.
-import {textToolView} from '../../../workbench/texttool.js';
-import {showPanel} from '../../../workbench/viewkit.js';
+import {showMarkup} from '../../../workbench/panels.js';
+import {toolView} from '../../../workbench/viewkit.js';
 
 const OPENABLE_PROTOCOLS = ['http:', 'https:', 'mailto:', 'tel:'];
 
@@ -20,20 +20,19 @@ function keepThePage(event) {
 }
 
 function showPreview(container, html) {
-  showPanel(
-      container, 'Markdown 预览', `<div class="tool-result-content md-preview">${html}</div>`);
-  container.querySelector('.md-preview').addEventListener('click', keepThePage);
+  showMarkup(container, 'Markdown 预览', html).addEventListener('click', keepThePage);
 }
 
-export default textToolView({
+export default toolView({
   name: 'Markdown 预览',
-  input: {
+  fields: [{
+    kind: 'text',
     id: 'md-input',
+    arg: 'text',
     label: '输入 Markdown',
     placeholder: '# Hello World\n\nThis is **bold** and *italic* text.',
-  },
-  errorId: 'md-error',
-  resultId: 'md-result',
+    error: 'md-error',
+  }],
   buttons: [{
     id: 'md-preview-btn',
     caption: '预览',
@@ -41,4 +40,5 @@ export default textToolView({
     command: 'markdown_render',
     show: showPreview,
   }],
+  resultId: 'md-result',
 });

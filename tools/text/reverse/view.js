@@ -1,10 +1,16 @@
 // The view of "字符串反转": code points in reverse order.
-import {textToolView} from '../../../workbench/texttool.js';
+import {toolView} from '../../../workbench/viewkit.js';
 
-export default textToolView({
+export default toolView({
   name: '字符串反转',
-  input: {id: 'reverse-input', label: '输入文本', placeholder: '输入要反转的文本'},
-  errorId: 'reverse-error',
-  resultId: 'reverse-result',
+  fields: [{
+    kind: 'text',
+    id: 'reverse-input',
+    arg: 'text',
+    label: '输入文本',
+    placeholder: '输入要反转的文本',
+    error: 'reverse-error',
+  }],
   buttons: [{id: 'reverse-btn', caption: '反转', icon: 'bent-arrow', command: 'text_reverse'}],
+  resultId: 'reverse-result',
 });

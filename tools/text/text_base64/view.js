@@ -1,11 +1,16 @@
 // The view of "Base64 文本转换": the shared Base64 rules, with UTF-8 text on the other side.
-import {textToolView} from '../../../workbench/texttool.js';
+import {toolView} from '../../../workbench/viewkit.js';
 
-export default textToolView({
+export default toolView({
   name: 'Base64 文本转换',
-  input: {id: 'text-base64-input', label: '输入文本', placeholder: '输入文本或 Base64 字符串'},
-  errorId: 'text-base64-error',
-  resultId: 'text-base64-result',
+  fields: [{
+    kind: 'text',
+    id: 'text-base64-input',
+    arg: 'text',
+    label: '输入文本',
+    placeholder: '输入文本或 Base64 字符串',
+    error: 'text-base64-error',
+  }],
   buttons: [
     {
       id: 'text-base64-encode-btn',
@@ -20,4 +25,5 @@ export default textToolView({
       command: 'text_base64_decode',
     },
   ],
+  resultId: 'text-base64-result',
 });

@@ -1,27 +1,23 @@
 // The view of "文本统计": the host counts; the view shows each figure over its label.
-import {textToolView} from '../../../workbench/texttool.js';
-import {escapeHtml, showPanel} from '../../../workbench/viewkit.js';
+import {showFigureGrid} from '../../../workbench/cards.js';
+import {toolView} from '../../../workbench/viewkit.js';
 
-// The content block keeps line breaks and spaces, so its markup holds none between tags.
-function showFigures(container, figures) {
-  const cells = figures.map(
-      ({label, value}) => `<div class="tool-stat-item"><div class="stat-value">${
-          value}</div><div class="stat-label">${escapeHtml(label)}</div></div>`);
-  showPanel(
-      container, '统计结果',
-      `<div class="tool-result-content"><div class="tool-stat-grid">${cells.join('')}</div></div>`);
-}
-
-export default textToolView({
+export default toolView({
   name: '文本统计',
-  input: {id: 'stats-input', label: '输入文本', placeholder: '输入要统计的文本...'},
-  errorId: 'stats-error',
-  resultId: 'stats-result',
+  fields: [{
+    kind: 'text',
+    id: 'stats-input',
+    arg: 'text',
+    label: '输入文本',
+    placeholder: '输入要统计的文本...',
+    error: 'stats-error',
+  }],
   buttons: [{
     id: 'stats-analyze-btn',
     caption: '分析',
     icon: 'type',
     command: 'text_stats',
-    show: showFigures,
+    show: (container, figures) => showFigureGrid(container, '统计结果', figures),
   }],
+  resultId: 'stats-result',
 });

@@ -1,0 +1,143 @@
+// The form pieces of every view, as markup, and the reading of what the user set in them.
+//
+// A field is {kind, id, label, …}; `arg` names the command argument it fills:
+//   text      a multi-line field             {placeholder, hint, value}
+//   line      a one-line field                {placeholder, hint, value}
+//   secret    a one-line password field       {placeholder}
+//   number    a number field (read as text)   {placeholder, value}
+//   colour    a colour chooser                {value}
+//   file      a file chooser (not read here)  {accept}
+//   select    a drop-down list                {options: [{value, caption}], selected}; numeric
+//             option values are read as numbers
+//   range     a slider with its value beside  {min, max, value, unit}; read as a number
+//   checks    a row of check boxes            {boxes: [{id, caption, checked, arg}]}; the label
+//             is optional; each box is read as true or false
+import {escapeAttribute, escapeHtml} from './escape.js';
+import {icon} from './icons.js';
+
+const INPUT_TYPES = {
+  line: 'text',
+  secret: 'password',
+  number: 'number',
+  colour: 'color'
+};
+
+function labelFor({id, label, hint}) {
+  const hintHtml = hint ? ` <span class="hint">${escapeHtml(hint)}</span>` : '';
+  return `<label class="tool-form-label" for="${id}">${escapeHtml(label)}${hintHtml}</label>`;
+}
+
+function textArea({id, placeholder = '', value = ''}) {
+  return `<textarea class="tool-textarea" id="${id}" placeholder="${
+      escapeAttribute(placeholder)}">${escapeHtml(value)}</textarea>`;
+}
+
+function input({kind, id, placeholder, value, accept}) {
+  const type = INPUT_TYPES[kind] ?? kind;
+  const className = kind === 'colour' ? 'tool-input tool-colour-input' : 'tool-input';
+  const attributes = [
+    placeholder === undefined ? '' : ` placeholder="${escapeAttribute(placeholder)}"`,
+    value ? ` value="${escapeAttribute(value)}"` : '',
+    accept ? ` accept="${escapeAttribute(accept)}"` : '',
+  ];
+  return `<input type="${type}" class="${className}" id="${id}"${attributes.join('')}>`;
+}
+
+function select({id, options, selected}) {
+  const items = options.map(
+      ({value, caption}) => `<option value="${escapeAttribute(value)}"${
+          String(value) === String(selected) ? ' selected' : ''}>${escapeHtml(caption)}</option>`);
+  return `<select class="tool-select" id="${id}">${items.join('')}</select>`;
+}
+
+// The number beside the slider is `${id}-value`.
+function range({id, min, max, value, unit = ''}) {
+  return `<div class="tool-range-group">
+      <input type="range" id="${id}" min="${min}" max="${max}" step="1" value="${value}">
+      <span class="range-value" id="${id}-value">${value}${escapeHtml(unit)}</span>
+    </div>`;
+}
+
+function checkbox({id, caption, checked}) {
+  return `<label class="tool-checkbox"><input type="checkbox" id="${id}"${
+      checked ? ' checked' : ''}><span>${escapeHtml(caption)}</span></label>`;
+}
+
+function checks({label, boxes}) {
+  const labelHtml =
+      label ? `<label class="tool-form-label">${escapeHtml(label)}</label>\n    ` : '';
+  return `${labelHtml}<div class="tool-checkbox-group">${boxes.map(checkbox).join('')}</div>`;
+}
+
+const CONTROLS = {
+  text: textArea,
+  select,
+  range
+};
+
+// A field's label and control.
+export function fieldMarkup(field) {
+  if (field.kind === 'checks') return checks(field);
+  const control = (CONTROLS[field.kind] ?? input)(field);
+  return `${labelFor(field)}
+    ${control}`;
+}
+
+// A row of buttons; `secondary` gives one the quieter look.
+export function buttonRow(buttons) {
+  const html = buttons.map(
+      ({id, caption, icon: iconKey, secondary}) => `
+    <button type="button" class="tool-btn${secondary ? ' tool-btn-secondary' : ''}" id="${id}">${
+          icon(iconKey, 16)}<span>${escapeHtml(caption)}</span></button>`);
+  return `<div class="tool-btn-group">${html.join('')}
+  </div>`;
+}
+
+// A setting with its title and one-line description beside an on/off switch; the check box
+// carries the id the view's handlers look up.
+export function switchRow(id, title, description, on) {
+  return `<div class="toggle-row">
+  <div class="toggle-label">
+    <span class="toggle-label-title">${escapeHtml(title)}</span>
+    <span class="toggle-label-desc">${escapeHtml(description)}</span>
+  </div>
+  <label class="toggle-switch">
+    <input type="checkbox" id="${escapeAttribute(id)}"${on ? ' checked' : ''}>
+    <span class="toggle-slider"></span>
+  </label>
+</div>`;
+}
+
+// The number beside each slider follows every movement, not only the release.
+export function followRanges(fields) {
+  for (const {id, unit = ''} of fields.filter((field) => field.kind === 'range')) {
+    const slider = document.getElementById(id);
+    const shown = document.getElementById(`${id}-value`);
+    slider?.addEventListener('input', () => {
+      shown.textContent = `${slider.value}${unit}`;
+    });
+  }
+}
+
+function readField(field) {
+  const element = document.getElementById(field.id);
+  const value = element?.value ?? '';
+  if (field.kind === 'range') return Number(value);
+  if (field.kind === 'select' && typeof field.options[0].value === 'number') return Number(value);
+  return value;
+}
+
+// The command arguments the fields hold now, by their `arg` names.
+export function readArgs(fields) {
+  const args = {};
+  for (const field of fields) {
+    if (field.kind === 'checks') {
+      for (const box of field.boxes) {
+        if (box.arg) args[box.arg] = document.getElementById(box.id)?.checked ?? false;
+      }
+    } else if (field.arg) {
+      args[field.arg] = readField(field);
+    }
+  }
+  return args;
+}

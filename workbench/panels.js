@@ -1,0 +1,85 @@
+// The result panels the views draw into their result areas, one function per kind. Each fills
+// the container (an element, or the id of one), replacing whatever it held; user text is escaped
+// here unless a function says it takes markup.
+import {copyButtonContent, copyToClipboard} from './clipboard.js';
+import {escapeAttribute, escapeHtml} from './escape.js';
+import {buttonRow} from './fields.js';
+import {LONG_TEXT, showLongText} from './longtext.js';
+import {TextPieces} from './textpieces.js';
+
+function resolve(container) {
+  return typeof container === 'string' ? document.getElementById(container) : container;
+}
+
+// A panel in the plain form: a header of the tool's own and no copy button. `contentHtml` holds
+// its content blocks as markup. Gives the container, for handlers on what was drawn.
+export function showPanel(container, title, contentHtml) {
+  const target = resolve(container);
+  if (!target) return null;
+  target.innerHTML = `<div class="tool-result">
+  <div class="tool-result-header"><span>${escapeHtml(title)}</span></div>
+  ${contentHtml}
+</div>`;
+  return target;
+}
+
+// The "输出结果" panel and its copy button. A long text is laid out only where it is scrolled to;
+// it may come as TextPieces.
+export function showCopyResult(container, content) {
+  const target = resolve(container);
+  if (!target) return;
+  const text = content instanceof TextPieces ? content : String(content);
+  const long = text.length >= LONG_TEXT;
+  target.innerHTML = `<div class="tool-result">
+  <div class="tool-result-header">
+    <span>输出结果</span>
+    <button type="button" class="copy-btn" id="result-copy-btn">${copyButtonContent()}</button>
+  </div>
+  <div class="tool-result-content">${long ? '' : escapeHtml(text)}</div>
+</div>`;
+  if (long) showLongText(target.querySelector('.tool-result-content'), text);
+  const button = target.querySelector('#result-copy-btn');
+  button.addEventListener('click', () => copyToClipboard(String(text), button));
+}
+
+// One plain panel per text, one under another: [{title, text, look}], `look` a class of the
+// content block.
+export function showTextPanels(container, panels) {
+  const target = resolve(container);
+  if (!target) return;
+  target.innerHTML = panels
+                         .map(
+                             ({title, text, look}, index) =>
+                                 `<div class="tool-result${index > 0 ? ' tool-result-next' : ''}">
+  <div class="tool-result-header"><span>${escapeHtml(title)}</span></div>
+  <div class="tool-result-content${look ? ` ${look}` : ''}">${escapeHtml(text)}</div>
+</div>`).join('');
+}
+
+// Rows of markup, each its own block, with an optional block before them and a note after.
+export function showRows(container, title, {head = '', rows, note = ''}) {
+  showPanel(container, title, `${head}${rows.join('')}${note}`);
+}
+
+// A picture centred in its panel, framed as `look` (a class), with an optional caption and row of
+// buttons under it.
+export function showPicture(container, title, {look, src, alt, id, size, caption, buttons}) {
+  const idHtml = id ? ` id="${id}"` : '';
+  const sizeHtml = size ? ` width="${size}" height="${size}"` : '';
+  const captionHtml =
+      caption ? `\n    <div class="picture-caption">${escapeHtml(caption)}</div>` : '';
+  const buttonsHtml = buttons ? `\n    ${buttonRow(buttons)}` : '';
+  showPanel(
+      container, title,
+      `<div class="picture-frame ${look}">
+    <img${idHtml} alt="${escapeAttribute(alt)}" src="${escapeAttribute(src)}"${sizeHtml}>${
+          captionHtml}${buttonsHtml}
+  </div>`);
+}
+
+// Markup the host rendered (and made safe), laid out as a document.
+export function showMarkup(container, title, html) {
+  const target =
+      showPanel(container, title, `<div class="tool-result-content md-preview">${html}</div>`);
+  return target?.querySelector('.md-preview');
+}
