@@ -1,7 +1,7 @@
 #include "tools/text/reverse/reverse.h"
 
+#include "core/text/code_point.h"
 #include "tools/text/cli_input.h"
-#include "tools/text/wtf8.h"
 
 namespace quillbarn {
 

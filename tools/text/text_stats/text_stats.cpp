@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/json/json.h"
+#include "core/text/code_point.h"
 #include "tools/text/cli_input.h"
-#include "tools/text/wtf8.h"
 
 namespace quillbarn {
 namespace {
