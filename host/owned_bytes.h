@@ -6,12 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/owned.h"
+
 namespace quillbarn {
 
-struct BytesUnref {
-  void operator()(GBytes* bytes) const { g_bytes_unref(bytes); }
-};
-using OwnedBytes = std::unique_ptr<GBytes, BytesUnref>;
+using OwnedBytes = Owned<GBytes, g_bytes_unref>;
 
 // GBytes over `text`, which it takes over without a copy and frees with its last reference.
 inline GBytes* bytesTakenFrom(std::string text) {

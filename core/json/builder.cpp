@@ -3,38 +3,9 @@
 #include "core/json/json.h"
 #include "core/json/string_codec.h"
 #include "core/json/tape_builder.h"
+#include "core/text/decimal_number.h"
 
 namespace quillbarn::json {
-namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool isJsonNumber(std::string_view text) {
-  std::size_t i = 0;
-  const auto digits = [&] {
-    const std::size_t start = i;
-    while (i < text.size() && isDigit(text[i])) ++i;
-    return i > start;
-  };
-  if (i < text.size() && text[i] == '-') ++i;
-  if (i < text.size() && text[i] == '0') {
-    ++i;
-  } else if (!digits()) {
-    return false;
-  }
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    if (!digits()) return false;
-  }
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (!digits()) return false;
-  }
-  return i == text.size();
-}
-
-}  // namespace
 
 // The builder writes every value into its own source text as JSON (strings already in the
 // writer's escaped form), so a built document is read and written exactly like a parsed one.

@@ -15,9 +15,6 @@ std::int32_t readHex4(const char* digits);
 // The six characters of the escape \uXXXX for a UTF-16 code unit, hex digits in lower case.
 void formatUnicodeEscape(std::uint32_t unit, char (&escape)[6]);
 
-// Appends the code point as UTF-8; a surrogate becomes its three-byte (WTF-8) form.
-void appendUtf8(std::uint32_t codePoint, std::string& out);
-
 // Past the closing quote of the validated literal whose opening quote is at `quote`; sets
 // `hasEscape` when the literal holds a backslash.
 const char* stringLiteralEnd(const char* quote, bool& hasEscape);

@@ -5,6 +5,7 @@
 #include "core/json/byte_scan.h"
 #include "core/json/json.h"
 #include "core/json/string_codec.h"
+#include "core/text/code_point.h"
 
 namespace quillbarn::json {
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
@@ -23,11 +24,35 @@ inline std::size_t cutCharacterLength(std::string_view bytes) {
   return 0;
 }
 
-// Hands on bytes that come in pieces as runs that end between characters (or ill-formed
-// subsequences), so that each run can be checked or decoded by itself with the result the whole
-// would give: the beginning of a character cut by the end of a piece is held back and joined to
-// the next piece.
-class Utf8Joiner {
+// Where runs of UTF-8 may end: between characters or ill-formed subsequences, so that each run
+// checks or decodes by itself as it would in the whole.
+struct Utf8Boundaries {
+  static constexpr std::size_t kLongestRun = std::string_view::npos;
+  static std::size_t cutLength(std::string_view bytes) { return cutCharacterLength(bytes); }
+  static std::size_t sequenceAt(const unsigned char* p, const unsigned char* end, bool& complete) {
+    return utf8SequenceAt(p, end, complete);
+  }
+};
+
+// Where runs of WTF-8 may end on their way through emitAsUtf8: anywhere but within the three
+// bytes from an 0xED, which it reads together. Runs are at most a cache's size, so that each is
+// used while the search for lone surrogates has just brought it in.
+struct Wtf8SurrogateBoundaries {
+  static constexpr std::size_t kLongestRun = 48 * 1024;
+  static std::size_t cutLength(std::string_view bytes) { return cutSequenceLength(bytes); }
+  // Held bytes always start at an 0xED: its three bytes go together, whatever they are.
+  static std::size_t sequenceAt(const unsigned char* p, const unsigned char* end, bool& complete) {
+    const std::size_t length = std::min<std::size_t>(3, static_cast<std::size_t>(end - p));
+    complete = length == 3;
+    return length;
+  }
+};
+
+// Hands on bytes that come in pieces as runs that end only where `Boundaries` allows, so that
+// each run can be checked or decoded by itself with the result the whole would give: the
+// beginning of a character cut by the end of a piece is held back and joined to the next piece.
+template <typename Boundaries>
+class PieceJoiner {
  public:
   template <typename Emit>
   void add(std::string_view piece, Emit&& emit) {
@@ -39,7 +64,7 @@ class Utf8Joiner {
       std::memcpy(joined.data() + heldSize_, piece.data(), take);
       const auto* first = reinterpret_cast<const unsigned char*>(joined.data());
       bool complete = false;
-      const std::size_t length = utf8SequenceAt(first, first + heldSize_ + take, complete);
+      const std::size_t length = Boundaries::sequenceAt(first, first + heldSize_ + take, complete);
       if (!complete && length == heldSize_ + take && take == piece.size()) {
         heldSize_ += take;  // still cut short
         std::memcpy(held_.data(), joined.data(), heldSize_);
@@ -49,10 +74,15 @@ class Utf8Joiner {
       piece.remove_prefix(length - heldSize_);
       heldSize_ = 0;
     }
-    const std::size_t cut = cutCharacterLength(piece);
-    if (piece.size() > cut) emit(piece.substr(0, piece.size() - cut));
-    std::memcpy(held_.data(), piece.data() + piece.size() - cut, cut);
-    heldSize_ = cut;
+    while (!piece.empty()) {
+      std::string_view run = piece.substr(0, Boundaries::kLongestRun);
+      run.remove_suffix(Boundaries::cutLength(run));
+      if (run.empty()) break;  // only the start of a cut character is left
+      emit(run);
+      piece.remove_prefix(run.size());
+    }
+    std::memcpy(held_.data(), piece.data(), piece.size());
+    heldSize_ = piece.size();
   }
 
   // Ends the bytes: a character still cut short is handed on by itself.
@@ -66,5 +96,8 @@ class Utf8Joiner {
   std::array<char, 3> held_{};
   std::size_t heldSize_ = 0;
 };
+
+using Utf8Joiner = PieceJoiner<Utf8Boundaries>;
+using Wtf8Joiner = PieceJoiner<Wtf8SurrogateBoundaries>;
 
 }  // namespace quillbarn

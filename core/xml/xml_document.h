@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/owned.h"
+
 namespace quillbarn::xml {
 
 // No network, nothing loaded from outside the text (no external DTD or entity), no entity
@@ -54,10 +56,7 @@ class ParseErrors {
   std::optional<Fault> firstNamespace_;  // breaks namespace well-formedness
 };
 
-struct DocumentDeleter {
-  void operator()(xmlDoc* document) const { xmlFreeDoc(document); }
-};
-using Document = std::unique_ptr<xmlDoc, DocumentDeleter>;
+using Document = Owned<xmlDoc, xmlFreeDoc>;
 
 struct ParseResult {
   Document document;  // set when error is not

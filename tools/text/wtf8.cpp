@@ -1,5 +1,7 @@
 #include "tools/text/wtf8.h"
 
+#include "core/text/code_point.h"
+
 namespace quillbarn {
 
 std::u16string wtf8ToUtf16(std::string_view text) {
@@ -26,21 +28,7 @@ std::string utf16ToWtf8(std::u16string_view units) {
     const bool pair = value >= 0xD800 && value <= 0xDBFF && i + 1 < units.size() &&
                       units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF;
     if (pair) value = 0x10000 + ((value - 0xD800) << 10) + (units[++i] - 0xDC00);
-    if (value < 0x80) {
-      text.push_back(static_cast<char>(value));
-    } else if (value < 0x800) {
-      text.push_back(static_cast<char>(0xC0 | (value >> 6)));
-      text.push_back(static_cast<char>(0x80 | (value & 0x3F)));
-    } else if (value < 0x10000) {
-      text.push_back(static_cast<char>(0xE0 | (value >> 12)));
-      text.push_back(static_cast<char>(0x80 | ((value >> 6) & 0x3F)));
-      text.push_back(static_cast<char>(0x80 | (value & 0x3F)));
-    } else {
-      text.push_back(static_cast<char>(0xF0 | (value >> 18)));
-      text.push_back(static_cast<char>(0x80 | ((value >> 12) & 0x3F)));
-      text.push_back(static_cast<char>(0x80 | ((value >> 6) & 0x3F)));
-      text.push_back(static_cast<char>(0x80 | (value & 0x3F)));
-    }
+    appendUtf8(value, text);
   }
   return text;
 }

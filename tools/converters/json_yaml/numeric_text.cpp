@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/text/decimal_number.h"
 #include "core/text/whitespace.h"
 
 namespace quillbarn::json_yaml {
@@ -125,26 +126,6 @@ Numeric readDecimal(std::string_view text, std::string& scratch) {
 }
 
 }  // namespace
-
-bool isJsonNumber(std::string_view text) {
-  std::size_t at = 0;
-  if (at < text.size() && text[at] == '-') ++at;
-  if (at == text.size() || !isDigit(text[at])) return false;
-  at = text[at] == '0' ? at + 1 : skipDigits(text, at);
-  if (at < text.size() && text[at] == '.') {
-    const std::size_t digitsBegin = ++at;
-    at = skipDigits(text, at);
-    if (at == digitsBegin) return false;
-  }
-  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-    ++at;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-    const std::size_t digitsBegin = at;
-    at = skipDigits(text, at);
-    if (at == digitsBegin) return false;
-  }
-  return at == text.size();
-}
 
 Numeric readNumeric(std::string_view text, std::string& scratch) {
   const std::string_view number = trimmed(text);

@@ -28,7 +28,4 @@ inline constexpr std::size_t kMaxPrefixedIntegerBits = 400000;
 
 Numeric readNumeric(std::string_view text, std::string& scratch);
 
-// True when `text` is an RFC 8259 number.
-bool isJsonNumber(std::string_view text);
-
 }  // namespace quillbarn::json_yaml

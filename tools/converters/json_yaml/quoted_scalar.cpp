@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/text/code_point.h"
+
 namespace quillbarn::json_yaml {
 namespace {
 
@@ -28,24 +30,6 @@ std::size_t skipEmptyLines(std::string_view raw, std::size_t& at) {
   }
 }
 
-void appendUtf8(std::uint32_t code, std::string& out) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 // The code of `digits` hex digits at `at`, or a value above U+10FFFF if they are not hex.
 std::uint32_t readHex(std::string_view raw, std::size_t at, std::size_t digits) {
   constexpr std::uint32_t kInvalid = 0xFFFFFFFF;
@@ -62,8 +46,6 @@ std::uint32_t readHex(std::string_view raw, std::size_t at, std::size_t digits) 
   }
   return code;
 }
-
-bool isSurrogate(std::uint32_t code) { return code >= 0xD800 && code <= 0xDFFF; }
 
 // Reads the escape whose letter is at `at` (just after the backslash) and moves past it.
 bool readEscape(std::string_view raw, std::size_t& at, std::string& out) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/owned.h"
 #include "tools/converters/json_yaml/block_scalar.h"
 #include "tools/converters/json_yaml/node_log.h"
 #include "tools/converters/json_yaml/numeric_text.h"
@@ -37,21 +38,17 @@ std::string_view textOf(fy_token* token) {
   return text == nullptr ? std::string_view() : std::string_view(text, length);
 }
 
-struct DiagDeleter {
-  void operator()(fy_diag* diag) const { fy_diag_destroy(diag); }
-};
-struct ParserDeleter {
-  void operator()(fy_parser* parser) const { fy_parser_destroy(parser); }
-};
+using Diag = Owned<fy_diag, fy_diag_destroy>;
+using Parser = Owned<fy_parser, fy_parser_destroy>;
 
 // Errors are collected, never printed: the first one becomes the user's message.
-std::unique_ptr<fy_diag, DiagDeleter> makeCollectingDiag() {
+Diag makeCollectingDiag() {
   fy_diag_cfg config;
   fy_diag_cfg_default(&config);
   config.fp = nullptr;
   config.output_fn = [](fy_diag*, void*, const char*, std::size_t) {};
   config.level = FYET_ERROR;
-  std::unique_ptr<fy_diag, DiagDeleter> diag(fy_diag_create(&config));
+  Diag diag(fy_diag_create(&config));
   if (diag) fy_diag_set_collect_errors(diag.get(), true);
   return diag;
 }
@@ -338,8 +335,8 @@ class YamlToJson {
   YamlReadResult failed() { return YamlReadResult{json::Document(), std::move(error_)}; }
 
   std::string_view text_;
-  std::unique_ptr<fy_diag, DiagDeleter> diag_;
-  std::unique_ptr<fy_parser, ParserDeleter> parser_;
+  Diag diag_;
+  Parser parser_;
   json::Builder builder_;
   std::vector<Open> open_;
   NodeLog log_;

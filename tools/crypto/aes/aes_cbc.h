@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/owned.h"
 #include "tools/crypto/secret.h"
 
 namespace quillbarn {
@@ -29,10 +30,7 @@ class AesCbc {
   long long finish(char* out);
 
  private:
-  struct ContextFree {
-    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
-  };
-  std::unique_ptr<EVP_CIPHER_CTX, ContextFree> context_;
+  Owned<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> context_;
 };
 
 // The whole of a message at once; false when the key size is refused or the cipher fails.

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "core/owned.h"
 #include "core/text/utf8.h"
 #include "tools/crypto/secret.h"
 
@@ -30,15 +31,8 @@ const char* opensslDigest(std::string_view shown) {
   return nullptr;
 }
 
-template <auto release>
-struct Releaser {
-  template <typename T>
-  void operator()(T* object) const {
-    release(object);
-  }
-};
-using Mac = std::unique_ptr<EVP_MAC, Releaser<EVP_MAC_free>>;
-using MacContext = std::unique_ptr<EVP_MAC_CTX, Releaser<EVP_MAC_CTX_free>>;
+using Mac = Owned<EVP_MAC, EVP_MAC_free>;
+using MacContext = Owned<EVP_MAC_CTX, EVP_MAC_CTX_free>;
 
 constexpr const char* kNoText = "请输入要计算的内容";
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <new>
 
+#include "core/owned.h"
+
 namespace quillbarn {
 namespace {
 
@@ -22,9 +24,6 @@ constexpr int kMaxChain = 160;
 constexpr int kGzipWindowBits = 16 + MAX_WBITS;
 // zlib counts in 32-bit units: longer data goes through in parts.
 constexpr std::size_t kZlibPart = std::size_t{1} << 30;
-struct FreeDecompressor {
-  void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
-};
 
 // A buffer that grows without clearing what it adds: decompression writes every byte of it.
 class GrowingBuffer {
@@ -75,7 +74,7 @@ ByteBuffer gzipBytes(std::string_view bytes) {
     throw std::bad_alloc();
   }
   deflateTune(&stream, kGoodLength, kMaxLazy, kNiceLength, kMaxChain);
-  const std::unique_ptr<z_stream, int (*)(z_stream*)> end(&stream, deflateEnd);
+  const Owned<z_stream, deflateEnd> end(&stream);
   GrowingBuffer out;
   out.reserve(deflateBound(&stream, bytes.size()));
   std::size_t read = 0;
@@ -95,7 +94,7 @@ ByteBuffer gzipBytes(std::string_view bytes) {
 }
 
 std::variant<ByteBuffer, GunzipError> gunzipBytes(std::string_view bytes) {
-  const std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor(
+  const Owned<libdeflate_decompressor, libdeflate_free_decompressor> decompressor(
       libdeflate_alloc_decompressor());
   if (!decompressor) throw std::bad_alloc();
   GrowingBuffer out;

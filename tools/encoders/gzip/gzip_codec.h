@@ -6,6 +6,8 @@
 #include <string_view>
 #include <variant>
 
+#include "core/owned.h"
+
 namespace quillbarn {
 
 // Bytes in a buffer of their own, handed on without copying.
@@ -16,10 +18,7 @@ class ByteBuffer {
   std::string_view view() const { return {data_.get(), size_}; }
 
  private:
-  struct Free {
-    void operator()(char* p) const { std::free(p); }
-  };
-  std::unique_ptr<char, Free> data_;
+  Owned<char, std::free> data_;
   std::size_t size_ = 0;
 };
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdint>
 
+#include "core/text/code_point.h"
 #include "tools/encoders/common/byte_find.h"
 #include "tools/encoders/common/chunk_writer.h"
-#include "tools/encoders/common/code_point.h"
 #include "tools/encoders/common/hex_digit.h"
 #include "tools/encoders/html_escape/entity_escape.h"
 #include "tools/encoders/html_escape/named_references.h"

@@ -1,51 +1,14 @@
 #include "tools/encoders/unicode_escape/unicode_escape.h"
 
+#include "core/text/code_point.h"
 #include "tools/encoders/common/byte_find.h"
 #include "tools/encoders/common/chunk_writer.h"
-#include "tools/encoders/common/code_point.h"
 #include "tools/encoders/common/hex_digit.h"
 
 namespace quillbarn {
 namespace {
 
 constexpr std::string_view kLowerHex = "0123456789abcdef";
-
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// The code point of the WTF-8 sequence at the start of `text` and its length in bytes. A byte
-// that starts no well-formed sequence counts as U+FFFD on its own.
-struct Decoded {
-  char32_t code;
-  std::size_t length;
-};
-
-Decoded decodeWtf8(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned lead = byte(0);
-  if (lead < 0x80) return {lead, 1};
-  std::size_t length = 0;
-  char32_t code = 0;
-  char32_t least = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, code = lead & 0x1F, least = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, code = lead & 0x0F, least = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, code = lead & 0x07, least = 0x10000;
-  } else {
-    return {0xFFFD, 1};
-  }
-  if (text.size() < length) return {0xFFFD, 1};
-  for (std::size_t i = 1; i < length; ++i) {
-    if (!isContinuation(byte(i))) return {0xFFFD, 1};
-    code = (code << 6) | (byte(i) & 0x3F);
-  }
-  if (code < least || code > 0x10FFFF) return {0xFFFD, 1};
-  return {code, length};
-}
-
-bool isHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool isLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // The code unit of "\uXXXX" at `at`, or -1.
 int escapedUnit(std::string_view text, std::size_t at) {
@@ -69,19 +32,19 @@ class SurrogateJoiner {
   void text(std::string_view run) {
     if (run.empty()) return;
     if (high_ != 0 && run.size() >= 3) {
-      const Decoded first = decodeWtf8(run);
-      if (isLowSurrogate(first.code)) {
-        unit(first.code);
+      const CodePoint first = codePointAt(run, 0);
+      if (isLowSurrogate(first.value)) {
+        unit(first.value);
         run.remove_prefix(3);
       }
     }
     flushHigh();
     // A typed high surrogate at the end may pair with an escape that follows.
     if (run.size() >= 3) {
-      const Decoded last = decodeWtf8(run.substr(run.size() - 3));
-      if (last.length == 3 && isHighSurrogate(last.code)) {
+      const CodePoint last = codePointAt(run, run.size() - 3);
+      if (last.length == 3 && isHighSurrogate(last.value)) {
         out_.append(run.substr(0, run.size() - 3));
-        high_ = last.code;
+        high_ = last.value;
         return;
       }
     }
@@ -129,13 +92,13 @@ Expected<> escapeUnicode(std::string_view input, TextSink& out) {
     writer.commit(6);
   };
   for (std::size_t at = 0; at < input.size();) {
-    const Decoded decoded = decodeWtf8(input.substr(at));
+    const CodePoint decoded = codePointAt(input, at);
     at += decoded.length;
-    if (decoded.code >= 0x10000) {
-      escape(0xD800 + ((decoded.code - 0x10000) >> 10));
-      escape(0xDC00 + ((decoded.code - 0x10000) & 0x3FF));
+    if (decoded.value >= 0x10000) {
+      escape(0xD800 + ((decoded.value - 0x10000) >> 10));
+      escape(0xDC00 + ((decoded.value - 0x10000) & 0x3FF));
     } else {
-      escape(decoded.code);
+      escape(decoded.value);
     }
   }
   return {};

@@ -9,6 +9,7 @@
 #include <new>
 #include <vector>
 
+#include "core/owned.h"
 #include "core/text/whitespace.h"
 #include "tools/formatters/formatted_size.h"
 #include "tools/formatters/xml_format/xml_sax_pass.h"
@@ -228,8 +229,7 @@ class Writer final : public XmlSaxPass {
     guarded<Writer>(context, [&](Writer& writer) {
       auto* parser = static_cast<xmlParserCtxt*>(context);
       if (parser->myDoc == nullptr || parser->myDoc->intSubset == nullptr) return;
-      const std::unique_ptr<xmlBuffer, void (*)(xmlBuffer*)> buffer(xmlBufferCreate(),
-                                                                    xmlBufferFree);
+      const Owned<xmlBuffer, xmlBufferFree> buffer(xmlBufferCreate());
       if (!buffer) throw std::bad_alloc();
       xmlNodeDump(buffer.get(), parser->myDoc, reinterpret_cast<xmlNode*>(parser->myDoc->intSubset),
                   0, 0);

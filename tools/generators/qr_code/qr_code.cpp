@@ -8,19 +8,12 @@
 #include <memory>
 #include <new>
 
+#include "core/owned.h"
 #include "core/text/utf8.h"
 #include "core/text/whitespace.h"
 
 namespace quillbarn {
 namespace {
-
-struct FreeQrInput {
-  void operator()(QRinput* input) const { QRinput_free(input); }
-};
-
-struct FreeQrCode {
-  void operator()(QRcode* code) const { QRcode_free(code); }
-};
 
 void appendToString(png_structp writer, png_bytep data, png_size_t length) {
   try {
@@ -58,7 +51,7 @@ std::optional<QrMatrix> encodeQr(std::string_view utf8) {
   // The largest code holds 2331 bytes at level M: a longer text is refused without copying it.
   constexpr std::size_t kLargestCapacity = 2331;
   if (utf8.size() > kLargestCapacity) return std::nullopt;
-  const std::unique_ptr<QRinput, FreeQrInput> input(QRinput_new2(0, QR_ECLEVEL_M));
+  const Owned<QRinput, QRinput_free> input(QRinput_new2(0, QR_ECLEVEL_M));
   if (!input) throw std::bad_alloc();
   // Readers guess the encoding of unmarked bytes (often as Shift JIS), so text beyond ASCII
   // carries the UTF-8 designator. ASCII stays unmarked for the oldest readers.
@@ -73,7 +66,7 @@ std::optional<QrMatrix> encodeQr(std::string_view utf8) {
     throw std::bad_alloc();
   }
   errno = 0;
-  const std::unique_ptr<QRcode, FreeQrCode> code(QRcode_encodeInput(input.get()));
+  const Owned<QRcode, QRcode_free> code(QRcode_encodeInput(input.get()));
   if (!code) {
     if (errno == ENOMEM) throw std::bad_alloc();
     return std::nullopt;  // ERANGE: more than the largest version holds

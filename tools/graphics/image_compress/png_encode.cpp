@@ -13,6 +13,8 @@
 #include <new>
 #include <vector>
 
+#include "core/owned.h"
+
 namespace quillbarn {
 namespace {
 
@@ -319,14 +321,8 @@ struct Compressed {
   }
 };
 
-struct CompressorDeleter {
-  void operator()(libdeflate_compressor* compressor) const {
-    libdeflate_free_compressor(compressor);
-  }
-};
-
 Compressed libdeflateCompress(const std::vector<std::uint8_t>& data) {
-  const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
+  const Owned<libdeflate_compressor, libdeflate_free_compressor> compressor(
       libdeflate_alloc_compressor(kLibdeflateLevel));
   if (!compressor) throw std::bad_alloc();
   const std::size_t room = libdeflate_zlib_compress_bound(compressor.get(), data.size());

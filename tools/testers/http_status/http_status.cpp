@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/json/json.h"
+#include "core/text/decimal_number.h"
 #include "core/text/whitespace.h"
 
 namespace quillbarn {
@@ -31,38 +32,12 @@ constexpr std::array<HttpStatus, 19> kStatuses = {{
     {504, "Gateway Timeout", "网关超时", "服务器作为网关或代理，未能及时从上游收到响应。"},
 }};
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Whether `text` is a valid floating-point number as HTML number fields define it: an optional
-// minus sign, digits with an optional fraction or a fraction alone, an optional exponent. Other
-// text leaves such a field empty.
-bool isValidFloat(std::string_view text) {
-  std::size_t i = text.starts_with('-') ? 1 : 0;
-  const auto digits = [&] {
-    const std::size_t start = i;
-    while (i < text.size() && isDigit(text[i])) ++i;
-    return i > start;
-  };
-  const bool whole = digits();
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    if (!digits()) return false;
-  } else if (!whole) {
-    return false;
-  }
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (!digits()) return false;
-  }
-  return i == text.size();
-}
-
 }  // namespace
 
 std::variant<HttpStatus, std::string> lookUpHttpStatus(std::string_view value) {
   const std::string_view text = trimWhitespace(value);
-  if (!isValidFloat(text)) return "请输入 HTTP 状态码";
+  // Text that is no valid floating-point number leaves an HTML number field empty.
+  if (!isDecimalNumber(text, DecimalForm::kHtmlFloat)) return "请输入 HTTP 状态码";
   // The leading integer: sign and digits up to the first other character, without leading
   // zeros; "NaN" when there are no digits (".5"); a negative zero is 0.
   const bool negative = text.starts_with('-');

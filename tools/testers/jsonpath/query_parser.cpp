@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/text/code_point.h"
 #include "tools/testers/jsonpath/number.h"
 #include "tools/testers/jsonpath/query.h"
 
@@ -48,24 +49,6 @@ bool isNameFirst(char32_t c) {
 }
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 class Parser {
  public:
   explicit Parser(std::string_view text) : text_(text) {}
@@ -101,33 +84,9 @@ class Parser {
   // Decodes the UTF-8 character at the cursor without moving; 0xFFFFFFFF when the bytes are not
   // well-formed UTF-8 (a lone surrogate included).
   char32_t peekCodePoint(std::size_t* length) const {
-    const auto byte = [this](std::size_t i) {
-      return pos_ + i < text_.size() ? static_cast<unsigned char>(text_[pos_ + i]) : 0u;
-    };
-    const unsigned lead = byte(0);
-    const auto continuation = [&](std::size_t i) { return (byte(i) & 0xC0) == 0x80; };
-    constexpr char32_t kInvalid = 0xFFFFFFFF;
-    if (lead < 0x80) {
-      *length = 1;
-      return lead;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF && continuation(1)) {
-      *length = 2;
-      return ((lead & 0x1F) << 6) | (byte(1) & 0x3F);
-    }
-    if (lead >= 0xE0 && lead <= 0xEF && continuation(1) && continuation(2)) {
-      const char32_t c = ((lead & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
-      *length = 3;
-      return (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF)) ? kInvalid : c;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4 && continuation(1) && continuation(2) && continuation(3)) {
-      const char32_t c = ((lead & 0x07) << 18) | ((byte(1) & 0x3F) << 12) |
-                         ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
-      *length = 4;
-      return (c < 0x10000 || c > 0x10FFFF) ? kInvalid : c;
-    }
-    *length = 1;
-    return kInvalid;
+    const CodePoint point = codePointAt(text_, pos_);
+    *length = point.length;
+    return point.illFormed() || isSurrogate(point.value) ? 0xFFFFFFFF : point.value;
   }
 
   // --- Nesting ---
@@ -347,7 +306,7 @@ class Parser {
           if (low < 0xDC00 || low > 0xDFFF) failAt(pos_ - 6, "孤立的高位代理项");
           unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
         }
-        appendUtf8(value, unit);
+        appendUtf8(unit, value);
         return;
       }
       default:

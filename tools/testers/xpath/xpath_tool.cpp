@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 
+#include "core/owned.h"
 #include "core/text/whitespace.h"
 #include "core/xml/xml_document.h"
 #include "tools/testers/capped_sink.h"
@@ -12,13 +13,6 @@
 
 namespace quillbarn {
 namespace {
-
-struct XPathContextDeleter {
-  void operator()(xmlXPathContext* context) const { xmlXPathFreeContext(context); }
-};
-struct XPathObjectDeleter {
-  void operator()(xmlXPathObject* object) const { xmlXPathFreeObject(object); }
-};
 
 // The name a web page's DOM gives the node's interface, shown for a node without text.
 std::string_view interfaceName(const xmlNode* node) {
@@ -82,11 +76,10 @@ Expected<> queryXPath(std::string_view xmlText, std::string_view expression, Tex
   if (read.error) return failure("XML 解析失败: " + read.error->describe());
 
   XmlErrorCapture capture;
-  std::unique_ptr<xmlXPathContext, XPathContextDeleter> context(
-      xmlXPathNewContext(read.document.get()));
+  Owned<xmlXPathContext, xmlXPathFreeContext> context(xmlXPathNewContext(read.document.get()));
   if (!context) throw std::bad_alloc();
   context->node = reinterpret_cast<xmlNode*>(read.document.get());
-  std::unique_ptr<xmlXPathObject, XPathObjectDeleter> result(
+  Owned<xmlXPathObject, xmlXPathFreeObject> result(
       xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(path.c_str()), context.get()));
   if (!result) {
     return failure("XPath 查询失败: " + capture.message().value_or("表达式无效"));

@@ -1,7 +1,6 @@
 #include "tools/text/reverse/reverse.h"
 
-#include "core/cli/input.h"
-#include "tools/text/wtf8.h"
+#include "core/text/code_point.h"
 
 namespace quillbarn {
 

@@ -5,7 +5,7 @@
 
 #include "core/cli/input.h"
 #include "core/json/json.h"
-#include "tools/text/wtf8.h"
+#include "core/text/code_point.h"
 
 namespace quillbarn {
 namespace {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/command.h"
+#include "core/owned.h"
 #include "core/text/base64.h"
 #include "tools/crypto/tests/test_support.h"
 
@@ -24,10 +25,7 @@ namespace {
 
 using testing_support::toHex;
 
-struct KeyFree {
-  void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
-};
-using Key = std::unique_ptr<EVP_PKEY, KeyFree>;
+using Key = Owned<EVP_PKEY, EVP_PKEY_free>;
 
 Key readPublic(std::string_view der) {
   const auto* p = reinterpret_cast<const unsigned char*>(der.data());

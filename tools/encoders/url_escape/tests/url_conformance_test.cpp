@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/json/json.h"
+#include "core/text/code_point.h"
 #include "tests/support/failure_message.h"
 #include "tests/support/quoted.h"
-#include "tools/encoders/common/code_point.h"
 #include "tools/encoders/common/shared_testdata.h"
 #include "tools/encoders/url_escape/url_escape.h"
 
