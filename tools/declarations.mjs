@@ -14,7 +14,7 @@
 //       CommandResult imageCompressCommand(const CommandArgs&, std::string_view, std::string&)
 // and each of its own subcommands {"name": "http-status", "synopsis": "状态码"} is
 // int httpStatusCli(CliIo&).
-import {readdirSync, readFileSync, existsSync, mkdirSync, writeFileSync} from 'node:fs';
+import {existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 
@@ -111,13 +111,15 @@ export function commandTable(categories = readDeclarations()) {
         declarations.push(`Expected<> ${command.text}(std::string_view input, TextSink& out);`);
         commands.push(`{${cppString(command.name)}, ${cli}, TextOperation{${command.text}}}`);
       } else if (command.query) {
-        declarations.push(`Expected<> ${command.query}(std::string_view document, ` +
-                          `std::string_view expression, TextSink& out);`);
+        declarations.push(
+            `Expected<> ${command.query}(std::string_view document, ` +
+            `std::string_view expression, TextSink& out);`);
         commands.push(`{${cppString(command.name)}, ${cli}, QueryOperation{${command.query}}}`);
       } else if (command.bytes) {
         const handler = `${camel(command.name)}Command`;
-        declarations.push(`CommandResult ${handler}(const CommandArgs& args, ` +
-                          `std::string_view input, std::string& output);`);
+        declarations.push(
+            `CommandResult ${handler}(const CommandArgs& args, ` +
+            `std::string_view input, std::string& output);`);
         commands.push(`{${cppString(command.name)}, "", BytesHandler{${handler}}}`);
       } else {
         const handler = `${camel(command.name)}Command`;

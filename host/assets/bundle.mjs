@@ -23,9 +23,9 @@ const declaredModules = {
   setup(bundler) {
     bundler.onResolve({filter: /^quillbarn:/}, ({path}) => ({path, namespace: 'declared'}));
     bundler.onLoad({filter: /.*/, namespace: 'declared'}, ({path}) => ({
-                                                           ...generated[path],
-                                                           resolveDir: join(root, 'tools'),
-                                                         }));
+                                                            ...generated[path],
+                                                            resolveDir: join(root, 'tools'),
+                                                          }));
   },
 };
 
