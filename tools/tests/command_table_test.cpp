@@ -60,7 +60,8 @@ TEST(CommandTable, NamesAreUniqueAndSoAreTheCliNames) {
   EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
   std::set<std::string_view> cliNames;
   for (const ToolCommand& command : toolCommands()) {
-    if (!command.cli.empty()) EXPECT_TRUE(cliNames.insert(command.cli).second) << command.name;
+    if (command.cli.empty()) continue;
+    EXPECT_TRUE(cliNames.insert(command.cli).second) << command.name;
   }
 }
 
