@@ -8,8 +8,8 @@
 
 #include "core/text/base64.h"
 #include "tests/support/failure_message.h"
-#include "tools/encoders/common/text_case.h"
 #include "tools/encoders/gzip/gzip_codec.h"
+#include "tools/encoders/tests/text_case.h"
 
 namespace quillbarn {
 namespace {
