@@ -6,25 +6,17 @@
 
 namespace quillbarn {
 
-namespace {
-
-CommandResult reply(const DecodedJwt& token) {
-  json::Builder reply;
-  reply.beginObject();
-  reply.key("header");
-  reply.string(token.header);
-  reply.key("payload");
-  reply.string(token.payload);
-  reply.end();
-  return jsonReply(std::move(reply).finish());
-}
-
-}  // namespace
-
 CommandResult jwtDecodeCommand(const CommandArgs& args) {
   const Expected<DecodedJwt> token = decodeJwt(args.string("text"));
   if (!token) return std::unexpected(token.error());
-  return reply(*token);
+  json::Builder reply;
+  reply.beginObject();
+  reply.key("header");
+  reply.string(token->header);
+  reply.key("payload");
+  reply.string(token->payload);
+  reply.end();
+  return jsonReply(std::move(reply).finish());
 }
 
 int jwtCli(CliIo& io) {
