@@ -5,18 +5,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
-#include <variant>
 
 #include "tools/encoders/gzip/gzip_codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const auto result = quillbarn::gunzipBytes(bytes);
-  const auto* plain = std::get_if<quillbarn::ByteBuffer>(&result);
-  if (plain == nullptr) return 0;
+  const auto plain = quillbarn::gunzipBytes(bytes);
+  if (!plain) return 0;
   if (plain->view().size() > quillbarn::kMaxGunzippedBytes) std::abort();
   const auto again = quillbarn::gunzipBytes(quillbarn::gzipBytes(plain->view()).view());
-  const auto* back = std::get_if<quillbarn::ByteBuffer>(&again);
-  if (back == nullptr || back->view() != plain->view()) std::abort();
+  if (!again || again->view() != plain->view()) std::abort();
   return 0;
 }

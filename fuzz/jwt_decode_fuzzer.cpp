@@ -5,15 +5,13 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "core/json/json.h"
 #include "tools/encoders/jwt_decode/jwt_decode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const auto result = quillbarn::decodeJwt(text);
-  if (const auto* token = std::get_if<quillbarn::DecodedJwt>(&result)) {
+  if (const auto token = quillbarn::decodeJwt(text)) {
     // What is shown must itself be JSON.
     if (!quillbarn::json::parse(token->header).ok()) std::abort();
     if (!quillbarn::json::parse(token->payload).ok()) std::abort();

@@ -93,7 +93,7 @@ ByteBuffer gzipBytes(std::string_view bytes) {
   return out.release(stream.total_out);
 }
 
-std::variant<ByteBuffer, GunzipError> gunzipBytes(std::string_view bytes) {
+Expected<ByteBuffer> gunzipBytes(std::string_view bytes) {
   const Owned<libdeflate_decompressor, libdeflate_free_decompressor> decompressor(
       libdeflate_alloc_decompressor());
   if (!decompressor) throw std::bad_alloc();
@@ -118,8 +118,9 @@ std::variant<ByteBuffer, GunzipError> gunzipBytes(std::string_view bytes) {
         produced += written;
         break;
       }
-      if (result != LIBDEFLATE_INSUFFICIENT_SPACE) return GunzipError::kNotGzip;
-      if (produced + room >= kMaxGunzippedBytes) return GunzipError::kTooLarge;
+      if (result != LIBDEFLATE_INSUFFICIENT_SPACE)
+        return failure("解压失败: 数据不是有效的 GZip 格式");
+      if (produced + room >= kMaxGunzippedBytes) return failure("解压失败: 解压后的数据过大");
       room = std::min(2 * room, kMaxGunzippedBytes - produced);
     }
   } while (at < bytes.size() && !allZero(bytes.substr(at)));

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string_view>
-#include <variant>
 
+#include "core/failure.h"
 #include "core/owned.h"
 
 namespace quillbarn {
@@ -29,13 +29,10 @@ inline constexpr std::size_t kMaxGunzippedBytes = std::size_t{256} << 20;
 // `bytes` as one GZip member (RFC 1952) of DEFLATE data (RFC 1951), compressed as gzip -6 does.
 ByteBuffer gzipBytes(std::string_view bytes);
 
-enum class GunzipError {
-  kNotGzip,   // not GZip members, or one damaged (bad data, CRC or size) or cut short
-  kTooLarge,  // the result would pass kMaxGunzippedBytes
-};
-
 // The data of one or more GZip members one after another, as gzip -d reads them: each member is
-// checked against its CRC-32 and size, and zero bytes after the last member are ignored.
-std::variant<ByteBuffer, GunzipError> gunzipBytes(std::string_view bytes);
+// checked against its CRC-32 and size, and zero bytes after the last member are ignored. Fails
+// with the tool's message when the bytes are not GZip members (or one is damaged or cut short)
+// and when the result would pass kMaxGunzippedBytes.
+Expected<ByteBuffer> gunzipBytes(std::string_view bytes);
 
 }  // namespace quillbarn

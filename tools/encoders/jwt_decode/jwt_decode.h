@@ -2,7 +2,8 @@
 
 #include <string>
 #include <string_view>
-#include <variant>
+
+#include "core/failure.h"
 
 namespace quillbarn {
 
@@ -14,6 +15,6 @@ struct DecodedJwt {
 
 // "JWT 解码": reads a JSON Web Token (three "."-separated parts, the first two base64url JSON).
 // The signature is neither decoded nor checked. Returns the decoded parts or the tool's message.
-std::variant<DecodedJwt, std::string> decodeJwt(std::string_view input);
+Expected<DecodedJwt> decodeJwt(std::string_view input);
 
 }  // namespace quillbarn

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/encoders/common/text_case.h"
+#include "tools/encoders/tests/text_case.h"
 
 namespace quillbarn {
 namespace {

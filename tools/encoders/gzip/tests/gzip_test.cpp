@@ -1,3 +1,5 @@
+#include "tools/encoders/gzip/gzip.h"
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -6,9 +8,8 @@
 
 #include "core/text/base64.h"
 #include "tests/support/failure_message.h"
-#include "tools/encoders/common/text_case.h"
 #include "tools/encoders/gzip/gzip_codec.h"
-#include "tools/encoders/gzip/gzip_text.h"
+#include "tools/encoders/tests/text_case.h"
 
 namespace quillbarn {
 namespace {
@@ -73,6 +74,7 @@ class GzipText : public testing::TestWithParam<TextCase> {};
 TEST_P(GzipText, ShowsTheResultOrTheMessage) { expectOutcome(GetParam()); }
 
 constexpr const char* kNotGzip = "解压失败: 数据不是有效的 GZip 格式";
+constexpr const char* kTooLarge = "解压失败: 解压后的数据过大";
 
 // Made by gzip itself: "hello\n", once with the file's name and time in the header.
 const std::string kHello = "H4sIAAAAAAAAA8tIzcnJ5wIAIDA6NgYAAAA=";
@@ -129,17 +131,17 @@ std::string zeroMembers(std::size_t members, std::string_view last = "") {
 
 TEST(Gunzip, DecompressesUpToTheBoundAndRefusesMore) {
   const std::size_t members = kMaxGunzippedBytes >> 20;
-  const auto atBound = gunzipBytes(zeroMembers(members));
-  ASSERT_TRUE(std::holds_alternative<ByteBuffer>(atBound));
-  EXPECT_EQ(std::get<ByteBuffer>(atBound).view().size(), kMaxGunzippedBytes);
+  const Expected<ByteBuffer> atBound = gunzipBytes(zeroMembers(members));
+  ASSERT_TRUE(atBound) << atBound.error().message;
+  EXPECT_EQ(atBound->view().size(), kMaxGunzippedBytes);
 
-  EXPECT_EQ(std::get<GunzipError>(gunzipBytes(zeroMembers(members, "x"))), GunzipError::kTooLarge);
+  EXPECT_EQ(messageOf(gunzipBytes(zeroMembers(members, "x"))), kTooLarge);
   // A single member past the bound, which its trailer does not give away.
   std::string bomb(gzipBytes(std::string(kMaxGunzippedBytes + 1, '\0')).view());
   bomb.replace(bomb.size() - 4, 4, std::string(4, '\0'));
-  EXPECT_EQ(std::get<GunzipError>(gunzipBytes(bomb)), GunzipError::kTooLarge);
+  EXPECT_EQ(messageOf(gunzipBytes(bomb)), kTooLarge);
   StringSink out;
-  EXPECT_EQ(messageOf(decompressGzipText(encodeBase64(bomb), out)), "解压失败: 解压后的数据过大");
+  EXPECT_EQ(messageOf(decompressGzipText(encodeBase64(bomb), out)), kTooLarge);
 }
 
 }  // namespace

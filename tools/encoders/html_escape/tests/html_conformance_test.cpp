@@ -7,8 +7,8 @@
 
 #include "core/json/json.h"
 #include "tests/support/quoted.h"
-#include "tools/encoders/common/shared_testdata.h"
 #include "tools/encoders/html_escape/html_escape.h"
+#include "tools/encoders/tests/shared_testdata.h"
 
 namespace quillbarn {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/encoders/common/text_case.h"
 #include "tools/encoders/html_escape/named_references.h"
+#include "tools/encoders/tests/text_case.h"
 
 namespace quillbarn {
 namespace {

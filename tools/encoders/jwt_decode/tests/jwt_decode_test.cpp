@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/command.h"
 #include "core/text/base64.h"
+#include "tests/support/failure_message.h"
 #include "tests/support/quoted.h"
 
 namespace quillbarn {
@@ -38,14 +38,13 @@ class JwtDecode : public testing::TestWithParam<Case> {};
 
 TEST_P(JwtDecode, ShowsHeaderAndPayloadOrTheMessage) {
   const Case& c = GetParam();
-  const auto result = decodeJwt(c.token);
+  const Expected<DecodedJwt> result = decodeJwt(c.token);
   if (c.message.empty()) {
-    ASSERT_TRUE(std::holds_alternative<DecodedJwt>(result)) << std::get<std::string>(result);
-    EXPECT_EQ(std::get<DecodedJwt>(result).header, c.header);
-    EXPECT_EQ(std::get<DecodedJwt>(result).payload, c.payload);
+    ASSERT_TRUE(result) << result.error().message;
+    EXPECT_EQ(result->header, c.header);
+    EXPECT_EQ(result->payload, c.payload);
   } else {
-    ASSERT_TRUE(std::holds_alternative<std::string>(result));
-    EXPECT_EQ(std::get<std::string>(result), c.message);
+    EXPECT_EQ(messageOf(result), c.message);
   }
 }
 
@@ -80,21 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(JwtDecode, AnIndentationBombIsRefused) {
   const std::string deep = std::string(60000, '[') + std::string(60000, ']');
-  const auto result = decodeJwt(kHeader + "." + part(deep) + ".s");
-  ASSERT_TRUE(std::holds_alternative<std::string>(result));
-  EXPECT_EQ(std::get<std::string>(result), "解码结果过大（超过 1 GiB）");
-}
-
-TEST(JwtDecode, TheCommandRepliesWithBothParts) {
-  const std::string token = kHeader + "." + part(R"({"a":1})") + ".x";
-  const CommandReply reply = invokeCommand("jwt_decode", R"({"text":")" + token + R"("})");
-  EXPECT_TRUE(reply.ok);
-  EXPECT_EQ(
-      reply.text,
-      R"({"header":"{\n  \"alg\": \"HS256\",\n  \"typ\": \"JWT\"\n}","payload":"{\n  \"a\": 1\n}"})");
-  const CommandReply failed = invokeCommand("jwt_decode", R"({"text":"a.b"})");
-  EXPECT_FALSE(failed.ok);
-  EXPECT_EQ(failed.text, kBadShape);
+  EXPECT_EQ(messageOf(decodeJwt(kHeader + "." + part(deep) + ".s")), "解码结果过大（超过 1 GiB）");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "core/text/code_point.h"
 #include "tests/support/failure_message.h"
 #include "tests/support/quoted.h"
-#include "tools/encoders/common/shared_testdata.h"
+#include "tools/encoders/tests/shared_testdata.h"
 #include "tools/encoders/url_escape/url_escape.h"
 
 namespace quillbarn {

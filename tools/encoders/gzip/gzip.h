@@ -1,10 +1,7 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
 
-#include "core/cli/cli_io.h"
 #include "core/failure.h"
 #include "core/text/text_sink.h"
 
@@ -17,9 +14,5 @@ Expected<> compressGzipText(std::string_view input, TextSink& out);
 // "GZip 压缩/解压", 解压: Base64 (forgiving) of one or more GZip members back to their text,
 // which must be UTF-8.
 Expected<> decompressGzipText(std::string_view input, TextSink& out);
-
-// `quillbarn-cli gzip --raw compress|decompress [FILE]`: the same, on raw bytes, so that the
-// result can be checked against gzip itself.
-int gzipCli(CliIo& io);
 
 }  // namespace quillbarn
