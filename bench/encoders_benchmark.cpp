@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <string>
-#include <variant>
 
 #include "core/text/base64.h"
 #include "tools/encoders/base64_text/base64_text.h"
