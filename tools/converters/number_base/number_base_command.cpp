@@ -1,6 +1,5 @@
 #include "tools/converters/number_base/number_base_command.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
