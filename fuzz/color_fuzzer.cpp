@@ -5,21 +5,22 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "tools/converters/color/color.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quillbarn;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  Rgb color{};
-  const Conversion conversion = convertColor(text, &color);
-  if (!conversion.ok()) return 0;
+  const Expected<Rgb> color = colorOf(text);
+  if (!color) return 0;
   const auto inRange = [](std::int64_t channel) { return channel >= 0 && channel <= 255; };
-  if (!inRange(color.r) || !inRange(color.g) || !inRange(color.b)) return 0;
-  const Conversion back = convertColor(conversion.rows.at(0).value);
-  if (!back.ok() || back.rows.size() != conversion.rows.size()) std::abort();
-  for (std::size_t i = 0; i < back.rows.size(); ++i) {
-    if (back.rows[i].value != conversion.rows[i].value) std::abort();
+  if (!inRange(color->r) || !inRange(color->g) || !inRange(color->b)) return 0;
+  const std::vector<Row> rows = colorRows(*color);
+  const Expected<std::vector<Row>> back = convertColor(rows.at(0).value);
+  if (!back || back->size() != rows.size()) std::abort();
+  for (std::size_t i = 0; i < back->size(); ++i) {
+    if ((*back)[i].value != rows[i].value) std::abort();
   }
   return 0;
 }

@@ -6,18 +6,19 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "tools/converters/date/date_convert.h"
+#include "tools/converters/date/date.h"
 #include "tools/converters/date/date_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quillbarn;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const Conversion conversion = convertDate(text);
-  if (!conversion.ok()) return 0;
-  const std::string& milliseconds = conversion.rows.at(6).value;
+  const Expected<std::vector<Row>> rows = convertDate(text);
+  if (!rows) return 0;
+  const std::string& milliseconds = rows->at(6).value;
   const std::int64_t instant = std::stoll(milliseconds);
   if (instant > kMaxInstant || instant < -kMaxInstant) std::abort();
-  if (readDate(conversion.rows.at(4).value) != instant) std::abort();
+  if (readDate(rows->at(4).value) != instant) std::abort();
   return 0;
 }

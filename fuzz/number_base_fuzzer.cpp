@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "tools/converters/number_base/number_base.h"
 
@@ -14,11 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   constexpr int kBases[] = {2, 8, 10, 16};
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  const Conversion conversion = convertNumberBase(text, kBases[data[0] % 4]);
-  if (!conversion.ok()) return 0;
+  const Expected<std::vector<Row>> rows = convertNumberBase(text, kBases[data[0] % 4]);
+  if (!rows) return 0;
   for (std::size_t line = 0; line < 4; ++line) {
-    const Conversion back = convertNumberBase(conversion.rows.at(line).value, kBases[line]);
-    if (!back.ok() || back.rows.at(2).value != conversion.rows.at(2).value) std::abort();
+    const Expected<std::vector<Row>> back = convertNumberBase(rows->at(line).value, kBases[line]);
+    if (!back || back->at(2).value != rows->at(2).value) std::abort();
   }
   return 0;
 }

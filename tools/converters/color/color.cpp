@@ -180,13 +180,18 @@ std::vector<Row> colorRows(const Rgb& color) {
   };
 }
 
-Conversion convertColor(std::string_view text, Rgb* color) {
+Expected<Rgb> colorOf(std::string_view text) {
   const std::string_view trimmed = trimWhitespace(text);
-  if (trimmed.empty()) return Conversion::failure("请输入颜色值");
-  const std::optional<Rgb> rgb = readColor(trimmed);
-  if (!rgb) return Conversion::failure("无法识别的颜色格式");
-  if (color != nullptr) *color = *rgb;
-  return {colorRows(*rgb), {}};
+  if (trimmed.empty()) return failure("请输入颜色值");
+  const std::optional<Rgb> color = readColor(trimmed);
+  if (!color) return failure("无法识别的颜色格式");
+  return *color;
+}
+
+Expected<std::vector<Row>> convertColor(std::string_view text) {
+  const Expected<Rgb> color = colorOf(text);
+  if (!color) return std::unexpected(color.error());
+  return colorRows(*color);
 }
 
 }  // namespace quillbarn

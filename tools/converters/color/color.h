@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "tools/converters/conversion.h"
+#include "core/failure.h"
+#include "tools/converters/row.h"
 
 namespace quillbarn {
 
@@ -28,8 +30,10 @@ std::vector<Row> colorRows(const Rgb& color);
 // The colour as CSS for the swatch (out-of-range channels are clamped by CSS itself).
 std::string cssColor(const Rgb& color);
 
-// The rows of the colour in `text`, or "请输入颜色值" / "无法识别的颜色格式". On success the
-// colour read is also stored in `color` when given.
-Conversion convertColor(std::string_view text, Rgb* color = nullptr);
+// The colour in `text` (trimmed), or "请输入颜色值" / "无法识别的颜色格式".
+Expected<Rgb> colorOf(std::string_view text);
+
+// The rows of the colour in `text`, or colorOf's message.
+Expected<std::vector<Row>> convertColor(std::string_view text);
 
 }  // namespace quillbarn

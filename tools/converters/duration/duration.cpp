@@ -23,16 +23,16 @@ std::optional<double> durationUnitFactor(std::string_view code) {
   return std::nullopt;
 }
 
-Conversion convertDuration(std::string_view text, std::string_view from, std::string_view to) {
+Expected<std::vector<Row>> convertDuration(std::string_view text, std::string_view from,
+                                           std::string_view to) {
   const std::string_view input = trimWhitespace(text);
-  if (input.empty()) return Conversion::failure("请输入时长数值");
+  if (input.empty()) return failure("请输入时长数值");
   const std::optional<double> value = readDecimalPrefix(input);
-  if (!value || *value < 0) return Conversion::failure("请输入有效的正数");
+  if (!value || *value < 0) return failure("请输入有效的正数");
   // Multiplied first, then divided, never rounded: 1.1 h is 66.00000000000001 min.
   const double result = *value * *durationUnitFactor(from) / *durationUnitFactor(to);
-  return {{{"", std::string(input) + " " + std::string(from) + " = " + numberText(result) + " " +
-                    std::string(to)}},
-          {}};
+  return std::vector<Row>{{"", std::string(input) + " " + std::string(from) + " = " +
+                                   numberText(result) + " " + std::string(to)}};
 }
 
 }  // namespace quillbarn

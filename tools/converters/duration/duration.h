@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
-#include "tools/converters/conversion.h"
+#include "core/failure.h"
+#include "tools/converters/row.h"
 
 namespace quillbarn {
 
@@ -14,6 +16,7 @@ std::optional<double> durationUnitFactor(std::string_view code);
 // `from` to unit `to` as value × factor(from) ÷ factor(to), in one row with an empty label.
 // Messages: "请输入时长数值", "请输入有效的正数" (no number, or a negative one). Both codes
 // must be unit codes.
-Conversion convertDuration(std::string_view text, std::string_view from, std::string_view to);
+Expected<std::vector<Row>> convertDuration(std::string_view text, std::string_view from,
+                                           std::string_view to);
 
 }  // namespace quillbarn

@@ -76,9 +76,9 @@ Expected<> yamlToJson(std::string_view input, TextSink& out) {
   if (const json::ParseResult parsed = json::parse(input); parsed.ok()) {
     return writePrettyJson(parsed.document.root(), out);
   }
-  const json_yaml::YamlReadResult read = json_yaml::readYaml(input);
-  if (!read.ok()) return failure(std::string(kInvalidYaml) + read.error);
-  return writePrettyJson(read.document.root(), out);
+  const Expected<json::Document> read = json_yaml::readYaml(input);
+  if (!read) return failure(std::string(kInvalidYaml) + read.error().message);
+  return writePrettyJson(read->root(), out);
 }
 
 }  // namespace quillbarn

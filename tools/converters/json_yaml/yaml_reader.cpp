@@ -90,7 +90,7 @@ class YamlToJson {
     }
   }
 
-  YamlReadResult read() {
+  Expected<json::Document> read() {
     if (!parser_) return failed(positionAtOffset(text_, 0) + "无法启动 YAML 解析器");
     if (const auto fault = findCharacterFault(text_)) {
       return failed(positionAtOffset(text_, fault->offset) + fault->description);
@@ -139,7 +139,7 @@ class YamlToJson {
             builder_.beginObject();
             builder_.end();
           }
-          return YamlReadResult{std::move(builder_).finish(), {}};
+          return std::move(builder_).finish();
         default:
           break;
       }
@@ -328,11 +328,12 @@ class YamlToJson {
     return positionAtOffset(text_, text_.size()) + "YAML 解析器意外停止";
   }
 
-  YamlReadResult failed(std::string description) {
+  std::unexpected<Failure> failed(std::string description) {
     error_ = std::move(description);
     return failed();
   }
-  YamlReadResult failed() { return YamlReadResult{json::Document(), std::move(error_)}; }
+  // Fails with the message that the step which stopped the reading left.
+  std::unexpected<Failure> failed() { return failure(std::move(error_)); }
 
   std::string_view text_;
   Diag diag_;
@@ -352,6 +353,6 @@ class YamlToJson {
 
 }  // namespace
 
-YamlReadResult readYaml(std::string_view text) { return YamlToJson(text).read(); }
+Expected<json::Document> readYaml(std::string_view text) { return YamlToJson(text).read(); }
 
 }  // namespace quillbarn::json_yaml

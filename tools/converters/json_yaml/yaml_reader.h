@@ -1,20 +1,11 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
+#include "core/failure.h"
 #include "core/json/json.h"
 
 namespace quillbarn::json_yaml {
-
-struct YamlReadResult {
-  json::Document document;  // meaningful only when ok()
-  // Why the text is not a YAML document that JSON can hold, with the line and column (columns
-  // in UTF-16 code units, as the page counts them): "第 2 行第 1 列：flow sequence without a
-  // closing bracket".
-  std::string error;
-  bool ok() const { return error.empty(); }
-};
 
 // Reads one YAML 1.2 document into JSON, on libfyaml's parser, which reads the whole YAML test
 // suite as YAML 1.2 says. Plain scalars are resolved like this: "null", "~" and the empty text are
@@ -22,7 +13,9 @@ struct YamlReadResult {
 // (an infinite one is null), anything else is a string. Quoted and block scalars, and scalars
 // tagged !!str or "!", are strings. Keys are their scalar text. Aliases are expanded within a
 // bound, so that a small text cannot expand into a huge one. A stream without a document gives {};
-// a second document is an error.
-YamlReadResult readYaml(std::string_view text);
+// a second document is an error. Fails with why the text is not a YAML document that JSON can
+// hold, after its line and column (columns in UTF-16 code units, as the page counts them):
+// "第 2 行第 1 列：flow sequence without a closing bracket".
+Expected<json::Document> readYaml(std::string_view text);
 
 }  // namespace quillbarn::json_yaml

@@ -45,30 +45,29 @@ class BigInteger {
 
 }  // namespace
 
-Conversion convertNumberBase(std::string_view text, int base) {
+Expected<std::vector<Row>> convertNumberBase(std::string_view text, int base) {
   std::string_view rest = trimWhitespace(text);
-  if (rest.empty()) return Conversion::failure("请输入数字");
+  if (rest.empty()) return failure("请输入数字");
   const bool negative = rest.front() == '-';
   if (rest.front() == '+' || rest.front() == '-') rest.remove_prefix(1);
   if (base == 16 && (rest.starts_with("0x") || rest.starts_with("0X"))) rest.remove_prefix(2);
   std::size_t length = 0;
   while (length < rest.size() && isDigitOfBase(rest[length], base)) ++length;
-  if (length == 0) return Conversion::failure("无效的数字格式");
+  if (length == 0) return failure("无效的数字格式");
   std::string_view digits = rest.substr(0, length);
   while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
   if (digits.size() > kMaxBaseDigits) {
-    return Conversion::failure("数字过长：最多支持 " + std::to_string(kMaxBaseDigits) + " 位");
+    return failure("数字过长：最多支持 " + std::to_string(kMaxBaseDigits) + " 位");
   }
 
   BigInteger value;
   value.read(std::string(digits), base, negative);
-  return {{
-              {"二进制 (2):", value.text(2)},
-              {"八进制 (8):", value.text(8)},
-              {"十进制 (10):", value.text(10)},
-              {"十六进制 (16):", value.text(-16)},
-          },
-          {}};
+  return std::vector<Row>{
+      {"二进制 (2):", value.text(2)},
+      {"八进制 (8):", value.text(8)},
+      {"十进制 (10):", value.text(10)},
+      {"十六进制 (16):", value.text(-16)},
+  };
 }
 
 }  // namespace quillbarn

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
-#include "tools/converters/conversion.h"
+#include "core/failure.h"
+#include "tools/converters/row.h"
 
 namespace quillbarn {
 
@@ -15,6 +17,6 @@ inline constexpr std::size_t kMaxBaseDigits = 4000000;
 // bases 2, 8, 10 and 16. The reading: an optional sign, for base 16 an optional 0x, then the
 // longest run of the base's digits; the rest of the text is ignored. Messages: "请输入数字",
 // "无效的数字格式", and one naming kMaxBaseDigits for a longer number.
-Conversion convertNumberBase(std::string_view text, int base);
+Expected<std::vector<Row>> convertNumberBase(std::string_view text, int base);
 
 }  // namespace quillbarn

@@ -62,15 +62,15 @@ std::string twoDecimals(double value) {
   return rounded;
 }
 
-Conversion convertTemperature(std::string_view text, std::string_view from, std::string_view to) {
+Expected<std::vector<Row>> convertTemperature(std::string_view text, std::string_view from,
+                                              std::string_view to) {
   const std::string_view input = trimWhitespace(text);
-  if (input.empty()) return Conversion::failure("请输入温度值");
+  if (input.empty()) return failure("请输入温度值");
   const std::optional<double> value = readDecimalPrefix(input);
-  if (!value) return Conversion::failure("请输入有效的数字");
+  if (!value) return failure("请输入有效的数字");
   const double result = fromCelsius(toCelsius(*value, from), to);
-  return {{{"", numberText(*value) + std::string(*temperatureSymbol(from)) + " = " +
-                    twoDecimals(result) + std::string(*temperatureSymbol(to))}},
-          {}};
+  return std::vector<Row>{{"", numberText(*value) + std::string(*temperatureSymbol(from)) + " = " +
+                                   twoDecimals(result) + std::string(*temperatureSymbol(to))}};
 }
 
 }  // namespace quillbarn

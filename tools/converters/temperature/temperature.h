@@ -1,9 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "tools/converters/conversion.h"
+#include "core/failure.h"
+#include "tools/converters/row.h"
 
 namespace quillbarn {
 
@@ -18,6 +21,7 @@ std::string twoDecimals(double value);
 // "25℃ = 77.00℉": the number at the start of `text` (after trimming) converted from scale
 // `from` to scale `to` through Celsius, in one row with an empty label. Messages: "请输入温度值",
 // "请输入有效的数字". Both codes must be scale codes.
-Conversion convertTemperature(std::string_view text, std::string_view from, std::string_view to);
+Expected<std::vector<Row>> convertTemperature(std::string_view text, std::string_view from,
+                                              std::string_view to);
 
 }  // namespace quillbarn

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/failure_message.h"
 #include "tests/support/quoted.h"
 
 namespace quillbarn {
@@ -19,10 +20,10 @@ void PrintTo(const ColorCase& colorCase, std::ostream* os) { *os << quoted(color
 class Color : public testing::TestWithParam<ColorCase> {};
 
 TEST_P(Color, ShowsHexRgbAndHslOrTheMessage) {
-  const Conversion conversion = convertColor(GetParam().text);
-  EXPECT_EQ(conversion.error, GetParam().error);
+  const Expected<std::vector<Row>> rows = convertColor(GetParam().text);
+  EXPECT_EQ(messageOf(rows).value_or(""), GetParam().error);
   std::vector<std::string> values;
-  for (const Row& row : conversion.rows) values.push_back(row.value);
+  for (const Row& row : rows.value_or(std::vector<Row>{})) values.push_back(row.value);
   EXPECT_EQ(values, GetParam().values);
 }
 
@@ -73,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
     }));
 
 TEST(Color, SwatchIsTheRgbNotation) {
-  Rgb color{};
-  ASSERT_TRUE(convertColor("#abc", &color).ok());
-  EXPECT_EQ(cssColor(color), "rgb(170, 187, 204)");
+  const Expected<Rgb> color = colorOf("#abc");
+  ASSERT_TRUE(color.has_value());
+  EXPECT_EQ(cssColor(*color), "rgb(170, 187, 204)");
 }
 
 }  // namespace

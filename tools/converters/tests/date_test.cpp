@@ -1,7 +1,9 @@
+#include "tools/converters/date/date.h"
+
 #include <gtest/gtest.h>
 
+#include "tests/support/failure_message.h"
 #include "tests/support/quoted.h"
-#include "tools/converters/date/date_convert.h"
 #include "tools/converters/tests/time_zone.h"
 
 namespace quillbarn {
@@ -11,9 +13,9 @@ constexpr const char* kUtc = "UTC";
 constexpr const char* kShanghai = "Asia/Shanghai";
 constexpr const char* kNewYork = "America/New_York";
 
-std::vector<std::string> values(const Conversion& conversion) {
+std::vector<std::string> values(const Expected<std::vector<Row>>& rows) {
   std::vector<std::string> lines;
-  for (const Row& row : conversion.rows) lines.push_back(row.value);
+  for (const Row& row : rows.value()) lines.push_back(row.value);
   return lines;
 }
 
@@ -35,16 +37,13 @@ class Date : public testing::TestWithParam<DateCase> {};
 
 TEST_P(Date, ReadsTheInstantAndShowsItInLocalAndUtcForms) {
   const TimeZone zone(GetParam().zone);
-  const Conversion conversion = convertDate(GetParam().text);
-  EXPECT_EQ(conversion.error, GetParam().error);
-  if (!conversion.ok()) {
-    EXPECT_TRUE(conversion.rows.empty());
-    return;
-  }
-  ASSERT_EQ(conversion.rows.size(), 7u);
-  EXPECT_EQ(conversion.rows[0].value, GetParam().localDate);
-  EXPECT_EQ(conversion.rows[4].value, GetParam().iso);
-  EXPECT_EQ(conversion.rows[6].value, GetParam().milliseconds);
+  const Expected<std::vector<Row>> rows = convertDate(GetParam().text);
+  EXPECT_EQ(messageOf(rows).value_or(""), GetParam().error);
+  if (!rows) return;
+  ASSERT_EQ(rows->size(), 7u);
+  EXPECT_EQ((*rows)[0].value, GetParam().localDate);
+  EXPECT_EQ((*rows)[4].value, GetParam().iso);
+  EXPECT_EQ((*rows)[6].value, GetParam().milliseconds);
 }
 
 constexpr const char* kUnrecognised = "无法识别的日期格式";
@@ -187,13 +186,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DateRows, AllSevenInOrder) {
   const TimeZone zone(kShanghai);
-  const Conversion conversion = convertDate("2024-01-15");
+  const Expected<std::vector<Row>> rows = convertDate("2024-01-15");
   std::vector<std::string> labels;
-  for (const Row& row : conversion.rows) labels.push_back(row.label);
+  for (const Row& row : rows.value()) labels.push_back(row.label);
   EXPECT_EQ(labels,
             (std::vector<std::string>{"YYYY-MM-DD:", "YYYY/MM/DD:", "DD/MM/YYYY:", "MM/DD/YYYY:",
                                       "ISO 8601:", "Unix 时间戳 (秒):", "Unix 时间戳 (毫秒):"}));
-  EXPECT_EQ(values(conversion),
+  EXPECT_EQ(values(rows),
             (std::vector<std::string>{"2024-01-15", "2024/01/15", "15/01/2024", "01/15/2024",
                                       "2024-01-15T00:00:00.000Z", "1705276800", "1705276800000"}));
 }

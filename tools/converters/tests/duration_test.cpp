@@ -21,11 +21,12 @@ void PrintTo(const DurationCase& durationCase, std::ostream* os) {
 class Duration : public testing::TestWithParam<DurationCase> {};
 
 TEST_P(Duration, ConvertsWithTheFactorsOrNamesTheFault) {
-  const Conversion conversion = convertDuration(GetParam().text, GetParam().from, GetParam().to);
-  const std::string shown = conversion.ok() ? conversion.rows.at(0).value : conversion.error;
+  const Expected<std::vector<Row>> line =
+      convertDuration(GetParam().text, GetParam().from, GetParam().to);
+  const std::string shown = line ? line->at(0).value : line.error().message;
   EXPECT_EQ(shown, GetParam().line);
-  if (conversion.ok()) {
-    EXPECT_EQ(conversion.rows.at(0).label, "");
+  if (line) {
+    EXPECT_EQ(line->at(0).label, "");
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tests/support/failure_message.h"
 #include "tests/support/quoted.h"
 
 namespace quillbarn {
@@ -21,18 +22,18 @@ void PrintTo(const BaseCase& baseCase, std::ostream* os) {
   *os << "base " << baseCase.base << " " << quoted(baseCase.text.substr(0, 40));
 }
 
-std::vector<std::string> values(const Conversion& conversion) {
+std::vector<std::string> values(const Expected<std::vector<Row>>& rows) {
   std::vector<std::string> lines;
-  for (const Row& row : conversion.rows) lines.push_back(row.value);
+  for (const Row& row : rows.value_or(std::vector<Row>{})) lines.push_back(row.value);
   return lines;
 }
 
 class NumberBase : public testing::TestWithParam<BaseCase> {};
 
 TEST_P(NumberBase, ShowsTheExactIntegerInEveryBaseOrTheMessage) {
-  const Conversion conversion = convertNumberBase(GetParam().text, GetParam().base);
-  EXPECT_EQ(conversion.error, GetParam().error);
-  EXPECT_EQ(values(conversion), GetParam().lines);
+  const Expected<std::vector<Row>> rows = convertNumberBase(GetParam().text, GetParam().base);
+  EXPECT_EQ(messageOf(rows).value_or(""), GetParam().error);
+  EXPECT_EQ(values(rows), GetParam().lines);
 }
 
 const std::string kFourHundredNines(400, '9');
@@ -84,25 +85,25 @@ INSTANTIATE_TEST_SUITE_P(
     }));
 
 TEST(NumberBase, FourHundredNinesStayExact) {
-  const Conversion conversion = convertNumberBase(kFourHundredNines, 10);
-  ASSERT_TRUE(conversion.ok());
-  EXPECT_EQ(conversion.rows[2].value, kFourHundredNines);
+  const Expected<std::vector<Row>> rows = convertNumberBase(kFourHundredNines, 10);
+  ASSERT_TRUE(rows.has_value());
+  EXPECT_EQ((*rows)[2].value, kFourHundredNines);
   // 10^400 - 1 needs 1329 bits; the hexadecimal line reads back to the same number.
-  EXPECT_EQ(conversion.rows[0].value.size(), 1329u);
-  const Conversion back = convertNumberBase(conversion.rows[3].value, 16);
-  EXPECT_EQ(back.rows[2].value, kFourHundredNines);
+  EXPECT_EQ((*rows)[0].value.size(), 1329u);
+  const Expected<std::vector<Row>> back = convertNumberBase((*rows)[3].value, 16);
+  EXPECT_EQ(back.value().at(2).value, kFourHundredNines);
 }
 
 TEST(NumberBase, LeadingZerosDoNotCountTowardsTheLimit) {
   const std::string padded = std::string(kMaxBaseDigits, '0') + "1";
-  EXPECT_EQ(convertNumberBase(padded, 10).rows.at(3).value, "1");
-  EXPECT_TRUE(convertNumberBase(std::string(kMaxBaseDigits, 'f'), 16).ok());
+  EXPECT_EQ(convertNumberBase(padded, 10).value().at(3).value, "1");
+  EXPECT_TRUE(convertNumberBase(std::string(kMaxBaseDigits, 'f'), 16).has_value());
 }
 
 TEST(NumberBase, LabelsNameTheBases) {
-  const Conversion conversion = convertNumberBase("1", 10);
+  const Expected<std::vector<Row>> rows = convertNumberBase("1", 10);
   std::vector<std::string> labels;
-  for (const Row& row : conversion.rows) labels.push_back(row.label);
+  for (const Row& row : rows.value()) labels.push_back(row.label);
   EXPECT_EQ(labels, (std::vector<std::string>{
                         "二进制 (2):", "八进制 (8):", "十进制 (10):", "十六进制 (16):"}));
 }

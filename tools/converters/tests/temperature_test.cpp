@@ -24,8 +24,9 @@ void PrintTo(const TemperatureCase& temperatureCase, std::ostream* os) {
 class Temperature : public testing::TestWithParam<TemperatureCase> {};
 
 TEST_P(Temperature, ConvertsThroughCelsiusOrNamesTheFault) {
-  const Conversion conversion = convertTemperature(GetParam().text, GetParam().from, GetParam().to);
-  const std::string shown = conversion.ok() ? conversion.rows.at(0).value : conversion.error;
+  const Expected<std::vector<Row>> line =
+      convertTemperature(GetParam().text, GetParam().from, GetParam().to);
+  const std::string shown = line ? line->at(0).value : line.error().message;
   EXPECT_EQ(shown, GetParam().line);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/json/json.h"
+#include "tests/support/failure_message.h"
 #include "tools/converters/json_yaml/json_yaml.h"
 #include "tools/converters/json_yaml/yaml_reader.h"
 
@@ -235,10 +236,10 @@ TEST(YamlReader, ReadsBlockNestingUpToTheJsonReadersDepth) {
   const std::size_t limit = json::ParseOptions{}.maxDepth;
   std::string items;
   for (std::size_t level = 0; level < limit; ++level) items += "- ";
-  EXPECT_TRUE(json_yaml::readYaml(items + "x").ok());
-  EXPECT_EQ(json_yaml::readYaml(items + "- x").error, "第 1 行第 " + std::to_string(2 * limit + 1) +
-                                                          " 列：嵌套超过 " + std::to_string(limit) +
-                                                          " 层");
+  EXPECT_TRUE(json_yaml::readYaml(items + "x").has_value());
+  EXPECT_EQ(messageOf(json_yaml::readYaml(items + "- x")),
+            "第 1 行第 " + std::to_string(2 * limit + 1) + " 列：嵌套超过 " +
+                std::to_string(limit) + " 层");
 }
 
 TEST(YamlToJson, ReadsDeepIndentedMappings) {

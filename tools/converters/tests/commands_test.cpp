@@ -1,5 +1,3 @@
-#include "tools/converters/converter_commands.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,11 @@
 
 #include "tests/support/command_call.h"
 #include "tests/support/memory_cli_io.h"
+#include "tools/converters/color/color_command.h"
+#include "tools/converters/date/date_command.h"
+#include "tools/converters/duration/duration_command.h"
+#include "tools/converters/number_base/number_base_command.h"
+#include "tools/converters/temperature/temperature_command.h"
 #include "tools/converters/tests/time_zone.h"
 #include "tools/tool_table.h"
 

@@ -1,4 +1,4 @@
-#include "tools/converters/date/date_convert.h"
+#include "tools/converters/date/date.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,13 +59,13 @@ std::vector<Row> dateRows(std::int64_t instant) {
   };
 }
 
-Conversion convertDate(std::string_view text) {
+Expected<std::vector<Row>> convertDate(std::string_view text) {
   const std::string_view date = trimWhitespace(text);
-  if (date.empty()) return Conversion::failure("请输入日期");
+  if (date.empty()) return failure("请输入日期");
   refreshTimeZone();
   const std::optional<std::int64_t> instant = readDate(date);
-  if (!instant) return Conversion::failure("无法识别的日期格式");
-  return {dateRows(*instant), {}};
+  if (!instant) return failure("无法识别的日期格式");
+  return dateRows(*instant);
 }
 
 }  // namespace quillbarn
