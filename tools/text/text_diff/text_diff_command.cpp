@@ -1,5 +1,6 @@
 #include "tools/text/text_diff/text_diff_command.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,28 +11,20 @@
 namespace quillbarn {
 namespace {
 
-std::string_view kindName(RowKind kind) {
-  switch (kind) {
-    case RowKind::kSame:
-      return "same";
-    case RowKind::kRemoved:
-      return "removed";
-    case RowKind::kAdded:
-      return "added";
-  }
-  return "";
-}
+// How a row is written: its kind's name in the reply, its mark before the line in the CLI.
+struct RowNotation {
+  std::string_view name;
+  std::string_view prefix;
+};
 
-std::string_view rowPrefix(RowKind kind) {
-  switch (kind) {
-    case RowKind::kSame:
-      return "  ";
-    case RowKind::kRemoved:
-      return "- ";
-    case RowKind::kAdded:
-      return "+ ";
-  }
-  return "";
+const RowNotation& notationOf(RowKind kind) {
+  // In RowKind's order.
+  static constexpr std::array<RowNotation, 3> kNotations = {{
+      {"same", "  "},
+      {"removed", "- "},
+      {"added", "+ "},
+  }};
+  return kNotations[static_cast<std::size_t>(kind)];
 }
 
 void addCount(json::Builder& builder, std::string_view key, std::size_t count) {
@@ -63,7 +56,7 @@ CommandResult textDiffCommand(const CommandArgs& args) {
   builder.beginArray();
   for (const DiffRow& row : diff.rows) {
     builder.beginArray();
-    builder.string(kindName(row.kind));
+    builder.string(notationOf(row.kind).name);
     builder.string(row.line);
     builder.end();
   }
@@ -82,7 +75,7 @@ int diffCli(CliIo& io) {
   std::string chunk = summary(diff) + "\n";
   constexpr std::size_t kChunkSize = 1 << 16;
   for (const DiffRow& row : diff.rows) {
-    chunk += rowPrefix(row.kind);
+    chunk += notationOf(row.kind).prefix;
     chunk += row.line;
     chunk += '\n';
     if (chunk.size() >= kChunkSize) {
