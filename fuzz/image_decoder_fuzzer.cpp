@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
-#include <variant>
 
 #include "tools/graphics/image_compress/jpeg_recode.h"
 #include "tools/graphics/image_compress/png_decode.h"
@@ -18,18 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Small pictures only: a fuzzer's time is better spent on odd files than on large ones.
   if (looksLikePng(bytes)) {
     const auto picture = decodePng(bytes);
-    if (!std::holds_alternative<Picture>(picture)) return 0;
-    const Picture& decoded = std::get<Picture>(picture);
+    if (!picture) return 0;
+    const Picture& decoded = *picture;
     if (std::uint64_t{decoded.width} * decoded.height > (1u << 20)) return 0;
     const auto again = decodePng(encodePng(decoded));
-    if (!std::holds_alternative<Picture>(again)) std::abort();
-    const Picture& reread = std::get<Picture>(again);
+    if (!again) std::abort();
+    const Picture& reread = *again;
     if (reread.width != decoded.width || reread.height != decoded.height) std::abort();
     return 0;
   }
   const auto recoded = recodeJpeg(bytes, 75);
-  if (const auto* file = std::get_if<std::string>(&recoded)) {
-    if (!std::holds_alternative<std::string>(recodeJpeg(*file, 75))) std::abort();
-  }
+  if (recoded && !recodeJpeg(*recoded, 75)) std::abort();
   return 0;
 }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/text/text_diff/line_diff.h"
+#include "tools/text/text_diff/text_diff.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -35,15 +35,15 @@ int toChannel(double value) {
 
 }  // namespace
 
-std::variant<SimulatedColour, std::string> simulateColourBlindness(std::string_view colourText,
-                                                                   std::string_view type) {
+Expected<SimulatedColour> simulateColourBlindness(std::string_view colourText,
+                                                  std::string_view type) {
   const auto deficiency = std::find_if(kDeficiencies.begin(), kDeficiencies.end(),
                                        [type](const Deficiency& d) { return d.type == type; });
-  if (deficiency == kDeficiencies.end()) return "未知的色盲类型: " + std::string(type);
+  if (deficiency == kDeficiencies.end()) return failure("未知的色盲类型: " + std::string(type));
   const std::string_view text = trimWhitespace(colourText);
-  if (text.empty()) return std::string("请输入颜色值");
+  if (text.empty()) return failure("请输入颜色值");
   const std::optional<ChannelValues> input = readHexColour(text);
-  if (!input) return std::string("无效的颜色格式");
+  if (!input) return failure("无效的颜色格式");
 
   SimulatedColour result{};
   for (std::size_t out = 0; out < 3; ++out) {
@@ -54,29 +54,6 @@ std::variant<SimulatedColour, std::string> simulateColourBlindness(std::string_v
     result.original[out] = std::clamp((*input)[out], 0, 255);
   }
   return result;
-}
-
-namespace {
-
-void addChannels(json::Builder& builder, std::string_view key, const Channels& rgb) {
-  builder.key(key);
-  builder.beginArray();
-  for (const int channel : rgb) (void)builder.number(std::to_string(channel));
-  builder.end();
-}
-
-}  // namespace
-
-CommandResult colourBlindnessSimulateCommand(const CommandArgs& args) {
-  auto outcome = simulateColourBlindness(args.string("colour"), args.string("type"));
-  if (auto* message = std::get_if<std::string>(&outcome)) return failure(std::move(*message));
-  const auto& colour = std::get<SimulatedColour>(outcome);
-  json::Builder builder;
-  builder.beginObject();
-  addChannels(builder, "original", colour.original);
-  addChannels(builder, "simulated", colour.simulated);
-  builder.end();
-  return jsonReply(std::move(builder).finish());
 }
 
 }  // namespace quillbarn

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
-#include <variant>
 
-#include "core/command.h"
+#include "core/failure.h"
 
 namespace quillbarn {
 
@@ -18,10 +16,7 @@ struct SimulatedColour {
 
 // Maps the colour typed as hexadecimal text through the transform of `type` (protanopia,
 // deuteranopia, tritanopia or achromatopsia); the message the view shows on failure.
-std::variant<SimulatedColour, std::string> simulateColourBlindness(std::string_view colourText,
-                                                                   std::string_view type);
-
-// {colour, type} -> {original: [r, g, b], simulated: [r, g, b]}
-CommandResult colourBlindnessSimulateCommand(const CommandArgs& args);
+Expected<SimulatedColour> simulateColourBlindness(std::string_view colourText,
+                                                  std::string_view type);
 
 }  // namespace quillbarn

@@ -13,12 +13,12 @@ int hexValue(char digit) {
 
 }  // namespace
 
-std::variant<ColourNotations, std::string> analyseColour(std::string_view fieldValue) {
+Expected<ColourNotations> analyseColour(std::string_view fieldValue) {
   const bool wellFormed = fieldValue.size() == 7 && fieldValue[0] == '#' &&
                           std::all_of(fieldValue.begin() + 1, fieldValue.end(), [](char c) {
                             return std::isxdigit(static_cast<unsigned char>(c)) != 0;
                           });
-  if (!wellFormed) return std::string("无效的颜色格式");
+  if (!wellFormed) return failure("无效的颜色格式");
   ColourNotations notations{"#", "rgb("};
   for (std::size_t i = 1; i < 7; ++i) {
     notations.hex += static_cast<char>(std::tolower(static_cast<unsigned char>(fieldValue[i])));
@@ -29,20 +29,6 @@ std::variant<ColourNotations, std::string> analyseColour(std::string_view fieldV
   }
   notations.rgb += ")";
   return notations;
-}
-
-CommandResult colourPickerAnalyseCommand(const CommandArgs& args) {
-  auto outcome = analyseColour(args.string("colour"));
-  if (auto* message = std::get_if<std::string>(&outcome)) return failure(std::move(*message));
-  const auto& notations = std::get<ColourNotations>(outcome);
-  json::Builder builder;
-  builder.beginObject();
-  builder.key("hex");
-  builder.string(notations.hex);
-  builder.key("rgb");
-  builder.string(notations.rgb);
-  builder.end();
-  return jsonReply(std::move(builder).finish());
 }
 
 }  // namespace quillbarn

@@ -2,9 +2,8 @@
 
 #include <string>
 #include <string_view>
-#include <variant>
 
-#include "core/command.h"
+#include "core/failure.h"
 
 namespace quillbarn {
 
@@ -15,9 +14,6 @@ struct ColourNotations {
 
 // The notations of a colour as a colour field holds it, "#rrggbb"; the message the view shows
 // for anything else.
-std::variant<ColourNotations, std::string> analyseColour(std::string_view fieldValue);
-
-// {colour} -> {hex, rgb}
-CommandResult colourPickerAnalyseCommand(const CommandArgs& args);
+Expected<ColourNotations> analyseColour(std::string_view fieldValue);
 
 }  // namespace quillbarn

@@ -3,10 +3,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
 
-#include "core/cli/cli_io.h"
-#include "core/command.h"
+#include "core/failure.h"
 
 namespace quillbarn {
 
@@ -19,19 +17,11 @@ struct CompressedImage {
 // Re-encodes a PNG or JPEG file: PNG losslessly and as small as it gets, JPEG at `quality`
 // (10 to 100). Only the pixels travel to the new file. The message the view shows for a file
 // that is neither, or a damaged one.
-std::variant<CompressedImage, std::string> compressImage(std::string_view file, int quality);
+Expected<CompressedImage> compressImage(std::string_view file, int quality);
 
 // The panel's figures: a size in KB of 1024 bytes with one decimal, halves rounded upward, and
 // the saving in whole percent of the original, halves upward, never below 0.
 std::string kilobytesText(std::uint64_t bytes);
 int savedPercent(std::uint64_t originalBytes, std::uint64_t compressedBytes);
-
-// Bytes command: the file in, {quality}; the new file out, with {originalSize, compressedSize,
-// originalKb, compressedKb, savedPercent, keptOriginal}.
-CommandResult imageCompressCommand(const CommandArgs& args, std::string_view input,
-                                   std::string& output);
-
-// quillbarn-cli image compress FILE [-q QUALITY] -o OUT
-int imageCli(CliIo& io);
 
 }  // namespace quillbarn

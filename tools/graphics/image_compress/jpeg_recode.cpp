@@ -281,24 +281,23 @@ bool passThrough(Recoder& recoder) {
 
 bool looksLikeJpeg(std::string_view bytes) { return bytes.substr(0, 3) == "\xFF\xD8\xFF"; }
 
-std::variant<std::string, ImageFailure> recodeJpeg(std::string_view bytes, int quality) {
-  constexpr ImageFailure kUnreadable = ImageFailure::kUnreadable;
-  if (!looksLikeJpeg(bytes)) return kUnreadable;
+Expected<std::string> recodeJpeg(std::string_view bytes, int quality) {
+  if (!looksLikeJpeg(bytes)) return unreadableImage();
   Recoder recoder;
-  if (!recoder.readHeader(bytes)) return kUnreadable;
-  if (recoder.tooLarge()) return ImageFailure::kTooLarge;
-  if (!recoder.start(quality)) return kUnreadable;
+  if (!recoder.readHeader(bytes)) return unreadableImage();
+  if (recoder.tooLarge()) return imageTooLarge();
+  if (!recoder.start(quality)) return unreadableImage();
   if (recoder.orientation() == 1) {
-    if (!passThrough(recoder)) return kUnreadable;
+    if (!passThrough(recoder)) return unreadableImage();
   } else {
     // Not zeroed: a file cut short fails before it would have touched all of it.
     const auto pixels = std::make_unique_for_overwrite<unsigned char[]>(recoder.rowBytes() *
                                                                         recoder.outputHeight());
     if (!recoder.decodeAll(pixels.get()) || !recoder.encodeOriented(pixels.get())) {
-      return kUnreadable;
+      return unreadableImage();
     }
   }
-  if (!recoder.finish()) return kUnreadable;
+  if (!recoder.finish()) return unreadableImage();
   return recoder.output();
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "tools/graphics/image_compress/picture.h"
 
@@ -15,6 +14,6 @@ bool looksLikeJpeg(std::string_view bytes);
 // standard Huffman tables (optimised tables would save about a sixth of the size for half as
 // much time again). The Exif orientation is applied to the pixels; no marker of the source
 // (Exif, ICC profile, comments) is carried over. A file cut short counts as unreadable.
-std::variant<std::string, ImageFailure> recodeJpeg(std::string_view bytes, int quality);
+Expected<std::string> recodeJpeg(std::string_view bytes, int quality);
 
 }  // namespace quillbarn

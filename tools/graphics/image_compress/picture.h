@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/failure.h"
+
 namespace quillbarn {
 
 // Decoded pixels, rows top to bottom without padding; 16-bit samples are big-endian, as PNG
@@ -20,8 +22,9 @@ struct Picture {
   std::uint8_t* row(std::uint32_t y) const { return samples.get() + y * rowBytes(); }
 };
 
-// Why a file gave no picture.
-enum class ImageFailure { kUnreadable, kTooLarge };
+// Why a file gave no picture, as the tool says it.
+inline std::unexpected<Failure> unreadableImage() { return failure("无法读取图片"); }
+inline std::unexpected<Failure> imageTooLarge() { return failure("图片过大，无法压缩"); }
 
 // Pictures beyond this many pixels are refused before anything is allocated for them: about
 // five times a 50-megapixel photograph.

@@ -78,24 +78,23 @@ bool looksLikePng(std::string_view bytes) {
          png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0;
 }
 
-std::variant<Picture, ImageFailure> decodePng(std::string_view bytes) {
-  constexpr ImageFailure kUnreadable = ImageFailure::kUnreadable;
-  if (!looksLikePng(bytes)) return kUnreadable;
+Expected<Picture> decodePng(std::string_view bytes) {
+  if (!looksLikePng(bytes)) return unreadableImage();
   PngReader reader;
   if (!reader.ready()) throw std::bad_alloc();
   MemorySource source{reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), 0};
   Picture picture;
-  if (!reader.readHeader(source, picture)) return kUnreadable;
+  if (!reader.readHeader(source, picture)) return unreadableImage();
   if (std::uint64_t{picture.width} * picture.height > kMaxPicturePixels) {
-    return ImageFailure::kTooLarge;
+    return imageTooLarge();
   }
-  if (picture.bitDepth != 8 && picture.bitDepth != 16) return kUnreadable;
+  if (picture.bitDepth != 8 && picture.bitDepth != 16) return unreadableImage();
   // Not zeroed: a file that claims a large picture and ends early touches little of it.
   picture.samples =
       std::make_unique_for_overwrite<std::uint8_t[]>(picture.rowBytes() * picture.height);
   std::vector<png_bytep> rows(picture.height);
   for (std::uint32_t y = 0; y < picture.height; ++y) rows[y] = picture.row(y);
-  if (!reader.readRows(rows.data())) return kUnreadable;
+  if (!reader.readRows(rows.data())) return unreadableImage();
   return picture;
 }
 

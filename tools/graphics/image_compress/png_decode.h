@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <variant>
 
 #include "tools/graphics/image_compress/picture.h"
 
@@ -13,6 +12,6 @@ bool looksLikePng(std::string_view bytes);
 // The pixels of a PNG file, expanded to 8 or 16 bits per sample: palettes become RGB(A),
 // transparency chunks become an alpha channel, interlacing is undone; every other chunk is
 // dropped.
-std::variant<Picture, ImageFailure> decodePng(std::string_view bytes);
+Expected<Picture> decodePng(std::string_view bytes);
 
 }  // namespace quillbarn

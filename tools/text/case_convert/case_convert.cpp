@@ -5,7 +5,6 @@
 #include <array>
 #include <new>
 
-#include "core/cli/input.h"
 #include "core/text/whitespace.h"
 #include "tools/text/wtf8.h"
 
@@ -127,11 +126,12 @@ std::string snakeCase(std::string_view text) {
 
 }  // namespace
 
-std::optional<CaseMode> caseModeNamed(std::string_view key) {
+Expected<CaseMode> caseModeNamed(std::string_view key) {
   for (const ModeName& name : kModeNames) {
     if (name.key == key) return name.mode;
   }
-  return std::nullopt;
+  return failure("未知的转换方式: " + std::string(key) +
+                 "（可选 upper、lower、title、camel、snake）");
 }
 
 std::string convertCase(std::string_view text, CaseMode mode) {
@@ -148,31 +148,6 @@ std::string convertCase(std::string_view text, CaseMode mode) {
       return snakeCase(text);
   }
   return std::string(text);
-}
-
-namespace {
-
-std::string unknownModeMessage(std::string_view key) {
-  return "未知的转换方式: " + std::string(key) + "（可选 upper、lower、title、camel、snake）";
-}
-
-}  // namespace
-
-CommandResult caseConvertCommand(const CommandArgs& args) {
-  const std::string key = args.string("mode");
-  const std::optional<CaseMode> mode = caseModeNamed(key);
-  if (!mode) throw CommandError(unknownModeMessage(key));
-  return textReply(convertCase(args.string("text"), *mode));
-}
-
-int caseCli(CliIo& io) {
-  if (io.args().empty() || io.args().size() > 2) return io.usage();
-  const std::optional<CaseMode> mode = caseModeNamed(io.args()[0]);
-  if (!mode) return io.fail(unknownModeMessage(io.args()[0]));
-  const std::optional<std::string_view> text = readCliInput(io, 1);
-  if (!text) return kCliFailure;
-  io.out().write(convertCase(*text, *mode));
-  return 0;
 }
 
 }  // namespace quillbarn

@@ -9,7 +9,6 @@
 #include <mutex>
 #include <vector>
 
-#include "core/cli/input.h"
 #include "tools/text/markdown/render_arena.h"
 
 namespace quillbarn {

@@ -1,11 +1,7 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
 
-#include "core/cli/cli_io.h"
-#include "core/command.h"
 #include "core/failure.h"
 #include "core/text/text_sink.h"
 

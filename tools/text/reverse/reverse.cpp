@@ -1,5 +1,7 @@
 #include "tools/text/reverse/reverse.h"
 
+#include <string>
+
 #include "core/text/code_point.h"
 
 namespace quillbarn {

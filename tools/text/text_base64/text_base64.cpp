@@ -1,5 +1,8 @@
 #include "tools/text/text_base64/text_base64.h"
 
+#include <optional>
+#include <string>
+
 #include "core/text/base64.h"
 #include "core/text/utf8.h"
 

@@ -3,9 +3,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/cli/cli_io.h"
-#include "core/command.h"
-
 namespace quillbarn {
 
 // The seven figures of a text, each counted in UTF-16 code units (a character outside the Basic
@@ -24,11 +21,5 @@ struct TextStats {
 // Counts the figures of WTF-8 text. A byte that starts no well-formed sequence (only a file read
 // by quillbarn-cli can hold one) counts as one character of the last class, as U+FFFD would.
 TextStats countTextStats(std::string_view text);
-
-// {text} -> the figures in display order, each with its label: [{"label":"总字符数","value":14},…]
-CommandResult textStatsCommand(const CommandArgs& args);
-
-// quillbarn-cli stats [FILE]: one line per figure, "label: count".
-int statsCli(CliIo& io);
 
 }  // namespace quillbarn

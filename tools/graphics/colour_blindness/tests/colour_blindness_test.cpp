@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/failure_message.h"
 #include "tests/support/quoted.h"
 
 namespace quillbarn {
@@ -25,11 +26,10 @@ TEST_P(Simulate, GivesTheSimulatedColourOrTheMessage) {
   const Case& c = GetParam();
   const auto outcome = simulateColourBlindness(c.colour, c.type);
   if (c.message.empty()) {
-    ASSERT_TRUE(std::holds_alternative<SimulatedColour>(outcome)) << std::get<std::string>(outcome);
-    EXPECT_EQ(std::get<SimulatedColour>(outcome).simulated, c.simulated);
+    ASSERT_TRUE(outcome) << outcome.error().message;
+    EXPECT_EQ(outcome->simulated, c.simulated);
   } else {
-    ASSERT_TRUE(std::holds_alternative<std::string>(outcome));
-    EXPECT_EQ(std::get<std::string>(outcome), c.message);
+    EXPECT_EQ(messageOf(outcome), c.message);
   }
 }
 
@@ -81,15 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Simulate,
 
 TEST(Simulate, ShowsTheOriginalClampedToTheChannelRange) {
   const auto outcome = simulateColourBlindness("-1ff7f", "protanopia");
-  ASSERT_TRUE(std::holds_alternative<SimulatedColour>(outcome));
-  EXPECT_EQ(std::get<SimulatedColour>(outcome).original, (Channels{0, 255, 127}));
-}
-
-TEST(Simulate, CommandRepliesWithBothColours) {
-  const CommandReply reply =
-      invokeCommand("colour_blindness_simulate", R"({"colour":"#FF0000","type":"deuteranopia"})");
-  ASSERT_TRUE(reply.ok) << reply.text;
-  EXPECT_EQ(reply.text, R"({"original":[255,0,0],"simulated":[159,179,0]})");
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome->original, (Channels{0, 255, 127}));
 }
 
 }  // namespace

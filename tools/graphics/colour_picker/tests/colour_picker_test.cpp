@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/failure_message.h"
+
 namespace quillbarn {
 namespace {
 
@@ -22,13 +24,12 @@ TEST_P(Analyse, GivesBothNotations) {
   const Case& c = GetParam();
   const auto outcome = analyseColour(c.value);
   if (c.rgb.empty()) {
-    ASSERT_TRUE(std::holds_alternative<std::string>(outcome));
-    EXPECT_EQ(std::get<std::string>(outcome), "无效的颜色格式");
+    EXPECT_EQ(messageOf(outcome), "无效的颜色格式");
     return;
   }
-  ASSERT_TRUE(std::holds_alternative<ColourNotations>(outcome));
-  EXPECT_EQ(std::get<ColourNotations>(outcome).hex, c.hex);
-  EXPECT_EQ(std::get<ColourNotations>(outcome).rgb, c.rgb);
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome->hex, c.hex);
+  EXPECT_EQ(outcome->rgb, c.rgb);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Analyse,
@@ -43,12 +44,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, Analyse,
                              {"#4f46eg", "", ""},
                              {"", "", ""},
                          }));
-
-TEST(Analyse, CommandRepliesWithBothNotations) {
-  const CommandReply reply = invokeCommand("colour_picker_analyse", R"({"colour":"#4f46e5"})");
-  ASSERT_TRUE(reply.ok) << reply.text;
-  EXPECT_EQ(reply.text, R"j({"hex":"#4f46e5","rgb":"rgb(79, 70, 229)"})j");
-}
 
 }  // namespace
 }  // namespace quillbarn

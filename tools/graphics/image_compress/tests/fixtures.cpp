@@ -64,8 +64,8 @@ std::string makePng(const PngSpec& spec) {
 
 std::vector<std::uint16_t> pngPixels(const std::string& file) {
   const auto decoded = decodePng(file);
-  if (!std::holds_alternative<Picture>(decoded)) throw std::runtime_error("not a readable PNG");
-  const Picture* picture = &std::get<Picture>(decoded);
+  if (!decoded) throw std::runtime_error("not a readable PNG");
+  const Picture* picture = &*decoded;
   std::vector<std::uint16_t> pixels;
   const int sampleBytes = picture->bitDepth / 8;
   const auto sample = [&](const std::uint8_t* at) -> std::uint16_t {
@@ -188,6 +188,13 @@ DecodedJpeg decodeJpeg(const std::string& file) {
   jpeg_finish_decompress(&decoder);
   jpeg_destroy_decompress(&decoder);
   return decoded;
+}
+
+std::string flatPng() {
+  std::vector<std::uint8_t> data(256 * 256 * 3);
+  for (std::size_t i = 0; i < data.size(); ++i)
+    data[i] = static_cast<std::uint8_t>((i / 3000) * 37);
+  return makePng({256, 256, 2, 8, false, data});
 }
 
 std::vector<std::uint8_t> noise(std::size_t bytes, std::uint32_t seed) {

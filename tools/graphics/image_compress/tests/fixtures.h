@@ -54,6 +54,9 @@ struct DecodedJpeg {
 
 DecodedJpeg decodeJpeg(const std::string& file);
 
+// A picture deflate can squeeze far better than libpng's defaults do: flat areas.
+std::string flatPng();
+
 // Noise that deflate cannot squeeze: a photograph's worth of detail in few pixels.
 std::vector<std::uint8_t> noise(std::size_t bytes, std::uint32_t seed);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/failure_message.h"
 #include "tools/graphics/image_compress/tests/fixtures.h"
 
 namespace quillbarn {
@@ -18,9 +19,7 @@ using Colour = std::array<int, 3>;
 constexpr Colour kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255};
 
 std::string recoded(const std::string& file, int quality) {
-  auto result = recodeJpeg(file, quality);
-  if (!std::holds_alternative<std::string>(result)) return {};
-  return std::get<std::string>(result);
+  return recodeJpeg(file, quality).value_or("");
 }
 
 struct Orientation {
@@ -115,8 +114,7 @@ TEST(RecodeJpeg, RefusesDamagedFiles) {
   };
   for (const std::string& file : damaged) {
     const auto result = recodeJpeg(file, 80);
-    ASSERT_TRUE(std::holds_alternative<ImageFailure>(result)) << file.size();
-    EXPECT_EQ(std::get<ImageFailure>(result), ImageFailure::kUnreadable);
+    EXPECT_EQ(messageOf(result), "无法读取图片") << file.size();
   }
 }
 
@@ -127,8 +125,7 @@ TEST(RecodeJpeg, RefusesPicturesBeyondTheLimitBeforeDecoding) {
   ASSERT_NE(frame, std::string::npos);
   file.replace(frame + 5, 4, "\xFD\xE8\xFD\xE8");
   const auto result = recodeJpeg(file, 80);
-  ASSERT_TRUE(std::holds_alternative<ImageFailure>(result));
-  EXPECT_EQ(std::get<ImageFailure>(result), ImageFailure::kTooLarge);
+  EXPECT_EQ(messageOf(result), "图片过大，无法压缩");
 }
 
 }  // namespace

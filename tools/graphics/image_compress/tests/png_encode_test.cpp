@@ -111,8 +111,8 @@ TEST_P(EncodePng, KeepsEveryPixelInTheNarrowestLayout) {
   const Case& c = GetParam();
   const std::string source = fixtures::makePng(c.source);
   const auto decoded = decodePng(source);
-  ASSERT_TRUE(std::holds_alternative<Picture>(decoded));
-  const std::string encoded = encodePng(std::get<Picture>(decoded));
+  ASSERT_TRUE(decoded);
+  const std::string encoded = encodePng(*decoded);
 
   EXPECT_EQ(fixtures::pngPixels(encoded), fixtures::pngPixels(source));
   ASSERT_GT(encoded.size(), 29u);
@@ -135,7 +135,7 @@ TEST(EncodePng, ListsTranslucentPaletteEntriesOnly) {
                  return c == 3 ? (p % 3 == 0 ? 128 : 255) : (p % 3) * 70;
                })};
   const auto decoded = decodePng(fixtures::makePng(spec));
-  const std::string encoded = encodePng(std::get<Picture>(decoded));
+  const std::string encoded = encodePng(decoded.value());
   const std::vector<std::string> chunks = fixtures::pngChunks(encoded);
   ASSERT_GE(chunks.size(), 3u);
   EXPECT_EQ(chunks[2], "tRNS");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/failure_message.h"
 #include "tests/support/quoted.h"
 
 namespace quillbarn {
@@ -24,11 +25,10 @@ TEST_P(SvgPreview, GivesTheTextToShowOrTheMessage) {
   const Case& c = GetParam();
   const auto outcome = svgForPreview(c.input);
   if (c.message.empty()) {
-    ASSERT_TRUE(std::holds_alternative<std::string_view>(outcome));
-    EXPECT_EQ(std::get<std::string_view>(outcome), c.shown);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(*outcome, c.shown);
   } else {
-    ASSERT_TRUE(std::holds_alternative<std::string>(outcome));
-    EXPECT_EQ(std::get<std::string>(outcome), c.message);
+    EXPECT_EQ(messageOf(outcome), c.message);
   }
 }
 
@@ -41,13 +41,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, SvgPreview,
                              {"", "", "请输入 SVG 代码"},
                              {" \t\r\n\u00a0\u2028\u3000", "", "请输入 SVG 代码"},
                          }));
-
-TEST(SvgPreview, CommandRepliesWithTheTrimmedText) {
-  const CommandReply reply = invokeCommand("svg_preview", R"({"text":"  <svg/>\n"})");
-  ASSERT_TRUE(reply.ok) << reply.text;
-  EXPECT_EQ(reply.text, R"("<svg/>")");
-  EXPECT_EQ(invokeCommand("svg_preview", R"({"text":" "})").text, "请输入 SVG 代码");
-}
 
 }  // namespace
 }  // namespace quillbarn

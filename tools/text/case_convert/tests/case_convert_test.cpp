@@ -71,12 +71,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConvertCase,
                              {kSnake, "Été", "été"},  // a capital outside ASCII gets no underscore
                          }));
 
-TEST(CaseConvertCommand, NamesAnUnknownMode) {
-  EXPECT_EQ(invokeCommand("case_convert", R"({"text":"a","mode":"upper"})").text, R"("A")");
-  const CommandReply reply = invokeCommand("case_convert", R"({"text":"a","mode":"kebab"})");
-  EXPECT_FALSE(reply.ok);
-  EXPECT_EQ(reply.text, "未知的转换方式: kebab（可选 upper、lower、title、camel、snake）");
-}
-
 }  // namespace
 }  // namespace quillbarn
