@@ -1,10 +1,11 @@
-#include "tools/testers/xpath/xpath_tool.h"
+#include "tools/testers/xpath/xpath.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <thread>
 
+#include "core/command.h"
 #include "tests/support/failure_message.h"
 #include "tests/support/quoted.h"
 

@@ -1,10 +1,11 @@
-#include "tools/testers/jsonpath/jsonpath_tool.h"
+#include "tools/testers/jsonpath/jsonpath.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <variant>
 
+#include "core/command.h"
 #include "core/json/json.h"
 #include "tests/support/failure_message.h"
 #include "tests/support/quoted.h"
