@@ -7,7 +7,6 @@
 
 #include "fuzz/formatter_fuzz.h"
 #include "tools/formatters/html_format/html_format.h"
-#include "tools/formatters/markup/markup_minify.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -11,7 +11,7 @@
 #include "core/json/json.h"
 #include "core/text/text_sink.h"
 #include "tools/testers/jsonpath/evaluate.h"
-#include "tools/testers/jsonpath/jsonpath_tool.h"
+#include "tools/testers/jsonpath/jsonpath.h"
 #include "tools/testers/jsonpath/query.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

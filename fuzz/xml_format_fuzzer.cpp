@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "fuzz/formatter_fuzz.h"
-#include "tools/formatters/markup/markup_minify.h"
 #include "tools/formatters/xml_format/xml_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

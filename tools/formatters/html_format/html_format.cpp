@@ -6,6 +6,7 @@
 #include "core/text/whitespace.h"
 #include "tools/formatters/formatted_size.h"
 #include "tools/formatters/html_format/html_outline.h"
+#include "tools/formatters/markup/markup_minify.h"
 #include "tools/formatters/markup/markup_scanner.h"
 
 namespace quillbarn {
@@ -57,6 +58,13 @@ Expected<> formatHtml(std::string_view input, TextSink& out) {
         formatted.append(2 * depth, ' ');
       });
   out.write(formatted);
+  return {};
+}
+
+Expected<> minifyHtml(std::string_view input, TextSink& out) {
+  const std::string_view text = trimWhitespace(input);
+  if (text.empty()) return failure("请输入 HTML");
+  minifyMarkup(text, true, out);
   return {};
 }
 

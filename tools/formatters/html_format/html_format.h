@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
 
 #include "core/failure.h"
@@ -14,5 +12,10 @@ namespace quillbarn {
 // the content of script, style, textarea and pre are written as they were. Returns the tool's
 // message on failure.
 Expected<> formatHtml(std::string_view input, TextSink& out);
+
+// Minify: removes the white space that stands alone between two tags; text, comments and the
+// content of script, style, textarea and pre stay as they are. Returns the tool's message on
+// failure.
+Expected<> minifyHtml(std::string_view input, TextSink& out);
 
 }  // namespace quillbarn

@@ -4,11 +4,10 @@
 
 #include "core/json/json.h"
 #include "core/text/whitespace.h"
+#include "tools/formatters/formatted_size.h"
 
 namespace quillbarn {
 namespace {
-
-constexpr std::uint64_t kMaxFormattedBytes = std::uint64_t{1} << 30;
 
 Expected<> rewrite(std::string_view input, json::Layout layout, TextSink& out) {
   const std::string_view text = trimWhitespace(input);
@@ -24,7 +23,7 @@ Expected<> rewrite(std::string_view input, json::Layout layout, TextSink& out) {
   if (layout == json::Layout::kPretty &&
       text.size() + json::prettyWhitespaceBound(parsed.document) > kMaxFormattedBytes &&
       text.size() + json::prettyWhitespaceBytes(parsed.document.root()) > kMaxFormattedBytes) {
-    return failure("格式化结果过大（超过 1 GiB）");
+    return failure(std::string(kFormattedTooLarge));
   }
   json::write(parsed.document.root(), layout, out);
   return {};

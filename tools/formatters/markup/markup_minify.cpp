@@ -1,8 +1,8 @@
 #include "tools/formatters/markup/markup_minify.h"
 
 #include <optional>
+#include <string>
 
-#include "core/text/whitespace.h"
 #include "tools/formatters/markup/markup_scanner.h"
 
 namespace quillbarn {
@@ -11,7 +11,9 @@ namespace {
 // Writes in chunks of this size, so that a large document is never held twice.
 constexpr std::size_t kChunk = std::size_t{1} << 20;
 
-void minify(std::string_view text, bool html, TextSink& out) {
+}  // namespace
+
+void minifyMarkup(std::string_view text, bool html, TextSink& out) {
   MarkupScanner scanner(text, html);
   std::string chunk;
   chunk.reserve(kChunk + 4096);
@@ -31,22 +33,6 @@ void minify(std::string_view text, bool html, TextSink& out) {
     token = std::move(following);
   }
   out.write(chunk);
-}
-
-}  // namespace
-
-Expected<> minifyXml(std::string_view input, TextSink& out) {
-  const std::string_view text = trimWhitespace(input);
-  if (text.empty()) return failure("请输入 XML");
-  minify(text, false, out);
-  return {};
-}
-
-Expected<> minifyHtml(std::string_view input, TextSink& out) {
-  const std::string_view text = trimWhitespace(input);
-  if (text.empty()) return failure("请输入 HTML");
-  minify(text, true, out);
-  return {};
 }
 
 }  // namespace quillbarn

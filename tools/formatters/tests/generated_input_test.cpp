@@ -17,7 +17,6 @@
 #include "tests/support/quoted.h"
 #include "tools/formatters/css_format/css_format.h"
 #include "tools/formatters/html_format/html_format.h"
-#include "tools/formatters/markup/markup_minify.h"
 #include "tools/formatters/sql_format/sql_format.h"
 #include "tools/formatters/xml_format/xml_format.h"
 

@@ -12,6 +12,7 @@
 #include "core/owned.h"
 #include "core/text/whitespace.h"
 #include "tools/formatters/formatted_size.h"
+#include "tools/formatters/markup/markup_minify.h"
 #include "tools/formatters/xml_format/xml_sax_pass.h"
 
 namespace quillbarn {
@@ -373,6 +374,13 @@ Expected<> formatXml(std::string_view input, TextSink& out) {
   }
   if (writer.finishedSize() > kMaxFormattedBytes) return failure(std::string(kFormattedTooLarge));
   writer.finish(out);
+  return {};
+}
+
+Expected<> minifyXml(std::string_view input, TextSink& out) {
+  const std::string_view text = trimWhitespace(input);
+  if (text.empty()) return failure("请输入 XML");
+  minifyMarkup(text, false, out);
   return {};
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
 
 #include "core/failure.h"
@@ -14,5 +12,9 @@ namespace quillbarn {
 // indented by two spaces per level wherever only white space stood between tags. Text and mixed
 // content are written as they were read. Returns the tool's message on failure.
 Expected<> formatXml(std::string_view input, TextSink& out);
+
+// Minify: removes the white space that stands alone between two tags, without checking the
+// text. Returns the tool's message on failure.
+Expected<> minifyXml(std::string_view input, TextSink& out);
 
 }  // namespace quillbarn

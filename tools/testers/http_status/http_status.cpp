@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
-#include "core/json/json.h"
 #include "core/text/decimal_number.h"
 #include "core/text/whitespace.h"
 
@@ -34,51 +34,23 @@ constexpr std::array<HttpStatus, 19> kStatuses = {{
 
 }  // namespace
 
-std::variant<HttpStatus, std::string> lookUpHttpStatus(std::string_view value) {
+Expected<HttpStatus> lookUpHttpStatus(std::string_view value) {
   const std::string_view text = trimWhitespace(value);
   // Text that is no valid floating-point number leaves an HTML number field empty.
-  if (!isDecimalNumber(text, DecimalForm::kHtmlFloat)) return "请输入 HTTP 状态码";
+  if (!isDecimalNumber(text, DecimalForm::kHtmlFloat)) return failure("请输入 HTTP 状态码");
   // The leading integer: sign and digits up to the first other character, without leading
   // zeros; "NaN" when there are no digits (".5"); a negative zero is 0.
   const bool negative = text.starts_with('-');
   std::string_view digits = text.substr(negative ? 1 : 0);
   digits = digits.substr(0, std::min(digits.find_first_not_of("0123456789"), digits.size()));
-  if (digits.empty()) return "未找到状态码 NaN 的信息";
+  if (digits.empty()) return failure("未找到状态码 NaN 的信息");
   digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size() - 1));
   for (const HttpStatus& status : kStatuses) {
     if (!negative && digits == std::to_string(status.code)) return status;
   }
   std::string code(negative && digits != "0" ? "-" : "");
   code += digits;
-  return "未找到状态码 " + code + " 的信息";
-}
-
-CommandResult httpStatusCommand(const CommandArgs& args) {
-  const std::variant<HttpStatus, std::string> found = lookUpHttpStatus(args.string("code"));
-  if (const auto* message = std::get_if<std::string>(&found)) return failure(*message);
-  const HttpStatus& status = std::get<HttpStatus>(found);
-  json::Builder builder;
-  builder.beginObject();
-  builder.key("code");
-  static_cast<void>(builder.number(std::to_string(status.code)));  // always a JSON number
-  builder.key("phrase");
-  builder.string(status.phrase);
-  builder.key("name");
-  builder.string(status.name);
-  builder.key("description");
-  builder.string(status.description);
-  builder.end();
-  return jsonReply(std::move(builder).finish());
-}
-
-int httpStatusCli(CliIo& io) {
-  if (io.args().size() != 1) return io.usage();
-  const std::variant<HttpStatus, std::string> found = lookUpHttpStatus(io.args()[0]);
-  if (const auto* message = std::get_if<std::string>(&found)) return io.fail(*message);
-  const HttpStatus& status = std::get<HttpStatus>(found);
-  io.out().write(std::to_string(status.code) + " " + std::string(status.phrase) + "\n" +
-                 std::string(status.name) + "\n" + std::string(status.description) + "\n");
-  return 0;
+  return failure("未找到状态码 " + code + " 的信息");
 }
 
 }  // namespace quillbarn

@@ -2,12 +2,9 @@
 
 // "HTTP 状态码查询": the reason phrase, Chinese name and description of 19 common status codes.
 
-#include <string>
 #include <string_view>
-#include <variant>
 
-#include "core/cli/cli_io.h"
-#include "core/command.h"
+#include "core/failure.h"
 
 namespace quillbarn {
 
@@ -20,12 +17,6 @@ struct HttpStatus {
 
 // Looks up what a number field holds: the integer at the start of `value` (sign and digits, as
 // "200.9" reads 200 and "2e2" reads 2). Returns the entry or the tool's message.
-std::variant<HttpStatus, std::string> lookUpHttpStatus(std::string_view value);
-
-// The command http_status: {code} -> {code, phrase, name, description}.
-CommandResult httpStatusCommand(const CommandArgs& args);
-
-// quillbarn-cli http-status CODE
-int httpStatusCli(CliIo& io);
+Expected<HttpStatus> lookUpHttpStatus(std::string_view value);
 
 }  // namespace quillbarn

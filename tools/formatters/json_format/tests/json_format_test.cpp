@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/failure_message.h"
+#include "tools/formatters/testing/formatter_case.h"
 
 namespace quillbarn {
 namespace {
@@ -27,17 +28,8 @@ class JsonFormat : public testing::TestWithParam<Case> {};
 
 TEST_P(JsonFormat, ShowsTheResultOrTheMessage) {
   const Case& c = GetParam();
-  StringSink out;
-  const std::optional<std::string> message = messageOf(
-      c.operation == Operation::kFormat ? formatJson(c.input, out) : minifyJson(c.input, out));
-  if (c.message.empty()) {
-    ASSERT_FALSE(message) << *message;
-    EXPECT_EQ(out.text, c.result);
-  } else {
-    ASSERT_TRUE(message) << out.text;
-    EXPECT_EQ(*message, c.message);
-    EXPECT_EQ(out.text, "");  // nothing written on failure
-  }
+  expectCase(c.operation == Operation::kFormat ? formatJson : minifyJson,
+             {c.input, c.result, c.message});
 }
 
 constexpr Operation kFormat = Operation::kFormat;

@@ -1,8 +1,10 @@
-#include "tools/formatters/markup/markup_minify.h"
+#include <gtest/gtest.h>
 
 #include <vector>
 
+#include "tools/formatters/html_format/html_format.h"
 #include "tools/formatters/testing/formatter_case.h"
+#include "tools/formatters/xml_format/xml_format.h"
 
 namespace quillbarn {
 namespace {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/command.h"
 #include "tests/support/quoted.h"
 
 namespace quillbarn {
@@ -17,11 +21,11 @@ void PrintTo(const Case& c, std::ostream* out) { *out << quoted(c.value); }
 class LookUpHttpStatus : public testing::TestWithParam<Case> {};
 
 TEST_P(LookUpHttpStatus, FindsTheEntryOrSaysWhy) {
-  const std::variant<HttpStatus, std::string> found = lookUpHttpStatus(GetParam().value);
-  if (const auto* status = std::get_if<HttpStatus>(&found)) {
-    EXPECT_EQ(std::to_string(status->code) + " " + std::string(status->phrase), GetParam().found);
+  const Expected<HttpStatus> found = lookUpHttpStatus(GetParam().value);
+  if (found) {
+    EXPECT_EQ(std::to_string(found->code) + " " + std::string(found->phrase), GetParam().found);
   } else {
-    EXPECT_EQ(std::get<std::string>(found), GetParam().found);
+    EXPECT_EQ(found.error().message, GetParam().found);
   }
 }
 
@@ -58,8 +62,8 @@ TEST(HttpStatus, EveryEntryOfTheTable) {
   int found = 0;
   for (int code = 0; code < 1000; ++code) {
     const auto status = lookUpHttpStatus(std::to_string(code));
-    if (!std::holds_alternative<HttpStatus>(status)) continue;
-    EXPECT_EQ(std::get<HttpStatus>(status).code, code);
+    if (!status) continue;
+    EXPECT_EQ(status->code, code);
     ++found;
   }
   EXPECT_EQ(found, 19);

@@ -2,12 +2,8 @@
 
 // "XPath 测试": evaluates an XPath 1.0 expression over an XML document.
 
-#include <optional>
-#include <string>
 #include <string_view>
 
-#include "core/cli/cli_io.h"
-#include "core/command.h"
 #include "core/failure.h"
 #include "core/text/text_sink.h"
 

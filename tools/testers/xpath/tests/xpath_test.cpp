@@ -1,47 +1,27 @@
-#include "tools/testers/xpath/xpath_tool.h"
+#include "tools/testers/xpath/xpath.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "core/command.h"
 #include "tests/support/failure_message.h"
-#include "tests/support/quoted.h"
+#include "tools/testers/testing/query_case.h"
 
 namespace quillbarn {
 namespace {
 
 constexpr std::string_view kItem = "<root><item id='1'>Hello</item></root>";
 
-struct Case {
-  Case(std::string document, std::string path, std::string written, std::string failure = {})
-      : xml(std::move(document)),
-        expression(std::move(path)),
-        result(std::move(written)),
-        message(std::move(failure)) {}
-  std::string xml;
-  std::string expression;
-  std::string result;   // what is written on success
-  std::string message;  // or the message, when not empty
-};
+class QueryXPath : public testing::TestWithParam<QueryCase> {};
 
-void PrintTo(const Case& c, std::ostream* out) {
-  *out << quoted(c.expression) << " on " << quoted(c.xml);
-}
-
-class QueryXPath : public testing::TestWithParam<Case> {};
-
-TEST_P(QueryXPath, WritesTheLinesOrReturnsTheMessage) {
-  StringSink out;
-  const std::optional<std::string> message =
-      messageOf(queryXPath(GetParam().xml, GetParam().expression, out));
-  EXPECT_EQ(message.value_or(""), GetParam().message);
-  EXPECT_EQ(out.text, GetParam().result);
-}
+TEST_P(QueryXPath, WritesTheLinesOrReturnsTheMessage) { expectQueryCase(queryXPath, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Nodes, QueryXPath,
-    testing::ValuesIn(std::vector<Case>{
+    testing::ValuesIn(std::vector<QueryCase>{
         {std::string(kItem), "//item", "Hello"},
         {std::string(kItem), "//item/@id", "1"},
         {std::string(kItem), "//item/attribute::id", "1"},
@@ -72,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, QueryXPath,
-    testing::ValuesIn(std::vector<Case>{
+    testing::ValuesIn(std::vector<QueryCase>{
         {"", "//a", "", "请输入 XML 数据"},
         {"\u3000\n", "//a", "", "请输入 XML 数据"},
         {"<a/>", " ", "", "请输入 XPath 表达式"},

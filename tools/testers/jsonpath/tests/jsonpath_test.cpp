@@ -1,50 +1,31 @@
-#include "tools/testers/jsonpath/jsonpath_tool.h"
+#include "tools/testers/jsonpath/jsonpath.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <variant>
+#include <vector>
 
+#include "core/command.h"
 #include "core/json/json.h"
-#include "tests/support/failure_message.h"
-#include "tests/support/quoted.h"
 #include "tools/testers/jsonpath/evaluate.h"
 #include "tools/testers/jsonpath/query.h"
+#include "tools/testers/testing/query_case.h"
 
 namespace quillbarn {
 namespace {
 
 constexpr std::string_view kStore = R"({"store":{"book":[{"title":"Book 1"},{"title":"Book 2"}]}})";
 
-struct Case {
-  Case(std::string document, std::string path, std::string written, std::string failure = {})
-      : json(std::move(document)),
-        expression(std::move(path)),
-        result(std::move(written)),
-        message(std::move(failure)) {}
-  std::string json;
-  std::string expression;
-  std::string result;   // what is written on success
-  std::string message;  // or the message, when not empty
-};
-
-void PrintTo(const Case& c, std::ostream* out) {
-  *out << quoted(c.expression) << " on " << quoted(c.json);
-}
-
-class QueryJsonPath : public testing::TestWithParam<Case> {};
+class QueryJsonPath : public testing::TestWithParam<QueryCase> {};
 
 TEST_P(QueryJsonPath, WritesTheResultOrReturnsTheMessage) {
-  StringSink out;
-  const std::optional<std::string> message =
-      messageOf(queryJsonPath(GetParam().json, GetParam().expression, out));
-  EXPECT_EQ(message.value_or(""), GetParam().message);
-  EXPECT_EQ(out.text, GetParam().result);
+  expectQueryCase(queryJsonPath, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Store, QueryJsonPath,
-    testing::ValuesIn(std::vector<Case>{
+    testing::ValuesIn(std::vector<QueryCase>{
         // A wildcard, a descendant or a filter gives a list; a singular query the value itself.
         {std::string(kStore), "$.store.book[*].title", "[\n  \"Book 1\",\n  \"Book 2\"\n]"},
         {std::string(kStore), "$..title", "[\n  \"Book 1\",\n  \"Book 2\"\n]"},
@@ -69,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Values, QueryJsonPath,
-    testing::ValuesIn(std::vector<Case>{
+    testing::ValuesIn(std::vector<QueryCase>{
         // Numbers exactly as typed; index-like keys first, as the JSON engine orders them.
         {"[1.0, 1e2, -0, 12345678901234567890, 1e400]", "$[*]",
          "[\n  1.0,\n  1e2,\n  -0,\n  12345678901234567890,\n  1e400\n]"},
@@ -102,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, QueryJsonPath,
-    testing::ValuesIn(std::vector<Case>{
+    testing::ValuesIn(std::vector<QueryCase>{
         {"", "$", "", "请输入 JSON 数据"},
         {" \n\u3000", "", "", "请输入 JSON 数据"},
         {"[]", " \t", "", "请输入 JSONPath 表达式"},

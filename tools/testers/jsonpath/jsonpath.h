@@ -2,12 +2,8 @@
 
 // "JSONPath 测试": runs an RFC 9535 query over a JSON document.
 
-#include <optional>
-#include <string>
 #include <string_view>
 
-#include "core/cli/cli_io.h"
-#include "core/command.h"
 #include "core/failure.h"
 #include "core/text/text_sink.h"
 

@@ -1,4 +1,4 @@
-#include "tools/testers/jsonpath/jsonpath_tool.h"
+#include "tools/testers/jsonpath/jsonpath.h"
 
 #include <algorithm>
 #include <cstdint>

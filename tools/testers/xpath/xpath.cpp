@@ -1,4 +1,4 @@
-#include "tools/testers/xpath/xpath_tool.h"
+#include "tools/testers/xpath/xpath.h"
 
 #include <libxml/xpath.h>
 
