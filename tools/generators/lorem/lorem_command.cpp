@@ -1,4 +1,4 @@
-#include "tools/generators/lorem/lorem_commands.h"
+#include "tools/generators/lorem/lorem_command.h"
 
 #include "core/cli/options.h"
 #include "tools/generators/lorem/lorem.h"
@@ -15,7 +15,7 @@ std::string unknownModeMessage(std::string_view name) {
 CommandResult loremGenerateCommand(const CommandArgs& args) {
   const std::string name = args.string("mode");
   const std::optional<LoremMode> mode = loremModeNamed(name);
-  if (!mode) throw CommandError(unknownModeMessage(name));
+  if (!mode) return failure(unknownModeMessage(name));
   const auto count = static_cast<int>(args.integer("count", 1, 20));
   return textReply(generateLorem(*mode, count, seededUniformDraw()));
 }

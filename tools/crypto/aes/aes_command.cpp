@@ -1,4 +1,4 @@
-#include "tools/crypto/aes/aes_commands.h"
+#include "tools/crypto/aes/aes_command.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "tools/crypto/rsa/rsa_commands.h"
+#include "tools/crypto/rsa/rsa_command.h"
 
 #include <charconv>
 #include <vector>

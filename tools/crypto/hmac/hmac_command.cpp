@@ -1,4 +1,4 @@
-#include "tools/crypto/hmac/hmac_commands.h"
+#include "tools/crypto/hmac/hmac_command.h"
 
 #include <vector>
 

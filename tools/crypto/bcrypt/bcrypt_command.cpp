@@ -1,4 +1,4 @@
-#include "tools/crypto/bcrypt/bcrypt_commands.h"
+#include "tools/crypto/bcrypt/bcrypt_command.h"
 
 #include <charconv>
 #include <vector>

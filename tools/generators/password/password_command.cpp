@@ -1,5 +1,6 @@
-#include "tools/generators/password/password_commands.h"
+#include "tools/generators/password/password_command.h"
 
+#include "core/cli/input.h"
 #include "core/cli/options.h"
 #include "tools/generators/password/password.h"
 
@@ -14,8 +15,8 @@ CommandResult passwordGenerateCommand(const CommandArgs& args) {
   options.symbols = args.boolean("symbols");
   SecureRandom random;
   std::string password;
-  if (std::optional<std::string> message = generatePassword(options, random, password)) {
-    throw CommandError(*message);
+  if (Expected<> made = generatePassword(options, random, password); !made) {
+    return std::unexpected(made.error());
   }
   return textReply(password);
 }
@@ -50,26 +51,22 @@ int passwordCli(CliIo& io) {
       return io.usage();
     }
   }
-  try {
-    SecureRandom random;
-    std::string password;
-    std::string batch;
-    for (std::int64_t i = 0; i < count; ++i) {
-      if (std::optional<std::string> message = generatePassword(options, random, password)) {
-        return io.fail(*message);
-      }
-      batch += password;
-      batch += '\n';
-      // Written in batches: one write per password would cost more than drawing it.
-      if (batch.size() >= 64 * 1024) {
-        io.out().write(batch);
-        batch.clear();
-      }
+  SecureRandom random;
+  std::string password;
+  std::string batch;
+  for (std::int64_t i = 0; i < count; ++i) {
+    if (const Expected<> made = generatePassword(options, random, password); !made) {
+      return cliStatus(io, made);
     }
-    io.out().write(batch);
-  } catch (const CommandError& error) {
-    return io.fail(error.what());
+    batch += password;
+    batch += '\n';
+    // Written in batches: one write per password would cost more than drawing it.
+    if (batch.size() >= 64 * 1024) {
+      io.out().write(batch);
+      batch.clear();
+    }
   }
+  io.out().write(batch);
   return 0;
 }
 

@@ -1,5 +1,6 @@
-#include "tools/generators/uuid/uuid_commands.h"
+#include "tools/generators/uuid/uuid_command.h"
 
+#include "core/cli/input.h"
 #include "core/cli/options.h"
 #include "tools/generators/uuid/uuid.h"
 
@@ -13,7 +14,7 @@ CommandResult uuidGenerateCommand(const CommandArgs& args) {
   list.beginArray();
   for (std::int64_t i = 0; i < count; ++i) {
     std::array<unsigned char, 16> bytes;
-    random.fill(bytes);
+    if (Expected<> filled = random.fill(bytes); !filled) return std::unexpected(filled.error());
     list.string(formatUuid(bytes, format));
   }
   list.end();
@@ -39,13 +40,8 @@ int uuidCli(CliIo& io) {
       return io.usage();
     }
   }
-  try {
-    SecureRandom random;
-    writeUuids(static_cast<std::uint64_t>(count), format, random, io.out());
-  } catch (const CommandError& error) {
-    return io.fail(error.what());
-  }
-  return 0;
+  SecureRandom random;
+  return cliStatus(io, writeUuids(static_cast<std::uint64_t>(count), format, random, io.out()));
 }
 
 }  // namespace quillbarn
