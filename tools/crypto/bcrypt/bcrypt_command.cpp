@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "core/cli/input.h"
 #include "core/cli/options.h"
 #include "tools/crypto/bcrypt/bcrypt.h"
 #include "tools/crypto/secret_input.h"
@@ -25,8 +26,8 @@ int hashFromCli(CliIo& io, std::vector<std::string_view>& args) {
   if (args.size() > 1) return io.usage();
   const std::optional<SecretString> password = readSecretLine(io, args.empty() ? "-" : args[0]);
   if (!password) return kCliFailure;
-  if (std::optional<std::string> message = hashBcryptPassword(password->view(), cost, io.out())) {
-    return io.fail(*message);
+  if (const Expected<> hashed = hashBcryptPassword(password->view(), cost, io.out()); !hashed) {
+    return cliStatus(io, hashed);
   }
   io.out().write("\n");
   return 0;
@@ -36,14 +37,11 @@ int verifyFromCli(CliIo& io, const std::vector<std::string_view>& args) {
   if (args.empty() || args.size() > 2) return io.usage();
   const std::optional<SecretString> password = readSecretLine(io, args.size() == 2 ? args[1] : "-");
   if (!password) return kCliFailure;
-  bool matches = false;
-  if (std::optional<std::string> message =
-          verifyBcryptPassword(password->view(), args[0], matches)) {
-    return io.fail(*message);
-  }
-  io.out().write(matches ? kBcryptMatch : kBcryptMismatch);
+  const Expected<bool> matches = verifyBcryptPassword(password->view(), args[0]);
+  if (!matches) return cliStatus(io, matches);
+  io.out().write(*matches ? kBcryptMatch : kBcryptMismatch);
   io.out().write("\n");
-  return matches ? 0 : kCliFailure;
+  return *matches ? 0 : kCliFailure;
 }
 
 }  // namespace
@@ -52,8 +50,8 @@ CommandResult bcryptHashCommand(const CommandArgs& args) {
   const SecretString password = secretArgument(args, "password");
   const auto cost = static_cast<int>(args.integer("rounds", kMinBcryptCost, kMaxBcryptCost));
   StringSink hash;
-  if (std::optional<std::string> message = hashBcryptPassword(password.view(), cost, hash)) {
-    return failure(*message);
+  if (const Expected<> hashed = hashBcryptPassword(password.view(), cost, hash); !hashed) {
+    return std::unexpected(hashed.error());
   }
   return textReply(hash.text);
 }
@@ -61,11 +59,9 @@ CommandResult bcryptHashCommand(const CommandArgs& args) {
 CommandResult bcryptVerifyCommand(const CommandArgs& args) {
   const SecretString password = secretArgument(args, "password");
   const std::string hash = args.string("hash");
-  bool matches = false;
-  if (std::optional<std::string> message = verifyBcryptPassword(password.view(), hash, matches)) {
-    return failure(*message);
-  }
-  return textReply(matches ? kBcryptMatch : kBcryptMismatch);
+  const Expected<bool> matches = verifyBcryptPassword(password.view(), hash);
+  if (!matches) return std::unexpected(matches.error());
+  return textReply(*matches ? kBcryptMatch : kBcryptMismatch);
 }
 
 int bcryptCli(CliIo& io) {
