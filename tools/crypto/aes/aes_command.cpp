@@ -37,8 +37,7 @@ int aesCli(CliIo& io) {
     return io.usage();
   }
   const std::string_view inputPath = args.size() == 2 ? args[1] : "-";
-  if (*keyPath == "-" && inputPath == "-") return io.fail("密钥与输入不能都取自标准输入");
-  const std::optional<SecretString> key = readSecretLine(io, *keyPath);
+  const std::optional<SecretString> key = readKeyFile(io, *keyPath, inputPath);
   if (!key) return kCliFailure;
   if (args[0] == "encrypt") {
     // The text is read in chunks and encrypted as it comes: a file of any size.

@@ -1,6 +1,5 @@
 #include "tools/crypto/bcrypt/bcrypt_command.h"
 
-#include <charconv>
 #include <vector>
 
 #include "core/cli/input.h"
@@ -14,19 +13,19 @@ namespace {
 constexpr int kDefaultCost = 10;
 
 int hashFromCli(CliIo& io, std::vector<std::string_view>& args) {
-  int cost = kDefaultCost;
+  std::int64_t cost = kDefaultCost;
   if (const std::optional<std::string_view> chosen = takeOption(args, "-c")) {
-    const auto [end, error] =
-        std::from_chars(chosen->data(), chosen->data() + chosen->size(), cost);
-    if (error != std::errc() || end != chosen->data() + chosen->size() || cost < kMinBcryptCost ||
-        cost > kMaxBcryptCost) {
-      return io.usage();
-    }
+    const std::optional<std::int64_t> parsed =
+        parseOptionNumber(*chosen, kMinBcryptCost, kMaxBcryptCost);
+    if (!parsed) return io.usage();
+    cost = *parsed;
   }
   if (args.size() > 1) return io.usage();
   const std::optional<SecretString> password = readSecretLine(io, args.empty() ? "-" : args[0]);
   if (!password) return kCliFailure;
-  if (const Expected<> hashed = hashBcryptPassword(password->view(), cost, io.out()); !hashed) {
+  if (const Expected<> hashed =
+          hashBcryptPassword(password->view(), static_cast<int>(cost), io.out());
+      !hashed) {
     return cliStatus(io, hashed);
   }
   io.out().write("\n");

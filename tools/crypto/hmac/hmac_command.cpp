@@ -41,10 +41,9 @@ int hmacCli(CliIo& io) {
   const std::string algorithm = shownHashName(args[0]);
   if (!isOfferedHmacHash(algorithm)) return io.usage();
   const std::string_view inputPath = args.size() == 2 ? args[1] : "-";
-  if (keyPath == "-" && inputPath == "-") return io.fail("密钥与输入不能都取自标准输入");
   std::optional<SecretString> key;
   if (keyPath) {
-    key = readSecretLine(io, *keyPath);
+    key = readKeyFile(io, *keyPath, inputPath);
     if (!key) return kCliFailure;
   }
   // The text is read in chunks: a file of any size, never held whole.

@@ -1,6 +1,5 @@
 #include "tools/crypto/rsa/rsa_command.h"
 
-#include <charconv>
 #include <vector>
 
 #include "core/cli/input.h"
@@ -32,16 +31,14 @@ CommandResult rsaGenerateCommand(const CommandArgs& args) {
 
 int rsaCli(CliIo& io) {
   std::vector<std::string_view> args(io.args().begin(), io.args().end());
-  int bits = kDefaultBits;
+  std::int64_t bits = kDefaultBits;
   if (const std::optional<std::string_view> chosen = takeOption(args, "-b")) {
-    const auto [end, error] =
-        std::from_chars(chosen->data(), chosen->data() + chosen->size(), bits);
-    if (error != std::errc() || end != chosen->data() + chosen->size() || !isOfferedRsaSize(bits)) {
-      return io.usage();
-    }
+    const std::optional<std::int64_t> parsed = parseOptionNumber(*chosen, 1024, 4096);
+    if (!parsed || !isOfferedRsaSize(*parsed)) return io.usage();
+    bits = *parsed;
   }
   if (!args.empty()) return io.usage();
-  const Expected<RsaKeyPair> pair = generateRsaKeyPair(bits);
+  const Expected<RsaKeyPair> pair = generateRsaKeyPair(static_cast<int>(bits));
   if (!pair) return cliStatus(io, pair);
   io.out().write(pair->publicKey);
   io.out().write("\n");

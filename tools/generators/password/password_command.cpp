@@ -1,7 +1,7 @@
 #include "tools/generators/password/password_command.h"
 
 #include "core/cli/input.h"
-#include "core/cli/options.h"
+#include "tools/generators/cli_options.h"
 #include "tools/generators/password/password.h"
 
 namespace quillbarn {
@@ -25,32 +25,17 @@ int passwordCli(CliIo& io) {
   constexpr std::int64_t kMaxCount = 1'000'000'000;
   PasswordOptions options;
   std::int64_t count = 1;
-  const auto args = io.args();
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view word = args[i];
-    if (word == "-l" && i + 1 < args.size()) {
-      const std::optional<std::int64_t> length =
-          parseOptionNumber(args[++i], kMinPasswordLength, kMaxPasswordLength);
-      if (!length) {
-        return io.fail(optionRangeMessage(word, kMinPasswordLength, kMaxPasswordLength));
-      }
-      options.length = static_cast<int>(*length);
-    } else if (word == "-n" && i + 1 < args.size()) {
-      const std::optional<std::int64_t> number = parseOptionNumber(args[++i], 1, kMaxCount);
-      if (!number) return io.fail(optionRangeMessage(word, 1, kMaxCount));
-      count = *number;
-    } else if (word == "--no-upper") {
-      options.upper = false;
-    } else if (word == "--no-lower") {
-      options.lower = false;
-    } else if (word == "--no-digits") {
-      options.digits = false;
-    } else if (word == "--no-symbols") {
-      options.symbols = false;
-    } else {
-      return io.usage();
-    }
-  }
+  std::int64_t length = options.length;
+  const CliOption known[] = {
+      numberOption("-l", kMinPasswordLength, kMaxPasswordLength, length),
+      numberOption("-n", 1, kMaxCount, count),
+      switchOption("--no-upper", options.upper, false),
+      switchOption("--no-lower", options.lower, false),
+      switchOption("--no-digits", options.digits, false),
+      switchOption("--no-symbols", options.symbols, false),
+  };
+  if (const std::optional<int> refused = readCliOptions(io, known)) return *refused;
+  options.length = static_cast<int>(length);
   SecureRandom random;
   std::string password;
   std::string batch;

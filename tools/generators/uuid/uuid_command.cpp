@@ -1,7 +1,7 @@
 #include "tools/generators/uuid/uuid_command.h"
 
 #include "core/cli/input.h"
-#include "core/cli/options.h"
+#include "tools/generators/cli_options.h"
 #include "tools/generators/uuid/uuid.h"
 
 namespace quillbarn {
@@ -25,21 +25,12 @@ int uuidCli(CliIo& io) {
   constexpr std::int64_t kMaxCount = 1'000'000'000;
   std::int64_t count = 1;
   UuidFormat format;
-  const auto args = io.args();
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view word = args[i];
-    if (word == "-n" && i + 1 < args.size()) {
-      const std::optional<std::int64_t> number = parseOptionNumber(args[++i], 1, kMaxCount);
-      if (!number) return io.fail(optionRangeMessage(word, 1, kMaxCount));
-      count = *number;
-    } else if (word == "--upper") {
-      format.uppercase = true;
-    } else if (word == "--no-hyphens") {
-      format.hyphens = false;
-    } else {
-      return io.usage();
-    }
-  }
+  const CliOption known[] = {
+      numberOption("-n", 1, kMaxCount, count),
+      switchOption("--upper", format.uppercase, true),
+      switchOption("--no-hyphens", format.hyphens, false),
+  };
+  if (const std::optional<int> refused = readCliOptions(io, known)) return *refused;
   SecureRandom random;
   return cliStatus(io, writeUuids(static_cast<std::uint64_t>(count), format, random, io.out()));
 }

@@ -27,7 +27,7 @@ TEST_P(HashText, WritesTheDigestInLowerCaseHex) {
   const std::optional<HashAlgorithm> algorithm = hashAlgorithmNamed(c.algorithm);
   ASSERT_TRUE(algorithm);
   StringSink out;
-  ASSERT_TRUE(hashText(c.text, *algorithm, out));
+  ASSERT_EQ(messageOf(hashText(c.text, *algorithm, out)), std::nullopt);
   EXPECT_EQ(out.text, c.hex);
 }
 
@@ -84,7 +84,7 @@ TEST(HashBytes, HashesTheBytesAsTheyAreInPieces) {
   ASSERT_TRUE(whole);
   EXPECT_EQ(pieces.hex().value(), *whole);
   StringSink asText;
-  ASSERT_TRUE(hashText(bytes, HashAlgorithm::kMd5, asText));
+  ASSERT_EQ(messageOf(hashText(bytes, HashAlgorithm::kMd5, asText)), std::nullopt);
   EXPECT_NE(asText.text, *whole);
 }
 

@@ -57,7 +57,8 @@ TEST(PasswordSecure, DrawsEveryCharacterFromTheAlphabet) {
   std::string seen;
   for (int round = 0; round < 50; ++round) {
     std::string password;
-    ASSERT_TRUE(generatePassword({64, true, true, true, true}, random, password));
+    ASSERT_EQ(messageOf(generatePassword({64, true, true, true, true}, random, password)),
+              std::nullopt);
     ASSERT_EQ(password.size(), 64u);
     for (const char character : password) {
       ASSERT_NE(alphabet.find(character), std::string::npos) << password;

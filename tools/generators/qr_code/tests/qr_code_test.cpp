@@ -126,7 +126,7 @@ TEST(QrText, EncodesTheTrimmedTextAsUtf8) {
   EXPECT_EQ(*padded, *trimmed);
   EXPECT_EQ(*trimmed, qrPng(*encodeQr("匠匣 https://example.com")));
   // 776 such characters fit; a lone surrogate is encoded as U+FFFD.
-  EXPECT_TRUE(qrCodeForText(repeat("匣", 776)));
+  EXPECT_EQ(messageOf(qrCodeForText(repeat("匣", 776))), std::nullopt);
   const Expected<std::string> surrogate = qrCodeForText("\xED\xA0\x80");
   ASSERT_TRUE(surrogate);
   EXPECT_EQ(*surrogate, qrPng(*encodeQr("\xEF\xBF\xBD")));
