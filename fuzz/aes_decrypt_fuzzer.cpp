@@ -16,13 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view key = input.substr(0, data[0] % 40);
   const std::string_view encrypted = input.substr(key.size());
   quillbarn::StringSink text;
-  if (quillbarn::decryptAes(key, encrypted, text)) return 0;
+  if (!quillbarn::decryptAes(key, encrypted, text)) return 0;
   if (!quillbarn::isValidUtf8(text.text)) std::abort();
   // A leading byte-order mark is dropped on decryption, so such a text does not come back whole.
   if (text.text.empty() || text.text.starts_with("\xEF\xBB\xBF")) return 0;
   quillbarn::StringSink again;
-  if (quillbarn::encryptAes(key, text.text, again)) std::abort();
+  if (!quillbarn::encryptAes(key, text.text, again)) std::abort();
   quillbarn::StringSink back;
-  if (quillbarn::decryptAes(key, again.text, back) || back.text != text.text) std::abort();
+  if (!quillbarn::decryptAes(key, again.text, back) || back.text != text.text) std::abort();
   return 0;
 }

@@ -13,4 +13,13 @@ std::optional<SecretString> readSecretLine(CliIo& io, std::string_view path) {
   return SecretString(*text);
 }
 
+std::optional<SecretString> readKeyFile(CliIo& io, std::string_view keyPath,
+                                        std::string_view inputPath) {
+  if (keyPath == "-" && inputPath == "-") {
+    io.fail("密钥与输入不能都取自标准输入");
+    return std::nullopt;
+  }
+  return readSecretLine(io, keyPath);
+}
+
 }  // namespace quillbarn

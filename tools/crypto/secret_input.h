@@ -20,4 +20,9 @@ SecretString secretArgument(const CommandArgs& args, std::string_view name);
 // been printed.
 std::optional<SecretString> readSecretLine(CliIo& io, std::string_view path);
 
+// readSecretLine for the key of a subcommand whose input is at `inputPath`: the two cannot both
+// come from standard input.
+std::optional<SecretString> readKeyFile(CliIo& io, std::string_view keyPath,
+                                        std::string_view inputPath);
+
 }  // namespace quillbarn

@@ -5,26 +5,25 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/command.h"
-
 namespace quillbarn {
 
-unsigned char RandomBytes::next() {
+Expected<unsigned char> RandomBytes::next() {
   if (used_ == block_.size()) {
-    fill(block_);
+    if (Expected<> filled = fill(block_); !filled) return std::unexpected(filled.error());
     used_ = 0;
   }
   return block_[used_++];
 }
 
-void SecureRandom::fill(std::span<unsigned char> bytes) {
+Expected<> SecureRandom::fill(std::span<unsigned char> bytes) {
   while (!bytes.empty()) {
     const std::size_t chunk = std::min<std::size_t>(bytes.size(), INT_MAX);
     if (RAND_bytes(bytes.data(), static_cast<int>(chunk)) != 1) {
-      throw CommandError("无法取得安全随机数");
+      return failure("无法取得安全随机数");
     }
     bytes = bytes.subspan(chunk);
   }
+  return {};
 }
 
 }  // namespace quillbarn

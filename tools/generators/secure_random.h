@@ -4,14 +4,16 @@
 #include <cstddef>
 #include <span>
 
+#include "core/failure.h"
+
 namespace quillbarn {
 
 // Where random bytes come from, so that the generators can be tested with bytes of their choice.
 class RandomBytes {
  public:
   virtual ~RandomBytes() = default;
-  virtual void fill(std::span<unsigned char> bytes) = 0;
-  unsigned char next();
+  virtual Expected<> fill(std::span<unsigned char> bytes) = 0;
+  Expected<unsigned char> next();
 
  private:
   // Drawn in blocks: asking the secure source for one byte at a time costs far more than the byte.
@@ -19,11 +21,11 @@ class RandomBytes {
   std::size_t used_ = block_.size();
 };
 
-// The platform's cryptographically secure source (OpenSSL's generator). Throws CommandError with
-// the user's message in the unlikely case that it cannot be seeded.
+// The platform's cryptographically secure source (OpenSSL's generator). Fails with the user's
+// message in the unlikely case that it cannot be seeded.
 class SecureRandom final : public RandomBytes {
  public:
-  void fill(std::span<unsigned char> bytes) override;
+  Expected<> fill(std::span<unsigned char> bytes) override;
 };
 
 }  // namespace quillbarn

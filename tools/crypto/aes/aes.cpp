@@ -54,28 +54,26 @@ SecretString deriveAesKey(std::string_view keyWtf8) {
   return key;
 }
 
-std::optional<std::string> encryptAes(std::string_view keyWtf8, std::string_view textWtf8,
-                                      TextSink& out) {
-  if (keyWtf8.empty()) return kNoKey;
-  if (textWtf8.empty()) return kNoText;
+Expected<> encryptAes(std::string_view keyWtf8, std::string_view textWtf8, TextSink& out) {
+  if (keyWtf8.empty()) return failure(kNoKey);
+  if (textWtf8.empty()) return failure(kNoText);
   return encryptAesOfPieces(
       keyWtf8, [textWtf8](const auto& consume) { consume(textWtf8); }, out);
 }
 
-std::optional<std::string> encryptAesOfPieces(std::string_view keyWtf8, const TextPieces& text,
-                                              TextSink& out) {
-  if (keyWtf8.empty()) return kNoKey;
+Expected<> encryptAesOfPieces(std::string_view keyWtf8, const TextPieces& text, TextSink& out) {
+  if (keyWtf8.empty()) return failure(kNoKey);
   const SecretString key = deriveAesKey(keyWtf8);
   if (key.size() != 16 && key.size() != 24 && key.size() != 32) {
-    return "加密失败: 密钥为 " + std::to_string(key.size()) +
-           " 字节，AES 密钥须为 16、24 或 32 字节";
+    return failure("加密失败: 密钥为 " + std::to_string(key.size()) +
+                   " 字节，AES 密钥须为 16、24 或 32 字节");
   }
   std::string iv(kBlock, '\0');
   if (RAND_bytes(reinterpret_cast<unsigned char*>(iv.data()), kBlock) != 1) {
-    return "加密失败: 无法取得随机初始向量";
+    return failure("加密失败: 无法取得随机初始向量");
   }
   AesCbc cipher(key.view(), iv, true);
-  if (!cipher.ok()) return kCipherFailed;
+  if (!cipher.ok()) return failure(kCipherFailed);
   // IV and ciphertext go out as they are made, from the text's UTF-8 runs (a lone surrogate
   // becomes U+FFFD); whatever does not make whole Base64 groups waits for the next run. Nothing
   // is written before the text's first byte. Once started, CBC encryption under a valid key has
@@ -95,22 +93,21 @@ std::optional<std::string> encryptAesOfPieces(std::string_view keyWtf8, const Te
   Utf8Runs runs;
   text([&](std::string_view piece) { runs.add(piece, encrypt); });
   runs.finish(encrypt);
-  if (runs.length() == 0) return kNoText;
-  if (failed) return kCipherFailed;
+  if (runs.length() == 0) return failure(kNoText);
+  if (failed) return failure(kCipherFailed);
   const std::size_t start = pending.size();
   pending.resize(start + kBlock);
   const long long written = cipher.finish(&pending[start]);
-  if (written < 0) return kCipherFailed;
+  if (written < 0) return failure(kCipherFailed);
   pending.resize(start + static_cast<std::size_t>(written));
   out.write(encodeBase64(pending));
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> decryptAes(std::string_view keyWtf8, std::string_view encrypted,
-                                      TextSink& out) {
-  if (keyWtf8.empty()) return kNoKey;
+Expected<> decryptAes(std::string_view keyWtf8, std::string_view encrypted, TextSink& out) {
+  if (keyWtf8.empty()) return failure(kNoKey);
   encrypted = trimWhitespace(encrypted);
-  if (encrypted.empty()) return "请输入要解密的 Base64 数据";
+  if (encrypted.empty()) return failure("请输入要解密的 Base64 数据");
   // A first pass over the Base64 checks it and keeps the IV, the length and the last two blocks,
   // from which CBC decrypts the padding; so the key is known to be right before anything is
   // written, and the second pass decrypts piece by piece, with no buffer of the text's size.
@@ -127,11 +124,11 @@ std::optional<std::string> decryptAes(std::string_view keyWtf8, std::string_view
     std::shift_left(lastTwo.begin(), lastTwo.end(), static_cast<std::ptrdiff_t>(kept));
     std::copy(piece.end() - kept, piece.end(), lastTwo.end() - kept);
   });
-  if (!base64 || size < 2 * kBlock || size % kBlock != 0) return kDecryptFailed;
+  if (!base64 || size < 2 * kBlock || size % kBlock != 0) return failure(kDecryptFailed);
   const SecretString key = deriveAesKey(keyWtf8);
   const std::size_t padding = aesCbcPaddingLength(key.view(), {lastTwo.data(), lastTwo.size()});
   AesCbc cipher(key.view(), {iv.data(), iv.size()}, false, false);
-  if (padding == 0 || !cipher.ok()) return kDecryptFailed;
+  if (padding == 0 || !cipher.ok()) return failure(kDecryptFailed);
 
   std::size_t unwritten = size - kBlock - padding;
   std::size_t ivLeft = kBlock;
@@ -153,8 +150,8 @@ std::optional<std::string> decryptAes(std::string_view keyWtf8, std::string_view
   text.finish();
   // Under a key that decrypted the last block, CBC decryption has no way to fail; the check is
   // for OpenSSL's sake.
-  if (failed) return kDecryptFailed;
-  return std::nullopt;
+  if (failed) return failure(kDecryptFailed);
+  return {};
 }
 
 }  // namespace quillbarn

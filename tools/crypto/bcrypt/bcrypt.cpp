@@ -19,6 +19,8 @@ constexpr std::string_view kAlphabet =
     "./ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 constexpr const char* kNoPassword = "请输入密码";
+constexpr const char* kHashFailed = "Bcrypt 哈希计算失败";
+constexpr const char* kInvalidHash = "无效的 Bcrypt 哈希";
 
 // libxcrypt's work area holds key material: wiped after every use.
 struct WipedCryptData {
@@ -28,11 +30,11 @@ struct WipedCryptData {
   }
 };
 
-std::optional<std::string> passwordFault(std::string_view password) {
-  if (password.empty()) return kNoPassword;
+Expected<> checkPassword(std::string_view password) {
+  if (password.empty()) return failure(kNoPassword);
   // crypt() reads the password as a C string: it would hash only what precedes a U+0000.
-  if (password.find('\0') != std::string_view::npos) return "密码不能包含空字符 (U+0000)";
-  return std::nullopt;
+  if (password.find('\0') != std::string_view::npos) return failure("密码不能包含空字符 (U+0000)");
+  return {};
 }
 
 }  // namespace
@@ -58,38 +60,37 @@ std::optional<std::string> bcryptCrypt(std::string_view password, std::string_vi
   return std::string(hashed);
 }
 
-std::optional<std::string> hashBcryptPassword(std::string_view passwordWtf8, int cost,
-                                              TextSink& out) {
+Expected<> hashBcryptPassword(std::string_view passwordWtf8, int cost, TextSink& out) {
   const SecretString password = secretUtf8(passwordWtf8);
-  if (std::optional<std::string> fault = passwordFault(password.view())) return fault;
+  if (Expected<> checked = checkPassword(password.view()); !checked) return checked;
   if (password.size() > kMaxPasswordBytes) {
-    return "密码过长：Bcrypt 只使用密码的前 72 个字节 (UTF-8)";
+    return failure("密码过长：Bcrypt 只使用密码的前 72 个字节 (UTF-8)");
   }
   std::array<char, CRYPT_GENSALT_OUTPUT_SIZE> salt{};
   // No random bytes given: libxcrypt draws the salt from the system's secure source.
   if (cost < kMinBcryptCost || cost > kMaxBcryptCost ||
       crypt_gensalt_rn("$2b$", static_cast<unsigned long>(cost), nullptr, 0, salt.data(),
                        static_cast<int>(salt.size())) == nullptr) {
-    return "Bcrypt 哈希计算失败";
+    return failure(kHashFailed);
   }
   const std::optional<std::string> hash = bcryptCrypt(password.view(), salt.data());
-  if (!hash) return "Bcrypt 哈希计算失败";
+  if (!hash) return failure(kHashFailed);
   out.write(*hash);
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> verifyBcryptPassword(std::string_view passwordWtf8,
-                                                std::string_view hash, bool& matches) {
+Expected<bool> verifyBcryptPassword(std::string_view passwordWtf8, std::string_view hash) {
   const SecretString password = secretUtf8(passwordWtf8);
-  if (std::optional<std::string> fault = passwordFault(password.view())) return fault;
+  if (Expected<> checked = checkPassword(password.view()); !checked) {
+    return std::unexpected(checked.error());
+  }
   hash = trimWhitespace(hash);
-  if (hash.empty()) return "请输入哈希值";
-  if (!parseBcryptHash(hash)) return "无效的 Bcrypt 哈希";
+  if (hash.empty()) return failure("请输入哈希值");
+  if (!parseBcryptHash(hash)) return failure(kInvalidHash);
   const std::optional<std::string> computed = bcryptCrypt(password.view(), hash);
-  if (!computed) return "无效的 Bcrypt 哈希";
-  matches = computed->size() == hash.size() &&
-            CRYPTO_memcmp(computed->data(), hash.data(), hash.size()) == 0;
-  return std::nullopt;
+  if (!computed) return failure(kInvalidHash);
+  return computed->size() == hash.size() &&
+         CRYPTO_memcmp(computed->data(), hash.data(), hash.size()) == 0;
 }
 
 }  // namespace quillbarn

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/failure.h"
 #include "core/text/text_sink.h"
 
 namespace quillbarn {
@@ -23,14 +24,13 @@ std::optional<int> parseBcryptHash(std::string_view hash);
 // hash); nullopt when libxcrypt refuses the setting.
 std::optional<std::string> bcryptCrypt(std::string_view password, std::string_view setting);
 
-// Writes a new "$2b$" hash of the UTF-8 form of `passwordWtf8` at `cost`; or returns the message.
-std::optional<std::string> hashBcryptPassword(std::string_view passwordWtf8, int cost,
-                                              TextSink& out);
+// Writes a new "$2b$" hash of the UTF-8 form of `passwordWtf8` at `cost`; or fails with the
+// message.
+Expected<> hashBcryptPassword(std::string_view passwordWtf8, int cost, TextSink& out);
 
-// Checks the UTF-8 form of `passwordWtf8` against `hash` (white space around it is ignored) and
-// sets `matches`; or returns the message.
-std::optional<std::string> verifyBcryptPassword(std::string_view passwordWtf8,
-                                                std::string_view hash, bool& matches);
+// Whether the UTF-8 form of `passwordWtf8` matches `hash` (white space around it is ignored); or
+// the message.
+Expected<bool> verifyBcryptPassword(std::string_view passwordWtf8, std::string_view hash);
 
 inline constexpr std::string_view kBcryptMatch = "密码匹配";
 inline constexpr std::string_view kBcryptMismatch = "密码不匹配";

@@ -95,15 +95,15 @@ std::optional<std::string> hmacBytes(std::string_view hashName, std::string_view
   return runHmac(hashName, key, [message](auto&& update) { update(message); });
 }
 
-std::optional<std::string> computeHmac(std::string_view hashName, std::string_view keyWtf8,
-                                       std::string_view textWtf8, TextSink& out) {
-  if (textWtf8.empty()) return kNoText;
+Expected<> computeHmac(std::string_view hashName, std::string_view keyWtf8,
+                       std::string_view textWtf8, TextSink& out) {
+  if (textWtf8.empty()) return failure(kNoText);
   return computeHmacOfPieces(
       hashName, keyWtf8, [textWtf8](const auto& consume) { consume(textWtf8); }, out);
 }
 
-std::optional<std::string> computeHmacOfPieces(std::string_view hashName, std::string_view keyWtf8,
-                                               const TextPieces& text, TextSink& out) {
+Expected<> computeHmacOfPieces(std::string_view hashName, std::string_view keyWtf8,
+                               const TextPieces& text, TextSink& out) {
   const SecretString key = secretUtf8(keyWtf8.empty() ? hmacFallbackKey() : keyWtf8);
   // The message goes in as UTF-8 runs: a long text is never copied.
   Utf8Runs runs;
@@ -111,10 +111,10 @@ std::optional<std::string> computeHmacOfPieces(std::string_view hashName, std::s
     text([&](std::string_view piece) { runs.add(piece, update); });
     runs.finish(update);
   });
-  if (runs.length() == 0) return kNoText;
-  if (!mac) return "HMAC 计算失败";
+  if (runs.length() == 0) return failure(kNoText);
+  if (!mac) return failure("HMAC 计算失败");
   out.write(lowerHex(*mac));
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace quillbarn

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/failure.h"
 #include "core/text/text_sink.h"
 #include "tools/crypto/utf8_pieces.h"
 
@@ -18,13 +19,13 @@ bool isOfferedHmacHash(std::string_view name);
 std::string_view hmacFallbackKey();
 
 // Writes the HMAC of the UTF-8 form of `textWtf8` under the UTF-8 form of `keyWtf8` (or of the
-// fallback key when it is empty) as lower-case hex; or returns the message.
-std::optional<std::string> computeHmac(std::string_view hashName, std::string_view keyWtf8,
-                                       std::string_view textWtf8, TextSink& out);
+// fallback key when it is empty) as lower-case hex; or fails with the message.
+Expected<> computeHmac(std::string_view hashName, std::string_view keyWtf8,
+                       std::string_view textWtf8, TextSink& out);
 
 // computeHmac for a text that comes in pieces (quillbarn-cli reads a file in chunks).
-std::optional<std::string> computeHmacOfPieces(std::string_view hashName, std::string_view keyWtf8,
-                                               const TextPieces& text, TextSink& out);
+Expected<> computeHmacOfPieces(std::string_view hashName, std::string_view keyWtf8,
+                               const TextPieces& text, TextSink& out);
 
 // The raw HMAC of `message` under `key` (bytes), or nullopt when the computation fails.
 std::optional<std::string> hmacBytes(std::string_view hashName, std::string_view key,

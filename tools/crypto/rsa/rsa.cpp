@@ -13,6 +13,7 @@ namespace quillbarn {
 namespace {
 
 constexpr unsigned int kPublicExponent = 65537;
+constexpr const char* kRsaFailed = "密钥生成失败";
 
 using KeyContext = Owned<EVP_PKEY_CTX, EVP_PKEY_CTX_free>;
 using Key = Owned<EVP_PKEY, EVP_PKEY_free>;
@@ -58,13 +59,13 @@ std::optional<SecretString> privateKeyBase64(EVP_PKEY* key) {
 
 bool isOfferedRsaSize(long long bits) { return bits == 1024 || bits == 2048 || bits == 4096; }
 
-std::optional<RsaKeyPair> generateRsaKeyPair(int bits) {
-  if (!isOfferedRsaSize(bits)) return std::nullopt;
+Expected<RsaKeyPair> generateRsaKeyPair(int bits) {
+  if (!isOfferedRsaSize(bits)) return failure(kRsaFailed);
   const Key key = generateKey(bits);
-  if (!key) return std::nullopt;
+  if (!key) return failure(kRsaFailed);
   std::optional<std::string> publicKey = publicKeyBase64(key.get());
   std::optional<SecretString> privateKey = privateKeyBase64(key.get());
-  if (!publicKey || !privateKey) return std::nullopt;
+  if (!publicKey || !privateKey) return failure(kRsaFailed);
   return RsaKeyPair{std::move(*publicKey), std::move(*privateKey)};
 }
 

@@ -5,9 +5,9 @@
 // SubjectPublicKeyInfo, the private key as DER PKCS#8 PrivateKeyInfo, each as one line of
 // Base64.
 
-#include <optional>
 #include <string>
 
+#include "core/failure.h"
 #include "tools/crypto/secret.h"
 
 namespace quillbarn {
@@ -20,9 +20,8 @@ struct RsaKeyPair {
 // The sizes the tool offers.
 bool isOfferedRsaSize(long long bits);
 
-// A fresh key pair of `bits` bits; nullopt when generation or export fails.
-std::optional<RsaKeyPair> generateRsaKeyPair(int bits);
-
-inline constexpr const char* kRsaFailed = "密钥生成失败";
+// A fresh key pair of `bits` bits; or "密钥生成失败" when the size is not offered or generation or
+// export fails.
+Expected<RsaKeyPair> generateRsaKeyPair(int bits);
 
 }  // namespace quillbarn

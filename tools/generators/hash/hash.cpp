@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "core/command.h"
 #include "core/text/utf8.h"
 
 namespace quillbarn {
@@ -41,10 +40,6 @@ const EVP_MD* digestOf(HashAlgorithm algorithm) {
   return nullptr;
 }
 
-void check(int status) {
-  if (status != 1) throw CommandError(kDigestFailed);
-}
-
 }  // namespace
 
 std::optional<HashAlgorithm> hashAlgorithmNamed(std::string_view name) {
@@ -60,19 +55,20 @@ std::string unknownHashAlgorithmMessage(std::string_view name) {
 
 void Digest::FreeContext::operator()(evp_md_ctx_st* context) const { EVP_MD_CTX_free(context); }
 
-Digest::Digest(HashAlgorithm algorithm) : context_(EVP_MD_CTX_new()) {
-  if (!context_) throw CommandError(kDigestFailed);
-  check(EVP_DigestInit_ex(context_.get(), digestOf(algorithm), nullptr));
-}
+Digest::Digest(HashAlgorithm algorithm)
+    : context_(EVP_MD_CTX_new()),
+      working_(context_ && EVP_DigestInit_ex(context_.get(), digestOf(algorithm), nullptr) == 1) {}
 
 void Digest::update(std::string_view bytes) {
-  check(EVP_DigestUpdate(context_.get(), bytes.data(), bytes.size()));
+  working_ = working_ && EVP_DigestUpdate(context_.get(), bytes.data(), bytes.size()) == 1;
 }
 
-std::string Digest::hex() {
+Expected<std::string> Digest::hex() {
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
   unsigned int size = 0;
-  check(EVP_DigestFinal_ex(context_.get(), digest.data(), &size));
+  if (!working_ || EVP_DigestFinal_ex(context_.get(), digest.data(), &size) != 1) {
+    return failure(kDigestFailed);
+  }
   static constexpr char kHexDigits[] = "0123456789abcdef";
   std::string text;
   text.reserve(2 * size);
@@ -83,22 +79,20 @@ std::string Digest::hex() {
   return text;
 }
 
-std::string hexDigest(HashAlgorithm algorithm, std::string_view bytes) {
+Expected<std::string> hexDigest(HashAlgorithm algorithm, std::string_view bytes) {
   Digest digest(algorithm);
   digest.update(bytes);
   return digest.hex();
 }
 
-std::optional<std::string> hashText(std::string_view wtf8, HashAlgorithm algorithm, TextSink& out) {
-  if (wtf8.empty()) return "请输入要计算哈希的文本";
-  try {
-    Digest digest(algorithm);
-    emitAsUtf8(wtf8, [&digest](std::string_view run) { digest.update(run); });
-    out.write(digest.hex());
-    return std::nullopt;
-  } catch (const CommandError& error) {
-    return error.what();
-  }
+Expected<> hashText(std::string_view wtf8, HashAlgorithm algorithm, TextSink& out) {
+  if (wtf8.empty()) return failure("请输入要计算哈希的文本");
+  Digest digest(algorithm);
+  emitAsUtf8(wtf8, [&digest](std::string_view run) { digest.update(run); });
+  const Expected<std::string> hex = digest.hex();
+  if (!hex) return std::unexpected(hex.error());
+  out.write(*hex);
+  return {};
 }
 
 }  // namespace quillbarn

@@ -11,10 +11,10 @@ std::string passwordAlphabet(const PasswordOptions& options) {
   return alphabet;
 }
 
-std::optional<std::string> generatePassword(const PasswordOptions& options, RandomBytes& random,
-                                            std::string& password) {
+Expected<> generatePassword(const PasswordOptions& options, RandomBytes& random,
+                            std::string& password) {
   const std::string alphabet = passwordAlphabet(options);
-  if (alphabet.empty()) return "请至少选择一种字符类型";
+  if (alphabet.empty()) return failure("请至少选择一种字符类型");
   // A byte below the largest multiple of the alphabet's size maps evenly onto it; the bytes
   // above that would favour the first characters, so they are drawn again.
   const unsigned size = static_cast<unsigned>(alphabet.size());
@@ -22,10 +22,11 @@ std::optional<std::string> generatePassword(const PasswordOptions& options, Rand
   password.clear();
   password.reserve(static_cast<std::size_t>(options.length));
   while (password.size() < static_cast<std::size_t>(options.length)) {
-    const unsigned byte = random.next();
-    if (byte < unbiasedLimit) password.push_back(alphabet[byte % size]);
+    const Expected<unsigned char> byte = random.next();
+    if (!byte) return std::unexpected(byte.error());
+    if (*byte < unbiasedLimit) password.push_back(alphabet[*byte % size]);
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace quillbarn

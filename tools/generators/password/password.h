@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
+#include "core/failure.h"
 #include "tools/generators/secure_random.h"
 
 namespace quillbarn {
@@ -23,8 +23,8 @@ struct PasswordOptions {
 std::string passwordAlphabet(const PasswordOptions& options);
 
 // A password of options.length characters, each drawn independently and uniformly from the
-// alphabet; or the message when no class is checked.
-std::optional<std::string> generatePassword(const PasswordOptions& options, RandomBytes& random,
-                                            std::string& password);
+// alphabet, into `password`; or the message when no class is checked or the source fails.
+Expected<> generatePassword(const PasswordOptions& options, RandomBytes& random,
+                            std::string& password);
 
 }  // namespace quillbarn

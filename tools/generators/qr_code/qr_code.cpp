@@ -102,13 +102,12 @@ std::string qrPng(const QrMatrix& matrix) {
   return png;
 }
 
-std::optional<std::string> qrCodeForText(std::string_view wtf8, std::string& png) {
+Expected<std::string> qrCodeForText(std::string_view wtf8) {
   const std::string_view text = trimWhitespace(wtf8);
-  if (text.empty()) return "请输入文本或链接";
+  if (text.empty()) return failure("请输入文本或链接");
   const std::optional<QrMatrix> matrix = encodeQr(toUtf8(text));
-  if (!matrix) return "文本过长，无法生成二维码";
-  png = qrPng(*matrix);
-  return std::nullopt;
+  if (!matrix) return failure("文本过长，无法生成二维码");
+  return qrPng(*matrix);
 }
 
 }  // namespace quillbarn

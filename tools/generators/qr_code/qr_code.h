@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/failure.h"
+
 namespace quillbarn {
 
 // The modules of a QR code, row by row, true for dark, without the quiet zone.
@@ -31,6 +33,6 @@ std::string qrPng(const QrMatrix& matrix);
 
 // The tool's operation: the PNG of the QR code for the text (WTF-8, trimmed of white space and
 // encoded as UTF-8); or the message for an empty text or one too long for a QR code.
-std::optional<std::string> qrCodeForText(std::string_view wtf8, std::string& png);
+Expected<std::string> qrCodeForText(std::string_view wtf8);
 
 }  // namespace quillbarn

@@ -12,8 +12,9 @@ class ScriptedBytes final : public RandomBytes {
  public:
   explicit ScriptedBytes(std::vector<unsigned char> bytes) : bytes_(std::move(bytes)) {}
 
-  void fill(std::span<unsigned char> out) override {
+  Expected<> fill(std::span<unsigned char> out) override {
     for (unsigned char& byte : out) byte = next_ < bytes_.size() ? bytes_[next_++] : 0;
+    return {};
   }
 
  private:

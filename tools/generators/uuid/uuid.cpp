@@ -28,7 +28,7 @@ std::string formatUuid(std::array<unsigned char, 16> random, UuidFormat format) 
   return std::string(text, writeUuid(random, format, text));
 }
 
-void writeUuids(std::uint64_t count, UuidFormat format, RandomBytes& random, TextSink& out) {
+Expected<> writeUuids(std::uint64_t count, UuidFormat format, RandomBytes& random, TextSink& out) {
   // Written in batches: one sink call per UUID would cost more than making it.
   constexpr std::size_t kBatch = 1024;
   std::string batch;
@@ -36,7 +36,7 @@ void writeUuids(std::uint64_t count, UuidFormat format, RandomBytes& random, Tex
   while (count > 0) {
     const std::size_t now = static_cast<std::size_t>(std::min<std::uint64_t>(count, kBatch));
     std::array<unsigned char, 16 * kBatch> bytes;
-    random.fill(std::span(bytes).first(16 * now));
+    if (Expected<> filled = random.fill(std::span(bytes).first(16 * now)); !filled) return filled;
     std::size_t used = 0;
     for (std::size_t i = 0; i < now; ++i) {
       std::array<unsigned char, 16> one;
@@ -47,6 +47,7 @@ void writeUuids(std::uint64_t count, UuidFormat format, RandomBytes& random, Tex
     out.write(std::string_view(batch).substr(0, used));
     count -= now;
   }
+  return {};
 }
 
 }  // namespace quillbarn

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/failure.h"
 #include "core/text/text_sink.h"
 #include "tools/generators/secure_random.h"
 
@@ -19,7 +20,7 @@ struct UuidFormat {
 // 8, 4, 4, 4 and 12, joined by "-" unless `format.hyphens` is off.
 std::string formatUuid(std::array<unsigned char, 16> random, UuidFormat format);
 
-// `count` fresh UUIDs, each followed by a line feed.
-void writeUuids(std::uint64_t count, UuidFormat format, RandomBytes& random, TextSink& out);
+// `count` fresh UUIDs, each followed by a line feed; or the message when the source fails.
+Expected<> writeUuids(std::uint64_t count, UuidFormat format, RandomBytes& random, TextSink& out);
 
 }  // namespace quillbarn

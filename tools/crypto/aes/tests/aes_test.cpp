@@ -9,6 +9,7 @@
 #include "core/command.h"
 #include "core/text/base64.h"
 #include "tests/support/command_call.h"
+#include "tests/support/failure_message.h"
 #include "tools/crypto/aes/aes_cbc.h"
 #include "tools/crypto/tests/test_support.h"
 
@@ -24,15 +25,13 @@ const std::string kReplacement = "\xEF\xBF\xBD";
 
 std::string encrypted(std::string_view key, std::string_view text) {
   StringSink out;
-  const std::optional<std::string> message = encryptAes(key, text, out);
-  EXPECT_EQ(message, std::nullopt);
+  EXPECT_EQ(messageOf(encryptAes(key, text, out)), std::nullopt);
   return out.text;
 }
 
 std::string decrypted(std::string_view key, std::string_view text) {
   StringSink out;
-  const std::optional<std::string> message = decryptAes(key, text, out);
-  EXPECT_EQ(message, std::nullopt);
+  EXPECT_EQ(messageOf(decryptAes(key, text, out)), std::nullopt);
   return out.text;
 }
 
@@ -147,12 +146,12 @@ TEST(AesEncrypt, ATextInPiecesCutAnywhereDecryptsWhole) {
       consume(std::string_view(text).substr(0, cut));
       consume(std::string_view(text).substr(cut));
     };
-    ASSERT_EQ(encryptAesOfPieces("k", pieces, out), std::nullopt);
+    ASSERT_EQ(messageOf(encryptAesOfPieces("k", pieces, out)), std::nullopt);
     EXPECT_EQ(decrypted("k", out.text), expected) << "cut at " << cut;
   }
   StringSink none;
-  EXPECT_EQ(encryptAesOfPieces(
-                "k", [](const auto&) {}, none),
+  EXPECT_EQ(messageOf(encryptAesOfPieces(
+                "k", [](const auto&) {}, none)),
             "请输入要加密的文本");
   EXPECT_EQ(none.text, "");
 }
@@ -172,9 +171,9 @@ class AesMessageTest : public testing::TestWithParam<MessageCase> {};
 TEST_P(AesMessageTest, ShowsTheMessageAndWritesNothing) {
   const MessageCase& c = GetParam();
   StringSink out;
-  const std::optional<std::string> message =
+  const Expected<> done =
       c.encrypt ? encryptAes(c.key, c.text, out) : decryptAes(c.key, c.text, out);
-  EXPECT_EQ(message, c.message);
+  EXPECT_EQ(messageOf(done), c.message);
   EXPECT_EQ(out.text, "");
 }
 

@@ -9,6 +9,7 @@
 #include "core/command.h"
 #include "core/text/utf8.h"
 #include "tests/support/command_call.h"
+#include "tests/support/failure_message.h"
 #include "tools/crypto/tests/test_support.h"
 
 namespace quillbarn {
@@ -17,6 +18,13 @@ namespace {
 using testing_support::fromHex;
 using testing_support::hasMember;
 using testing_support::member;
+
+// What verifying `password` against `hash` shows: the verdict or the message.
+std::optional<std::string> verdict(std::string_view password, std::string_view hash) {
+  const Expected<bool> matches = verifyBcryptPassword(password, hash);
+  if (!matches) return matches.error().message;
+  return std::string(*matches ? kBcryptMatch : kBcryptMismatch);
+}
 
 // jBCrypt and pyca/bcrypt vectors: each hash is computed from its salt and verified.
 TEST(BcryptConformance, KnownAnswerVectors) {
@@ -42,9 +50,7 @@ TEST(BcryptConformance, KnownAnswerVectors) {
       if (password.empty() || !isValidUtf8(password) || hasMember(vector, "nul_in_password")) {
         continue;
       }
-      bool matches = false;
-      EXPECT_EQ(verifyBcryptPassword(password, member(vector, "hash"), matches), std::nullopt);
-      EXPECT_TRUE(matches) << member(vector, "hash");
+      EXPECT_EQ(verdict(password, member(vector, "hash")), kBcryptMatch) << member(vector, "hash");
       ++verified;
     }
   }
@@ -92,28 +98,23 @@ TEST(Bcrypt, HashesWithAFreshSaltAtTheChosenCostAndVerifies) {
   for (const std::string password : {"correct horse", "密码 with spaces ", "\xF0\x9F\x94\x91"}) {
     StringSink first;
     StringSink second;
-    ASSERT_EQ(hashBcryptPassword(password, 4, first), std::nullopt);
-    ASSERT_EQ(hashBcryptPassword(password, 5, second), std::nullopt);
+    ASSERT_EQ(messageOf(hashBcryptPassword(password, 4, first)), std::nullopt);
+    ASSERT_EQ(messageOf(hashBcryptPassword(password, 5, second)), std::nullopt);
     EXPECT_TRUE(first.text.starts_with("$2b$04$")) << first.text;
     EXPECT_TRUE(second.text.starts_with("$2b$05$")) << second.text;
     EXPECT_EQ(parseBcryptHash(first.text), 4);
     EXPECT_NE(first.text.substr(7, 22), second.text.substr(7, 22)) << "a fresh salt each time";
     for (const std::string& hash : {first.text, second.text}) {
-      bool matches = false;
-      EXPECT_EQ(verifyBcryptPassword(password, hash, matches), std::nullopt);
-      EXPECT_TRUE(matches);
-      EXPECT_EQ(verifyBcryptPassword(password + "x", hash, matches), std::nullopt);
-      EXPECT_FALSE(matches);
+      EXPECT_EQ(verdict(password, hash), kBcryptMatch);
+      EXPECT_EQ(verdict(password + "x", hash), kBcryptMismatch);
     }
   }
 }
 
 TEST(Bcrypt, VerifiesALoneSurrogateAsUFFFD) {
   StringSink hash;
-  ASSERT_EQ(hashBcryptPassword("a\xED\xA0\x80", 4, hash), std::nullopt);
-  bool matches = false;
-  EXPECT_EQ(verifyBcryptPassword("a\xEF\xBF\xBD", hash.text, matches), std::nullopt);
-  EXPECT_TRUE(matches);
+  ASSERT_EQ(messageOf(hashBcryptPassword("a\xED\xA0\x80", 4, hash)), std::nullopt);
+  EXPECT_EQ(verdict("a\xEF\xBF\xBD", hash.text), kBcryptMatch);
 }
 
 struct MessageCase {
@@ -131,10 +132,9 @@ class BcryptMessageTest : public testing::TestWithParam<MessageCase> {};
 TEST_P(BcryptMessageTest, ShowsTheMessage) {
   const MessageCase& c = GetParam();
   StringSink out;
-  bool matches = false;
   const std::optional<std::string> message =
-      c.verify ? verifyBcryptPassword(c.password, c.hash, matches)
-               : hashBcryptPassword(c.password, std::stoi(c.hash), out);
+      c.verify ? messageOf(verifyBcryptPassword(c.password, c.hash))
+               : messageOf(hashBcryptPassword(c.password, std::stoi(c.hash), out));
   EXPECT_EQ(message, c.message);
   EXPECT_EQ(out.text, "");
 }
@@ -165,11 +165,9 @@ INSTANTIATE_TEST_SUITE_P(Messages, BcryptMessageTest,
 TEST(Bcrypt, HashesSeventyTwoBytesAndVerifiesLongerPasswordsByTheirFirst72) {
   const std::string password(72, 'p');
   StringSink hash;
-  ASSERT_EQ(hashBcryptPassword(password, 4, hash), std::nullopt);
-  bool matches = false;
+  ASSERT_EQ(messageOf(hashBcryptPassword(password, 4, hash)), std::nullopt);
   // Hashes made elsewhere from longer passwords used only their first 72 bytes.
-  EXPECT_EQ(verifyBcryptPassword(password + "more", hash.text, matches), std::nullopt);
-  EXPECT_TRUE(matches);
+  EXPECT_EQ(verdict(password + "more", hash.text), kBcryptMatch);
 }
 
 class BcryptCommandTest : public testing::TestWithParam<CommandCall> {};
@@ -187,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, BcryptCommandTest,
 
 TEST(BcryptCommand, VerifyRepliesWithTheVerdict) {
   StringSink hash;
-  ASSERT_EQ(hashBcryptPassword("abc", 4, hash), std::nullopt);
+  ASSERT_EQ(messageOf(hashBcryptPassword("abc", 4, hash)), std::nullopt);
   const CommandReply matched =
       invokeCommand("bcrypt_verify", R"({"password":"abc","hash":" )" + hash.text + R"(\n"})");
   EXPECT_TRUE(matched.ok);

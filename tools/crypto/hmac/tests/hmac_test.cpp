@@ -8,6 +8,7 @@
 
 #include "core/command.h"
 #include "core/text/utf8.h"
+#include "tests/support/failure_message.h"
 #include "tools/crypto/tests/test_support.h"
 
 namespace quillbarn {
@@ -19,8 +20,8 @@ using testing_support::toHex;
 
 std::string hmacHex(std::string_view hash, std::string_view key, std::string_view text) {
   StringSink out;
-  const std::optional<std::string> message = computeHmac(hash, key, text, out);
-  EXPECT_EQ(message, std::nullopt);
+  const Expected<> computed = computeHmac(hash, key, text, out);
+  EXPECT_EQ(messageOf(computed), std::nullopt);
   return out.text;
 }
 
@@ -112,13 +113,13 @@ TEST(Hmac, ATextInPiecesCutAnywhereGivesTheSameMac) {
         consume(std::string_view(text).substr(first, second - first));
         consume(std::string_view(text).substr(second));
       };
-      EXPECT_EQ(computeHmacOfPieces("SHA-256", "key", pieces, out), std::nullopt);
+      EXPECT_EQ(messageOf(computeHmacOfPieces("SHA-256", "key", pieces, out)), std::nullopt);
       EXPECT_EQ(out.text, whole) << "cut at " << first << " and " << second;
     }
   }
   StringSink none;
-  EXPECT_EQ(computeHmacOfPieces(
-                "SHA-256", "key", [](const auto&) {}, none),
+  EXPECT_EQ(messageOf(computeHmacOfPieces(
+                "SHA-256", "key", [](const auto&) {}, none)),
             "请输入要计算的内容");
 }
 

@@ -18,6 +18,7 @@
 #include "core/command.h"
 #include "core/owned.h"
 #include "core/text/base64.h"
+#include "tests/support/failure_message.h"
 #include "tools/crypto/tests/test_support.h"
 
 namespace quillbarn {
@@ -72,7 +73,7 @@ class RsaKeyPairTest : public testing::TestWithParam<SizeCase> {};
 const std::string kAlgorithmHex = "300d06092a864886f70d0101010500";
 
 TEST_P(RsaKeyPairTest, ExportsAMatchingSpkiAndPkcs8Pair) {
-  const std::optional<RsaKeyPair> pair = generateRsaKeyPair(GetParam().bits);
+  const Expected<RsaKeyPair> pair = generateRsaKeyPair(GetParam().bits);
   ASSERT_TRUE(pair);
   EXPECT_EQ(pair->publicKey.size(), (GetParam().publicDerLength + 2) / 3 * 4);
   const std::optional<std::string> publicDer = decodeBase64(pair->publicKey);
@@ -98,21 +99,23 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RsaKeyPairTest,
                          testing::ValuesIn(std::vector<SizeCase>{{1024, 162}, {2048, 294}}));
 
 TEST(RsaKeyPair, TwoGenerationsGiveTwoPairs) {
-  const std::optional<RsaKeyPair> first = generateRsaKeyPair(1024);
-  const std::optional<RsaKeyPair> second = generateRsaKeyPair(1024);
+  const Expected<RsaKeyPair> first = generateRsaKeyPair(1024);
+  const Expected<RsaKeyPair> second = generateRsaKeyPair(1024);
   ASSERT_TRUE(first && second);
   EXPECT_NE(first->publicKey, second->publicKey);
   EXPECT_NE(first->privateKey.view(), second->privateKey.view());
 }
 
 TEST(RsaKeyPair, RefusesSizesItDoesNotOffer) {
-  for (const int bits : {0, 512, 1000, 3072, 8192}) EXPECT_FALSE(generateRsaKeyPair(bits)) << bits;
+  for (const int bits : {0, 512, 1000, 3072, 8192}) {
+    EXPECT_EQ(messageOf(generateRsaKeyPair(bits)), "密钥生成失败") << bits;
+  }
 }
 
 // The openssl command line reads both keys and derives the same public key from the private one.
 TEST(RsaKeyPair, OpensslPkeyReadsThePairAsMatching) {
   if (std::system("openssl version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no openssl command";
-  const std::optional<RsaKeyPair> pair = generateRsaKeyPair(2048);
+  const Expected<RsaKeyPair> pair = generateRsaKeyPair(2048);
   ASSERT_TRUE(pair);
   const std::filesystem::path folder = testing::TempDir();
   const std::string publicPath = folder / "quillbarn_rsa_public.der";

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/failure_message.h"
+
 namespace quillbarn {
 namespace {
 
@@ -25,7 +27,7 @@ TEST_P(HashText, WritesTheDigestInLowerCaseHex) {
   const std::optional<HashAlgorithm> algorithm = hashAlgorithmNamed(c.algorithm);
   ASSERT_TRUE(algorithm);
   StringSink out;
-  ASSERT_EQ(hashText(c.text, *algorithm, out), std::nullopt);
+  ASSERT_EQ(messageOf(hashText(c.text, *algorithm, out)), std::nullopt);
   EXPECT_EQ(out.text, c.hex);
 }
 
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HashTextMessages, AnEmptyTextIsRefused) {
   StringSink out;
-  EXPECT_EQ(hashText("", HashAlgorithm::kSha256, out), "请输入要计算哈希的文本");
+  EXPECT_EQ(messageOf(hashText("", HashAlgorithm::kSha256, out)), "请输入要计算哈希的文本");
   EXPECT_EQ(out.text, "");
 }
 
@@ -78,10 +80,12 @@ TEST(HashBytes, HashesTheBytesAsTheyAreInPieces) {
   Digest pieces(HashAlgorithm::kMd5);
   pieces.update(bytes.substr(0, 1));
   pieces.update(bytes.substr(1));
-  EXPECT_EQ(pieces.hex(), hexDigest(HashAlgorithm::kMd5, bytes));
+  const Expected<std::string> whole = hexDigest(HashAlgorithm::kMd5, bytes);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(pieces.hex().value(), *whole);
   StringSink asText;
-  ASSERT_EQ(hashText(bytes, HashAlgorithm::kMd5, asText), std::nullopt);
-  EXPECT_NE(asText.text, hexDigest(HashAlgorithm::kMd5, bytes));
+  ASSERT_EQ(messageOf(hashText(bytes, HashAlgorithm::kMd5, asText)), std::nullopt);
+  EXPECT_NE(asText.text, *whole);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/failure_message.h"
 #include "tools/generators/tests/scripted_bytes.h"
 
 namespace quillbarn {
@@ -25,8 +26,8 @@ TEST_P(Password, MapsUnbiasedDrawsOntoTheAlphabet) {
   const Case& c = GetParam();
   ScriptedBytes random(c.bytes);
   std::string password = "earlier";
-  const std::optional<std::string> message = generatePassword(c.options, random, password);
-  EXPECT_EQ(message.value_or(password), c.password);
+  const Expected<> made = generatePassword(c.options, random, password);
+  EXPECT_EQ(messageOf(made).value_or(password), c.password);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,7 +57,8 @@ TEST(PasswordSecure, DrawsEveryCharacterFromTheAlphabet) {
   std::string seen;
   for (int round = 0; round < 50; ++round) {
     std::string password;
-    ASSERT_EQ(generatePassword({64, true, true, true, true}, random, password), std::nullopt);
+    ASSERT_EQ(messageOf(generatePassword({64, true, true, true, true}, random, password)),
+              std::nullopt);
     ASSERT_EQ(password.size(), 64u);
     for (const char character : password) {
       ASSERT_NE(alphabet.find(character), std::string::npos) << password;

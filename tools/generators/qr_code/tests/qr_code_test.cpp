@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/failure_message.h"
+
 namespace quillbarn {
 namespace {
 
@@ -39,13 +41,13 @@ class QrPicture : public testing::TestWithParam<Case> {};
 
 // Every pixel of the picture shows its module, with a white quiet zone of four modules.
 TEST_P(QrPicture, DrawsEachModuleAsASquareOfWholePixels) {
-  std::string png;
-  ASSERT_EQ(qrCodeForText(GetParam().text, png), std::nullopt);
+  const Expected<std::string> png = qrCodeForText(GetParam().text);
+  ASSERT_TRUE(png);
   const std::optional<QrMatrix> matrix = encodeQr(GetParam().text);
   ASSERT_TRUE(matrix);
   ASSERT_EQ(matrix->size, GetParam().modules);
   const int scale = qrModulePixels(matrix->size);
-  const Picture picture = decodePng(png);
+  const Picture picture = decodePng(*png);
   ASSERT_EQ(picture.width, (matrix->size + 8) * scale);
   ASSERT_EQ(picture.height, picture.width);
   EXPECT_GE(picture.width, kQrMinimumPixels);
@@ -97,9 +99,8 @@ void PrintTo(const Refusal& c, std::ostream* out) { *out << c.text.substr(0, 20)
 class QrRefusal : public testing::TestWithParam<Refusal> {};
 
 TEST_P(QrRefusal, GivesTheMessageAndNoPicture) {
-  std::string png = "earlier";
-  EXPECT_EQ(qrCodeForText(GetParam().text, png), GetParam().message);
-  EXPECT_EQ(png, "earlier");
+  const Expected<std::string> png = qrCodeForText(GetParam().text);
+  EXPECT_EQ(messageOf(png), GetParam().message);
 }
 
 std::string repeat(std::string_view piece, int times) {
@@ -118,17 +119,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, QrRefusal,
                          }));
 
 TEST(QrText, EncodesTheTrimmedTextAsUtf8) {
-  std::string trimmed;
-  std::string padded;
-  ASSERT_EQ(qrCodeForText("匠匣 https://example.com", trimmed), std::nullopt);
-  ASSERT_EQ(qrCodeForText("\xE3\x80\x80 匠匣 https://example.com\n\t", padded), std::nullopt);
-  EXPECT_EQ(padded, trimmed);
-  EXPECT_EQ(trimmed, qrPng(*encodeQr("匠匣 https://example.com")));
+  const Expected<std::string> trimmed = qrCodeForText("匠匣 https://example.com");
+  const Expected<std::string> padded = qrCodeForText("\xE3\x80\x80 匠匣 https://example.com\n\t");
+  ASSERT_TRUE(trimmed);
+  ASSERT_TRUE(padded);
+  EXPECT_EQ(*padded, *trimmed);
+  EXPECT_EQ(*trimmed, qrPng(*encodeQr("匠匣 https://example.com")));
   // 776 such characters fit; a lone surrogate is encoded as U+FFFD.
-  std::string png;
-  EXPECT_EQ(qrCodeForText(repeat("匣", 776), png), std::nullopt);
-  ASSERT_EQ(qrCodeForText("\xED\xA0\x80", png), std::nullopt);
-  EXPECT_EQ(png, qrPng(*encodeQr("\xEF\xBF\xBD")));
+  EXPECT_EQ(messageOf(qrCodeForText(repeat("匣", 776))), std::nullopt);
+  const Expected<std::string> surrogate = qrCodeForText("\xED\xA0\x80");
+  ASSERT_TRUE(surrogate);
+  EXPECT_EQ(*surrogate, qrPng(*encodeQr("\xEF\xBF\xBD")));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST(WriteUuids, WritesFreshVersion4UuidsOnePerLine) {
   SecureRandom random;
   StringSink out;
   // More than one batch of writing.
-  writeUuids(2500, {}, random, out);
+  ASSERT_TRUE(writeUuids(2500, {}, random, out));
   ASSERT_EQ(out.text.back(), '\n');
   const std::vector<std::string> uuids = lines(out.text);
   ASSERT_EQ(uuids.size(), 2500u);
@@ -66,7 +66,7 @@ TEST(WriteUuids, WritesFreshVersion4UuidsOnePerLine) {
 TEST(WriteUuids, UpperCaseWithoutHyphens) {
   SecureRandom random;
   StringSink out;
-  writeUuids(3, {true, false}, random, out);
+  ASSERT_TRUE(writeUuids(3, {true, false}, random, out));
   for (const std::string& uuid : lines(out.text)) {
     EXPECT_TRUE(std::regex_match(uuid, std::regex("[0-9A-F]{12}4[0-9A-F]{3}[89AB][0-9A-F]{15}")))
         << uuid;

@@ -12,7 +12,5 @@ CommandResult aesDecryptCommand(const CommandArgs& args);
 
 // quillbarn-cli aes encrypt|decrypt --key-file FILE [FILE]
 int aesCli(CliIo& io);
-inline constexpr std::string_view kAesCliSynopsis =
-    "encrypt|decrypt --key-file 密钥文件 [文件]   AES-CBC 加密/解密（密钥取文件首行）";
 
 }  // namespace quillbarn

@@ -13,7 +13,5 @@ CommandResult bcryptVerifyCommand(const CommandArgs& args);
 // quillbarn-cli bcrypt hash [-c COST] [FILE] | bcrypt verify HASH [FILE]; verify ends with
 // status 0 when the password matches and 1 when it does not.
 int bcryptCli(CliIo& io);
-inline constexpr std::string_view kBcryptCliSynopsis =
-    "hash [-c 4..14] [文件] | verify 哈希 [文件]   Bcrypt 哈希/验证（密码取文件首行）";
 
 }  // namespace quillbarn

@@ -1,20 +1,18 @@
-#include "tools/generators/qr_code/qr_code_commands.h"
+#include "tools/generators/qr_code/qr_code_command.h"
 
-#include "core/cli/options.h"
+#include "core/cli/input.h"
 #include "core/text/base64.h"
 #include "tools/generators/qr_code/qr_code.h"
 
 namespace quillbarn {
 
 CommandResult qrGenerateCommand(const CommandArgs& args) {
-  std::string png;
-  if (std::optional<std::string> message = qrCodeForText(args.string("text"), png)) {
-    throw CommandError(*message);
-  }
+  const Expected<std::string> png = qrCodeForText(args.string("text"));
+  if (!png) return std::unexpected(png.error());
   json::Builder reply;
   reply.beginObject();
   reply.key("png");
-  reply.string(encodeBase64(png));
+  reply.string(encodeBase64(*png));
   reply.end();
   return jsonReply(std::move(reply).finish());
 }
@@ -33,9 +31,9 @@ int qrCli(CliIo& io) {
     }
   }
   if (!text || !path) return io.usage();
-  std::string png;
-  if (std::optional<std::string> message = qrCodeForText(*text, png)) return io.fail(*message);
-  return io.writeFile(*path, png) ? 0 : kCliFailure;
+  const Expected<std::string> png = qrCodeForText(*text);
+  if (!png) return cliStatus(io, png);
+  return io.writeFile(*path, *png) ? 0 : kCliFailure;
 }
 
 }  // namespace quillbarn

@@ -1,6 +1,6 @@
-#include "tools/generators/hash/hash_commands.h"
+#include "tools/generators/hash/hash_command.h"
 
-#include "core/cli/options.h"
+#include "core/cli/input.h"
 #include "tools/generators/hash/hash.h"
 
 namespace quillbarn {
@@ -9,10 +9,10 @@ CommandResult hashTextCommand(const CommandArgs& args) {
   const std::string text = args.string("text");
   const std::string name = args.string("algorithm");
   const std::optional<HashAlgorithm> algorithm = hashAlgorithmNamed(name);
-  if (!algorithm) throw CommandError(unknownHashAlgorithmMessage(name));
+  if (!algorithm) return failure(unknownHashAlgorithmMessage(name));
   StringSink digest;
-  if (std::optional<std::string> message = hashText(text, *algorithm, digest)) {
-    throw CommandError(*message);
+  if (Expected<> hashed = hashText(text, *algorithm, digest); !hashed) {
+    return std::unexpected(hashed.error());
   }
   return textReply(digest.text);
 }
@@ -22,16 +22,14 @@ int hashCli(CliIo& io) {
   if (args.empty() || args.size() > 2) return io.usage();
   const std::optional<HashAlgorithm> algorithm = hashAlgorithmNamed(args[0]);
   if (!algorithm) return io.fail(unknownHashAlgorithmMessage(args[0]));
-  try {
-    Digest digest(*algorithm);
-    if (!io.readInChunks(args.size() == 2 ? args[1] : "-",
-                         [&digest](std::string_view chunk) { digest.update(chunk); })) {
-      return kCliFailure;
-    }
-    io.out().write(digest.hex());
-  } catch (const CommandError& error) {
-    return io.fail(error.what());
+  Digest digest(*algorithm);
+  if (!io.readInChunks(args.size() == 2 ? args[1] : "-",
+                       [&digest](std::string_view chunk) { digest.update(chunk); })) {
+    return kCliFailure;
   }
+  const Expected<std::string> hex = digest.hex();
+  if (!hex) return cliStatus(io, hex);
+  io.out().write(*hex);
   io.out().write("\n");
   return 0;
 }

@@ -1,11 +1,10 @@
-#include "tools/crypto/rsa/rsa_commands.h"
+#include "tools/crypto/rsa/rsa_command.h"
 
-#include <charconv>
 #include <vector>
 
+#include "core/cli/input.h"
 #include "core/cli/options.h"
 #include "tools/crypto/rsa/rsa.h"
-#include "tools/crypto/secret_input.h"
 
 namespace quillbarn {
 namespace {
@@ -17,10 +16,10 @@ constexpr int kDefaultBits = 2048;
 CommandResult rsaGenerateCommand(const CommandArgs& args) {
   const std::int64_t bits = args.integer("bits", 1024, 4096);
   if (!isOfferedRsaSize(bits)) {
-    throw CommandError("命令 rsa_generate 的参数 bits 必须是 1024、2048 或 4096");
+    return failure("命令 rsa_generate 的参数 bits 必须是 1024、2048 或 4096");
   }
-  const std::optional<RsaKeyPair> pair = generateRsaKeyPair(static_cast<int>(bits));
-  if (!pair) return failure(kRsaFailed);
+  const Expected<RsaKeyPair> pair = generateRsaKeyPair(static_cast<int>(bits));
+  if (!pair) return std::unexpected(pair.error());
   // Base64 needs no escaping; writing the reply directly leaves no unwiped copy of the private
   // key behind.
   std::string reply;
@@ -32,17 +31,15 @@ CommandResult rsaGenerateCommand(const CommandArgs& args) {
 
 int rsaCli(CliIo& io) {
   std::vector<std::string_view> args(io.args().begin(), io.args().end());
-  int bits = kDefaultBits;
+  std::int64_t bits = kDefaultBits;
   if (const std::optional<std::string_view> chosen = takeOption(args, "-b")) {
-    const auto [end, error] =
-        std::from_chars(chosen->data(), chosen->data() + chosen->size(), bits);
-    if (error != std::errc() || end != chosen->data() + chosen->size() || !isOfferedRsaSize(bits)) {
-      return io.usage();
-    }
+    const std::optional<std::int64_t> parsed = parseOptionNumber(*chosen, 1024, 4096);
+    if (!parsed || !isOfferedRsaSize(*parsed)) return io.usage();
+    bits = *parsed;
   }
   if (!args.empty()) return io.usage();
-  const std::optional<RsaKeyPair> pair = generateRsaKeyPair(bits);
-  if (!pair) return io.fail(kRsaFailed);
+  const Expected<RsaKeyPair> pair = generateRsaKeyPair(static_cast<int>(bits));
+  if (!pair) return cliStatus(io, pair);
   io.out().write(pair->publicKey);
   io.out().write("\n");
   io.out().write(pair->privateKey.view());

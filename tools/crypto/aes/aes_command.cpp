@@ -1,7 +1,8 @@
-#include "tools/crypto/aes/aes_commands.h"
+#include "tools/crypto/aes/aes_command.h"
 
 #include <vector>
 
+#include "core/cli/input.h"
 #include "core/cli/options.h"
 #include "tools/crypto/aes/aes.h"
 #include "tools/crypto/secret_input.h"
@@ -12,8 +13,8 @@ CommandResult aesEncryptCommand(const CommandArgs& args) {
   const SecretString key = secretArgument(args, "key");
   const SecretString text = secretArgument(args, "text");
   StringSink encrypted;
-  if (std::optional<std::string> message = encryptAes(key.view(), text.view(), encrypted)) {
-    return failure(*message);
+  if (Expected<> done = encryptAes(key.view(), text.view(), encrypted); !done) {
+    return std::unexpected(done.error());
   }
   return textReply(encrypted.text);
 }
@@ -22,8 +23,8 @@ CommandResult aesDecryptCommand(const CommandArgs& args) {
   const SecretString key = secretArgument(args, "key");
   const std::string encrypted = args.string("text");
   SecretSink text;
-  if (std::optional<std::string> message = decryptAes(key.view(), encrypted, text)) {
-    return failure(*message);
+  if (Expected<> done = decryptAes(key.view(), encrypted, text); !done) {
+    return std::unexpected(done.error());
   }
   return textReply(text.text.view());
 }
@@ -36,8 +37,7 @@ int aesCli(CliIo& io) {
     return io.usage();
   }
   const std::string_view inputPath = args.size() == 2 ? args[1] : "-";
-  if (*keyPath == "-" && inputPath == "-") return io.fail("密钥与输入不能都取自标准输入");
-  const std::optional<SecretString> key = readSecretLine(io, *keyPath);
+  const std::optional<SecretString> key = readKeyFile(io, *keyPath, inputPath);
   if (!key) return kCliFailure;
   if (args[0] == "encrypt") {
     // The text is read in chunks and encrypted as it comes: a file of any size.
@@ -45,19 +45,16 @@ int aesCli(CliIo& io) {
     const TextPieces text = [&](const auto& consume) {
       read = io.readInChunks(inputPath, consume);
     };
-    const std::optional<std::string> message = encryptAesOfPieces(key->view(), text, io.out());
+    const Expected<> done = encryptAesOfPieces(key->view(), text, io.out());
     if (!read) return kCliFailure;
-    if (message) return io.fail(*message);
+    if (!done) return cliStatus(io, done);
     io.out().write("\n");
     return 0;
   }
   // Decryption needs the whole text: nothing is written before the padding shows the key right.
   const std::optional<std::string_view> input = io.readInput(inputPath);
   if (!input) return kCliFailure;
-  if (std::optional<std::string> message = decryptAes(key->view(), *input, io.out())) {
-    return io.fail(*message);
-  }
-  return 0;
+  return cliStatus(io, decryptAes(key->view(), *input, io.out()));
 }
 
 }  // namespace quillbarn

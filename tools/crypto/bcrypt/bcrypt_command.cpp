@@ -1,8 +1,8 @@
-#include "tools/crypto/bcrypt/bcrypt_commands.h"
+#include "tools/crypto/bcrypt/bcrypt_command.h"
 
-#include <charconv>
 #include <vector>
 
+#include "core/cli/input.h"
 #include "core/cli/options.h"
 #include "tools/crypto/bcrypt/bcrypt.h"
 #include "tools/crypto/secret_input.h"
@@ -13,20 +13,20 @@ namespace {
 constexpr int kDefaultCost = 10;
 
 int hashFromCli(CliIo& io, std::vector<std::string_view>& args) {
-  int cost = kDefaultCost;
+  std::int64_t cost = kDefaultCost;
   if (const std::optional<std::string_view> chosen = takeOption(args, "-c")) {
-    const auto [end, error] =
-        std::from_chars(chosen->data(), chosen->data() + chosen->size(), cost);
-    if (error != std::errc() || end != chosen->data() + chosen->size() || cost < kMinBcryptCost ||
-        cost > kMaxBcryptCost) {
-      return io.usage();
-    }
+    const std::optional<std::int64_t> parsed =
+        parseOptionNumber(*chosen, kMinBcryptCost, kMaxBcryptCost);
+    if (!parsed) return io.usage();
+    cost = *parsed;
   }
   if (args.size() > 1) return io.usage();
   const std::optional<SecretString> password = readSecretLine(io, args.empty() ? "-" : args[0]);
   if (!password) return kCliFailure;
-  if (std::optional<std::string> message = hashBcryptPassword(password->view(), cost, io.out())) {
-    return io.fail(*message);
+  if (const Expected<> hashed =
+          hashBcryptPassword(password->view(), static_cast<int>(cost), io.out());
+      !hashed) {
+    return cliStatus(io, hashed);
   }
   io.out().write("\n");
   return 0;
@@ -36,14 +36,11 @@ int verifyFromCli(CliIo& io, const std::vector<std::string_view>& args) {
   if (args.empty() || args.size() > 2) return io.usage();
   const std::optional<SecretString> password = readSecretLine(io, args.size() == 2 ? args[1] : "-");
   if (!password) return kCliFailure;
-  bool matches = false;
-  if (std::optional<std::string> message =
-          verifyBcryptPassword(password->view(), args[0], matches)) {
-    return io.fail(*message);
-  }
-  io.out().write(matches ? kBcryptMatch : kBcryptMismatch);
+  const Expected<bool> matches = verifyBcryptPassword(password->view(), args[0]);
+  if (!matches) return cliStatus(io, matches);
+  io.out().write(*matches ? kBcryptMatch : kBcryptMismatch);
   io.out().write("\n");
-  return matches ? 0 : kCliFailure;
+  return *matches ? 0 : kCliFailure;
 }
 
 }  // namespace
@@ -52,8 +49,8 @@ CommandResult bcryptHashCommand(const CommandArgs& args) {
   const SecretString password = secretArgument(args, "password");
   const auto cost = static_cast<int>(args.integer("rounds", kMinBcryptCost, kMaxBcryptCost));
   StringSink hash;
-  if (std::optional<std::string> message = hashBcryptPassword(password.view(), cost, hash)) {
-    return failure(*message);
+  if (const Expected<> hashed = hashBcryptPassword(password.view(), cost, hash); !hashed) {
+    return std::unexpected(hashed.error());
   }
   return textReply(hash.text);
 }
@@ -61,11 +58,9 @@ CommandResult bcryptHashCommand(const CommandArgs& args) {
 CommandResult bcryptVerifyCommand(const CommandArgs& args) {
   const SecretString password = secretArgument(args, "password");
   const std::string hash = args.string("hash");
-  bool matches = false;
-  if (std::optional<std::string> message = verifyBcryptPassword(password.view(), hash, matches)) {
-    return failure(*message);
-  }
-  return textReply(matches ? kBcryptMatch : kBcryptMismatch);
+  const Expected<bool> matches = verifyBcryptPassword(password.view(), hash);
+  if (!matches) return std::unexpected(matches.error());
+  return textReply(*matches ? kBcryptMatch : kBcryptMismatch);
 }
 
 int bcryptCli(CliIo& io) {

@@ -1,7 +1,8 @@
-#include "tools/crypto/hmac/hmac_commands.h"
+#include "tools/crypto/hmac/hmac_command.h"
 
 #include <vector>
 
+#include "core/cli/input.h"
 #include "core/cli/options.h"
 #include "tools/crypto/hmac/hmac.h"
 #include "tools/crypto/secret_input.h"
@@ -22,13 +23,13 @@ std::string shownHashName(std::string_view typed) {
 CommandResult hmacCommand(const CommandArgs& args) {
   const std::string algorithm = args.string("algorithm");
   if (!isOfferedHmacHash(algorithm)) {
-    throw CommandError("命令 hmac 的参数 algorithm 必须是 SHA-256、SHA-384 或 SHA-512");
+    return failure("命令 hmac 的参数 algorithm 必须是 SHA-256、SHA-384 或 SHA-512");
   }
   const SecretString key = secretArgument(args, "key");
   const SecretString text = secretArgument(args, "text");
   StringSink mac;
-  if (std::optional<std::string> message = computeHmac(algorithm, key.view(), text.view(), mac)) {
-    return failure(*message);
+  if (Expected<> computed = computeHmac(algorithm, key.view(), text.view(), mac); !computed) {
+    return std::unexpected(computed.error());
   }
   return textReply(mac.text);
 }
@@ -40,20 +41,19 @@ int hmacCli(CliIo& io) {
   const std::string algorithm = shownHashName(args[0]);
   if (!isOfferedHmacHash(algorithm)) return io.usage();
   const std::string_view inputPath = args.size() == 2 ? args[1] : "-";
-  if (keyPath == "-" && inputPath == "-") return io.fail("密钥与输入不能都取自标准输入");
   std::optional<SecretString> key;
   if (keyPath) {
-    key = readSecretLine(io, *keyPath);
+    key = readKeyFile(io, *keyPath, inputPath);
     if (!key) return kCliFailure;
   }
   // The text is read in chunks: a file of any size, never held whole.
   bool read = true;
   StringSink mac;
   const TextPieces text = [&](const auto& consume) { read = io.readInChunks(inputPath, consume); };
-  const std::optional<std::string> message =
+  const Expected<> computed =
       computeHmacOfPieces(algorithm, key ? key->view() : std::string_view(), text, mac);
   if (!read) return kCliFailure;
-  if (message) return io.fail(*message);
+  if (!computed) return cliStatus(io, computed);
   io.out().write(mac.text);
   io.out().write("\n");
   return 0;
