@@ -98,9 +98,8 @@ class StreamIo final : public CliIo {
   // terminal gets a final line feed, so that the prompt starts on a line of its own.
   int finish(int status, bool lineForTerminal) {
     if (status == 0 && lineForTerminal && isatty(fileno(output_))) sink_.write("\n");
-    if (std::optional<std::string> failure = sink_.finish()) {
-      return status == 0 ? fail(*failure) : status;
-    }
+    const Expected<> finished = sink_.finish();
+    if (!finished && status == 0) return fail(finished.error().message);
     return status;
   }
 

@@ -35,12 +35,12 @@ void TerminalSink::writeBytes(std::string_view bytes) {
   emit(bytes);
 }
 
-std::optional<std::string> TerminalSink::finish() {
+Expected<> TerminalSink::finish() {
   emit(pending_);
   pending_.clear();
   if (error_ == 0 && std::fflush(stream_) != 0) error_ = errno;
-  if (error_ == 0) return std::nullopt;
-  return std::string("无法写入输出: ") + std::strerror(error_);
+  if (error_ == 0) return {};
+  return failure(std::string("无法写入输出: ") + std::strerror(error_));
 }
 
 }  // namespace quillbarn

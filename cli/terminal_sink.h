@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/failure.h"
 #include "core/text/text_sink.h"
 
 namespace quillbarn {
@@ -17,9 +17,9 @@ class TerminalSink final : public TextSink {
   void write(std::string_view chunk) override;
   // Writes `bytes` exactly as they are (binary output), after what earlier text left unfinished.
   void writeBytes(std::string_view bytes);
-  // Writes what an earlier chunk left unfinished and flushes the stream. Returns nullopt when
-  // everything reached the stream, or the reason it did not.
-  std::optional<std::string> finish();
+  // Writes what an earlier chunk left unfinished and flushes the stream; fails with the reason
+  // when not everything reached it.
+  Expected<> finish();
 
  private:
   void emit(std::string_view bytes);

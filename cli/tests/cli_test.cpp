@@ -91,7 +91,7 @@ TEST(TerminalSink, WritesLoneSurrogatesAsReplacementCharacters) {
     TerminalSink sink(stream);
     sink.write(std::string_view(text).substr(0, cut));
     sink.write(std::string_view(text).substr(cut));
-    sink.finish();
+    (void)sink.finish();
     EXPECT_EQ(streamContents(stream), expected) << "cut at " << cut;
     std::fclose(stream);
   }
