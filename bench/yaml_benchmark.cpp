@@ -1,11 +1,13 @@
 // Speed of "JSON <> YAML" on a generated 20 MB document of everyday API records, and of the
 // parsers alone on the same YAML: libfyaml's events (the floor under YAML -> JSON) and, as a
-// peer, libyaml's.
+// peer, libyaml's (when libyaml-dev was there at build time).
 //   build-yaml/bench/yaml_benchmark [--benchmark_filter=...]
 
 #include <benchmark/benchmark.h>
 #include <libfyaml.h>
+#ifdef QUILLBARN_BENCH_LIBYAML
 #include <yaml.h>
+#endif
 
 #include <cstdint>
 #include <string>
@@ -75,6 +77,7 @@ void BM_YamlToJson(benchmark::State& state) {
 }
 BENCHMARK(BM_YamlToJson)->Unit(benchmark::kMillisecond);
 
+#ifdef QUILLBARN_BENCH_LIBYAML
 void BM_LibyamlEventsOnly(benchmark::State& state) {
   const std::string& text = yamlDocument();
   for (auto _ : state) {
@@ -92,6 +95,12 @@ void BM_LibyamlEventsOnly(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
+#else
+// The row stays, with a notice in place of a time.
+void BM_LibyamlEventsOnly(benchmark::State& state) {
+  state.SkipWithError("built without libyaml (libyaml-dev): no peer column");
+}
+#endif
 BENCHMARK(BM_LibyamlEventsOnly)->Unit(benchmark::kMillisecond);
 
 void BM_LibfyamlEventsOnly(benchmark::State& state) {

@@ -1,0 +1,1 @@
+SELECT u.id, u.name, COUNT(o.id) AS orders FROM users u LEFT JOIN orders o ON o.user_id = u.id WHERE u.active = 1 AND u.created_at >= '2024-01-01' GROUP BY u.id, u.name HAVING COUNT(o.id) > 2 ORDER BY orders DESC LIMIT 10;

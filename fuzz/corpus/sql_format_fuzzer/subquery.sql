@@ -1,0 +1,1 @@
+select * from (select a,b from x where exists(select 1 from y where y.a=x.a)) s join z using (a) where s.b between 1 and 5 and s.a is not null
