@@ -47,7 +47,7 @@ BENCHMARK(AesEncrypt)->Unit(benchmark::kMillisecond);
 
 void AesDecrypt(benchmark::State& state) {
   KeepSink sealed;
-  quillbarn::encryptAes("benchmark key", text(), sealed);
+  (void)quillbarn::encryptAes("benchmark key", text(), sealed);
   for (auto _ : state) {
     NullSink out;
     benchmark::DoNotOptimize(quillbarn::decryptAes("benchmark key", sealed.text, out));

@@ -72,7 +72,7 @@ void UrlEncode(benchmark::State& state) { run(state, text(), quillbarn::encodeUr
 void UrlDecode(benchmark::State& state) {
   static const std::string encoded = [] {
     quillbarn::StringSink out;
-    quillbarn::encodeUrl(text(), out);
+    (void)quillbarn::encodeUrl(text(), out);
     return out.text;
   }();
   run(state, encoded, quillbarn::decodeUrl);
@@ -83,7 +83,7 @@ void HtmlEncode(benchmark::State& state) { run(state, text(), quillbarn::encodeH
 void HtmlDecode(benchmark::State& state) {
   static const std::string encoded = [] {
     quillbarn::StringSink out;
-    quillbarn::encodeHtml(text(), out);
+    (void)quillbarn::encodeHtml(text(), out);
     return out.text;
   }();
   run(state, encoded, quillbarn::decodeHtml);

@@ -92,7 +92,7 @@ CommandResult runTextOperation(const CommandArgs& args, TextOperation operation)
   const std::string text = args.string("text");
   StringSink result;
   if (Expected<> done = applyTextOperation(operation, text, result); !done) {
-    return std::unexpected(std::move(done.error()));
+    return failure(std::move(done.error()));
   }
   return textReply(result.text);
 }
@@ -102,7 +102,7 @@ CommandResult runQueryOperation(const CommandArgs& args, QueryOperation operatio
   const std::string expression = args.string("expression");
   StringSink result;
   if (Expected<> done = applyQueryOperation(operation, document, expression, result); !done) {
-    return std::unexpected(std::move(done.error()));
+    return failure(std::move(done.error()));
   }
   return textReply(result.text);
 }

@@ -18,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (*cost > 5) return 0;  // higher costs only take longer
   const std::optional<std::string> hash = quillbarn::bcryptCrypt("password", text);
   if (hash && hash->size() != 60) std::abort();
-  quillbarn::verifyBcryptPassword("password", text);
+  (void)quillbarn::verifyBcryptPassword("password", text);
   return 0;
 }

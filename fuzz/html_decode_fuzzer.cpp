@@ -21,9 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   quillbarn::StringSink escaped;
-  quillbarn::encodeHtml(text, escaped);
+  (void)quillbarn::encodeHtml(text, escaped);
   quillbarn::StringSink back;
-  quillbarn::decodeHtml(escaped.text, back);
+  (void)quillbarn::decodeHtml(escaped.text, back);
   if (back.text != text) std::abort();
   return 0;
 }

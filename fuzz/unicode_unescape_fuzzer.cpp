@@ -16,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!quillbarn::unescapeUnicode(text, unescaped)) std::abort();
   if (!quillbarn::isValidUtf8(text)) return 0;
   quillbarn::StringSink escaped;
-  quillbarn::escapeUnicode(text, escaped);
+  (void)quillbarn::escapeUnicode(text, escaped);
   quillbarn::StringSink back;
-  quillbarn::unescapeUnicode(escaped.text, back);
+  (void)quillbarn::unescapeUnicode(escaped.text, back);
   if (back.text != text) std::abort();
   return 0;
 }

@@ -45,7 +45,7 @@ CommandResult runWithTextInput(const ToolCommand& command, std::string_view inpu
   if (const auto* text = std::get_if<TextOperation>(&command.run)) {
     StringSink result;
     if (Expected<> done = applyTextOperation(*text, input, result); !done) {
-      return std::unexpected(std::move(done.error()));
+      return failure(std::move(done.error()));
     }
     output = std::move(result.text);
     return "{}";

@@ -32,7 +32,7 @@ void addRows(json::Builder& builder, const std::vector<Row>& rows) {
 }
 
 CommandResult rowsReply(const Expected<std::vector<Row>>& rows) {
-  if (!rows) return std::unexpected(rows.error());
+  if (!rows) return failure(rows.error());
   json::Builder builder;
   builder.beginObject();
   addRows(builder, *rows);
@@ -70,11 +70,11 @@ int printRows(CliIo& io, const Expected<std::vector<Row>>& rows) {
 
 CommandResult runUnitCommand(const CommandArgs& args, UnitCodes codes, UnitConversion convert) {
   const Expected<std::string> from = unitArgument(args, "from", codes);
-  if (!from) return std::unexpected(from.error());
+  if (!from) return failure(from.error());
   const Expected<std::string> to = unitArgument(args, "to", codes);
-  if (!to) return std::unexpected(to.error());
+  if (!to) return failure(to.error());
   const Expected<std::vector<Row>> line = convert(args.string("text"), *from, *to);
-  if (!line) return std::unexpected(line.error());
+  if (!line) return failure(line.error());
   return textReply(line->front().value);
 }
 

@@ -9,7 +9,7 @@ namespace quillbarn {
 
 Expected<unsigned char> RandomBytes::next() {
   if (used_ == block_.size()) {
-    if (Expected<> filled = fill(block_); !filled) return std::unexpected(filled.error());
+    if (Expected<> filled = fill(block_); !filled) return failure(filled.error());
     used_ = 0;
   }
   return block_[used_++];

@@ -190,7 +190,7 @@ Expected<Rgb> colorOf(std::string_view text) {
 
 Expected<std::vector<Row>> convertColor(std::string_view text) {
   const Expected<Rgb> color = colorOf(text);
-  if (!color) return std::unexpected(color.error());
+  if (!color) return failure(color.error());
   return colorRows(*color);
 }
 

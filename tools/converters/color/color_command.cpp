@@ -9,7 +9,7 @@ namespace quillbarn {
 
 CommandResult colorConvertCommand(const CommandArgs& args) {
   const Expected<Rgb> color = colorOf(args.string("text"));
-  if (!color) return std::unexpected(color.error());
+  if (!color) return failure(color.error());
   json::Builder builder;
   builder.beginObject();
   builder.key("swatch");

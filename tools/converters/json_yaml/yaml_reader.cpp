@@ -328,12 +328,12 @@ class YamlToJson {
     return positionAtOffset(text_, text_.size()) + "YAML 解析器意外停止";
   }
 
-  std::unexpected<Failure> failed(std::string description) {
+  Unexpected failed(std::string description) {
     error_ = std::move(description);
     return failed();
   }
   // Fails with the message that the step which stopped the reading left.
-  std::unexpected<Failure> failed() { return failure(std::move(error_)); }
+  Unexpected failed() { return failure(std::move(error_)); }
 
   std::string_view text_;
   Diag diag_;

@@ -24,7 +24,7 @@ Expected<int> baseOf(std::string_view text) {
 
 CommandResult baseConvertCommand(const CommandArgs& args) {
   const Expected<int> base = baseOf(std::to_string(args.integer("base", 2, 16)));
-  if (!base) return std::unexpected(base.error());
+  if (!base) return failure(base.error());
   return rowsReply(convertNumberBase(args.string("text"), *base));
 }
 

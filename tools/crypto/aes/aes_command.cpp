@@ -14,7 +14,7 @@ CommandResult aesEncryptCommand(const CommandArgs& args) {
   const SecretString text = secretArgument(args, "text");
   StringSink encrypted;
   if (Expected<> done = encryptAes(key.view(), text.view(), encrypted); !done) {
-    return std::unexpected(done.error());
+    return failure(done.error());
   }
   return textReply(encrypted.text);
 }
@@ -24,7 +24,7 @@ CommandResult aesDecryptCommand(const CommandArgs& args) {
   const std::string encrypted = args.string("text");
   SecretSink text;
   if (Expected<> done = decryptAes(key.view(), encrypted, text); !done) {
-    return std::unexpected(done.error());
+    return failure(done.error());
   }
   return textReply(text.text.view());
 }

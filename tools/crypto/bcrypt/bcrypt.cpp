@@ -82,7 +82,7 @@ Expected<> hashBcryptPassword(std::string_view passwordWtf8, int cost, TextSink&
 Expected<bool> verifyBcryptPassword(std::string_view passwordWtf8, std::string_view hash) {
   const SecretString password = secretUtf8(passwordWtf8);
   if (Expected<> checked = checkPassword(password.view()); !checked) {
-    return std::unexpected(checked.error());
+    return failure(checked.error());
   }
   hash = trimWhitespace(hash);
   if (hash.empty()) return failure("请输入哈希值");

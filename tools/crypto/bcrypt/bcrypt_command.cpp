@@ -50,7 +50,7 @@ CommandResult bcryptHashCommand(const CommandArgs& args) {
   const auto cost = static_cast<int>(args.integer("rounds", kMinBcryptCost, kMaxBcryptCost));
   StringSink hash;
   if (const Expected<> hashed = hashBcryptPassword(password.view(), cost, hash); !hashed) {
-    return std::unexpected(hashed.error());
+    return failure(hashed.error());
   }
   return textReply(hash.text);
 }
@@ -59,7 +59,7 @@ CommandResult bcryptVerifyCommand(const CommandArgs& args) {
   const SecretString password = secretArgument(args, "password");
   const std::string hash = args.string("hash");
   const Expected<bool> matches = verifyBcryptPassword(password.view(), hash);
-  if (!matches) return std::unexpected(matches.error());
+  if (!matches) return failure(matches.error());
   return textReply(*matches ? kBcryptMatch : kBcryptMismatch);
 }
 

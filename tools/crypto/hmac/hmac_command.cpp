@@ -29,7 +29,7 @@ CommandResult hmacCommand(const CommandArgs& args) {
   const SecretString text = secretArgument(args, "text");
   StringSink mac;
   if (Expected<> computed = computeHmac(algorithm, key.view(), text.view(), mac); !computed) {
-    return std::unexpected(computed.error());
+    return failure(computed.error());
   }
   return textReply(mac.text);
 }

@@ -19,7 +19,7 @@ CommandResult rsaGenerateCommand(const CommandArgs& args) {
     return failure("命令 rsa_generate 的参数 bits 必须是 1024、2048 或 4096");
   }
   const Expected<RsaKeyPair> pair = generateRsaKeyPair(static_cast<int>(bits));
-  if (!pair) return std::unexpected(pair.error());
+  if (!pair) return failure(pair.error());
   // Base64 needs no escaping; writing the reply directly leaves no unwiped copy of the private
   // key behind.
   std::string reply;

@@ -22,7 +22,7 @@ Expected<> decompressGzipText(std::string_view input, TextSink& out) {
   const std::optional<std::string> compressed = decodeBase64(text);
   if (!compressed) return failure("解压失败: 输入不是有效的 Base64 编码");
   const Expected<ByteBuffer> plain = gunzipBytes(*compressed);
-  if (!plain) return std::unexpected(plain.error());
+  if (!plain) return failure(plain.error());
   if (!isValidUtf8(plain->view())) return failure("解压失败: 解压结果不是有效的 UTF-8 文本");
   out.write(plain->view());
   return {};

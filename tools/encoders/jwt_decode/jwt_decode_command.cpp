@@ -8,7 +8,7 @@ namespace quillbarn {
 
 CommandResult jwtDecodeCommand(const CommandArgs& args) {
   const Expected<DecodedJwt> token = decodeJwt(args.string("text"));
-  if (!token) return std::unexpected(token.error());
+  if (!token) return failure(token.error());
   json::Builder reply;
   reply.beginObject();
   reply.key("header");

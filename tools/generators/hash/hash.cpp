@@ -90,7 +90,7 @@ Expected<> hashText(std::string_view wtf8, HashAlgorithm algorithm, TextSink& ou
   Digest digest(algorithm);
   emitAsUtf8(wtf8, [&digest](std::string_view run) { digest.update(run); });
   const Expected<std::string> hex = digest.hex();
-  if (!hex) return std::unexpected(hex.error());
+  if (!hex) return failure(hex.error());
   out.write(*hex);
   return {};
 }

@@ -12,7 +12,7 @@ CommandResult hashTextCommand(const CommandArgs& args) {
   if (!algorithm) return failure(unknownHashAlgorithmMessage(name));
   StringSink digest;
   if (Expected<> hashed = hashText(text, *algorithm, digest); !hashed) {
-    return std::unexpected(hashed.error());
+    return failure(hashed.error());
   }
   return textReply(digest.text);
 }

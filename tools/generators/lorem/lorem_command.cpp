@@ -16,7 +16,7 @@ Expected<LoremMode> modeNamed(std::string_view name) {
 
 CommandResult loremGenerateCommand(const CommandArgs& args) {
   const Expected<LoremMode> mode = modeNamed(args.string("mode"));
-  if (!mode) return std::unexpected(mode.error());
+  if (!mode) return failure(mode.error());
   const auto count = static_cast<int>(args.integer("count", 1, 20));
   return textReply(generateLorem(*mode, count, seededUniformDraw()));
 }
@@ -29,7 +29,7 @@ int loremCli(CliIo& io) {
       {"-m", true,
        [&mode](std::string_view name) -> Expected<> {
          const Expected<LoremMode> named = modeNamed(name);
-         if (!named) return std::unexpected(named.error());
+         if (!named) return failure(named.error());
          mode = *named;
          return {};
        }},

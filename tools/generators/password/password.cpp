@@ -23,7 +23,7 @@ Expected<> generatePassword(const PasswordOptions& options, RandomBytes& random,
   password.reserve(static_cast<std::size_t>(options.length));
   while (password.size() < static_cast<std::size_t>(options.length)) {
     const Expected<unsigned char> byte = random.next();
-    if (!byte) return std::unexpected(byte.error());
+    if (!byte) return failure(byte.error());
     if (*byte < unbiasedLimit) password.push_back(alphabet[*byte % size]);
   }
   return {};

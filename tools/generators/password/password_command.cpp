@@ -16,7 +16,7 @@ CommandResult passwordGenerateCommand(const CommandArgs& args) {
   SecureRandom random;
   std::string password;
   if (Expected<> made = generatePassword(options, random, password); !made) {
-    return std::unexpected(made.error());
+    return failure(made.error());
   }
   return textReply(password);
 }

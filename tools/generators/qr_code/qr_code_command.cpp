@@ -8,7 +8,7 @@ namespace quillbarn {
 
 CommandResult qrGenerateCommand(const CommandArgs& args) {
   const Expected<std::string> png = qrCodeForText(args.string("text"));
-  if (!png) return std::unexpected(png.error());
+  if (!png) return failure(png.error());
   json::Builder reply;
   reply.beginObject();
   reply.key("png");

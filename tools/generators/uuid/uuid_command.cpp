@@ -14,7 +14,7 @@ CommandResult uuidGenerateCommand(const CommandArgs& args) {
   list.beginArray();
   for (std::int64_t i = 0; i < count; ++i) {
     std::array<unsigned char, 16> bytes;
-    if (Expected<> filled = random.fill(bytes); !filled) return std::unexpected(filled.error());
+    if (Expected<> filled = random.fill(bytes); !filled) return failure(filled.error());
     list.string(formatUuid(bytes, format));
   }
   list.end();

@@ -28,7 +28,7 @@ CommandResult colourReply(const SimulatedColour& colour) {
 
 CommandResult colourBlindnessSimulateCommand(const CommandArgs& args) {
   const auto colour = simulateColourBlindness(args.string("colour"), args.string("type"));
-  if (!colour) return std::unexpected(colour.error());
+  if (!colour) return failure(colour.error());
   return colourReply(*colour);
 }
 

@@ -20,7 +20,7 @@ CommandResult notationsReply(const ColourNotations& notations) {
 
 CommandResult colourPickerAnalyseCommand(const CommandArgs& args) {
   const auto notations = analyseColour(args.string("colour"));
-  if (!notations) return std::unexpected(notations.error());
+  if (!notations) return failure(notations.error());
   return notationsReply(*notations);
 }
 

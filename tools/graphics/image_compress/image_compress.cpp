@@ -11,13 +11,13 @@ namespace quillbarn {
 Expected<CompressedImage> compressImage(std::string_view file, int quality) {
   if (looksLikePng(file)) {
     const auto picture = decodePng(file);
-    if (!picture) return std::unexpected(picture.error());
+    if (!picture) return failure(picture.error());
     std::string encoded = encodePng(*picture);
     if (encoded.size() >= file.size()) return CompressedImage{std::string(file), true};
     return CompressedImage{std::move(encoded), false};
   }
   auto recoded = recodeJpeg(file, quality);
-  if (!recoded) return std::unexpected(std::move(recoded.error()));
+  if (!recoded) return failure(std::move(recoded.error()));
   return CompressedImage{std::move(*recoded), false};
 }
 

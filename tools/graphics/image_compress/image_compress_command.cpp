@@ -30,7 +30,7 @@ CommandResult imageCompressCommand(const CommandArgs& args, std::string_view inp
                                    std::string& output) {
   const auto quality = static_cast<int>(args.integer("quality", kMinQuality, kMaxQuality));
   auto compressed = compressImage(input, quality);
-  if (!compressed) return std::unexpected(std::move(compressed.error()));
+  if (!compressed) return failure(std::move(compressed.error()));
   output = std::move(compressed->bytes);
   json::Builder builder;
   builder.beginObject();

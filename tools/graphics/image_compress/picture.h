@@ -23,8 +23,8 @@ struct Picture {
 };
 
 // Why a file gave no picture, as the tool says it.
-inline std::unexpected<Failure> unreadableImage() { return failure("无法读取图片"); }
-inline std::unexpected<Failure> imageTooLarge() { return failure("图片过大，无法压缩"); }
+inline Unexpected unreadableImage() { return failure("无法读取图片"); }
+inline Unexpected imageTooLarge() { return failure("图片过大，无法压缩"); }
 
 // Pictures beyond this many pixels are refused before anything is allocated for them: about
 // five times a 50-megapixel photograph.

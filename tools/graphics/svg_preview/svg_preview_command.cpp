@@ -9,7 +9,7 @@ namespace quillbarn {
 CommandResult svgPreviewCommand(const CommandArgs& args) {
   const std::string input = args.string("text");
   const auto shown = svgForPreview(input);
-  if (!shown) return std::unexpected(shown.error());
+  if (!shown) return failure(shown.error());
   return textReply(*shown);
 }
 

@@ -10,7 +10,7 @@ namespace quillbarn {
 
 CommandResult httpStatusCommand(const CommandArgs& args) {
   const Expected<HttpStatus> status = lookUpHttpStatus(args.string("code"));
-  if (!status) return std::unexpected(status.error());
+  if (!status) return failure(status.error());
   json::Builder builder;
   builder.beginObject();
   builder.key("code");

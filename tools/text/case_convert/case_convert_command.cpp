@@ -11,7 +11,7 @@ namespace quillbarn {
 
 CommandResult caseConvertCommand(const CommandArgs& args) {
   const Expected<CaseMode> mode = caseModeNamed(args.string("mode"));
-  if (!mode) return std::unexpected(mode.error());
+  if (!mode) return failure(mode.error());
   return textReply(convertCase(args.string("text"), *mode));
 }
 
