@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/cli/cli_io.h"
-#include "core/command.h"
+#include "core/failure.h"
 
 namespace quillbarn {
 
@@ -13,10 +13,6 @@ namespace quillbarn {
 // when the arguments end before it (or it is "-"). nullopt once the reason why it cannot be read
 // has been printed.
 std::optional<std::string_view> readCliInput(CliIo& io, std::size_t fileIndex);
-
-// `quillbarn-cli NAME [FILE]` for a text operation: reads the input, writes the result or prints
-// the operation's message. Returns the exit status.
-int runCliTextOperation(CliIo& io, TextOperation operation);
 
 // Prints the message of a failed `result` and returns kCliFailure; 0 when it succeeded.
 template <typename T>
