@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -11,6 +13,10 @@ int main(int argc, char** argv) {
   // A reader that goes away (`| head`) ends the run quietly, as with other Unix tools, even when
   // the parent left SIGPIPE ignored.
   std::signal(SIGPIPE, SIG_DFL);
+  // Results leave in blocks of 1 MiB rather than the stream's few KiB: every write() is a trip
+  // into the kernel, and a large result would take thousands. A terminal keeps its own buffering.
+  static char outputBuffer[1 << 20];
+  if (!isatty(STDOUT_FILENO)) std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const int status = quillbarn::runCli(args, stdin, stdout, stderr);
   // Closing may be the first time a full disk shows.
