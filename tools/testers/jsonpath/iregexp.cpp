@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/text/code_point.h"
+
 namespace quillbarn::jsonpath {
 namespace {
 
@@ -31,26 +33,10 @@ class Translator {
 
   // The next UTF-8 character, moving past it; kInvalid when the bytes are not UTF-8.
   char32_t next() {
-    const auto byte = [this](std::size_t i) {
-      return pos_ + i < text_.size() ? static_cast<unsigned char>(text_[pos_ + i]) : 0u;
-    };
-    const unsigned lead = byte(0);
-    std::size_t length = 1;
-    char32_t c = lead;
-    if (lead >= 0xC0) {
-      length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-      c = lead & (0x7F >> length);
-      for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return kInvalid;
-        c = (c << 6) | (byte(i) & 0x3F);
-      }
-      const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-      if (c < smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kInvalid;
-    } else if (lead >= 0x80) {
-      return kInvalid;
-    }
-    pos_ += length;
-    return c;
+    const CodePoint point = codePointAt(text_, pos_);
+    if (point.illFormed() || isSurrogate(point.value)) return kInvalid;
+    pos_ += point.length;
+    return point.value;
   }
 
   void literal(char32_t c) {

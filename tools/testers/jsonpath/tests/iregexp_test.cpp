@@ -60,9 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(IRegexp, RefusesWhatIsNotAnIRegexp) {
   for (const std::string_view pattern :
-       {"(",     ")",       "a**", "a*?", "a{3,2}", "a{",        "[]",
-        "[z-a]", "[a-b-c]", "\\d", "\\w", "\\b",    "\\p{Lx}",   "\\p{IsBasicLatin}",
-        "(?:a)", "a|*",     "]",   "}",   "\\",     "[\\p{L}-z]"}) {
+       {"(", ")", "a**", "a*?", "a{3,2}", "a{", "[]", "[z-a]", "[a-b-c]", "\\d", "\\w", "\\b",
+        "\\p{Lx}", "\\p{IsBasicLatin}", "(?:a)", "a|*", "]", "}", "\\", "[\\p{L}-z]",
+        // Bytes that are not UTF-8: a five-byte lead, an overlong form, a lone surrogate.
+        "\xF8\x90\x80\x80", "\xC0\xAF", "\xED\xA0\x80"}) {
     EXPECT_FALSE(IRegexp::compile(pattern).has_value()) << pattern;
   }
 }
