@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Side-by-side speed and peak memory of base conversion on one generated decimal number of
 # DIGITS digits: to hexadecimal and back, quillbarn-cli (which writes all four bases each way)
-# against python3's int() and format().
-#   bench/base_compare.sh [DIGITS]      (default 1000000; QUILLBARN_BUILD_DIR selects the build)
-# Ends by checking that both round trips give back the input number.
+# against GMP's own text conversion (mpz_set_str / mpz_get_str, through a small C program built
+# here) and python3's int() and format() (quadratic in the digits: shown for scale only).
+#   bench/base_compare.sh [DIGITS] [ROUNDS]   (defaults 1000000 and 5; QUILLBARN_BUILD_DIR selects
+#   the build)
+# The commands run in turn, ROUNDS times over; each row gives medians and the spread. Ends by
+# checking that every round trip gives back the input number.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 digits="${1:-1000000}"
+rounds="${2:-5}"
 source bench/compare_setup.sh
 
 python3 -c '
@@ -19,20 +23,30 @@ sys.stdout.write(random.choice("123456789") + "".join(random.choices("0123456789
 echo "number: $digits decimal digits; $(nproc) cores; load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 
-# run NAME INPUT OUTPUT COMMAND...: one timed run, printed as a table row (the machine may be
-# shared, so CPU time says more than wall time).
-run() {
-  local name="$1" input="$2" output="$3"
-  shift 3
-  /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$@" < "$work/$input" > "$work/$output" \
-    2> "$work/stderr" || {
-    printf '| %-36s | failed: %s |\n' "$name" "$(head -c 200 "$work/stderr")"
-    return
+# gmp_convert FROM TO: the number on standard input, read in base FROM, written in base TO.
+cat > "$work/gmp_convert.c" <<'C'
+#include <gmp.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+int main(int argc, char** argv) {
+  if (argc != 3) return 2;
+  size_t size = 0, room = 1 << 20;
+  char* text = malloc(room);
+  for (size_t got; (got = fread(text + size, 1, room - size - 1, stdin)) > 0;) {
+    size += got;
+    if (size + 1 == room) text = realloc(text, room *= 2);
   }
-  awk -v name="$name" '{
-    printf "| %-36s | %8.2f | %8.2f | %8d |\n", name, $1, $2 + $3, $4 / 1024
-  }' "$work/time"
+  text[size] = '\0';
+  mpz_t n;
+  mpz_init(n);
+  if (mpz_set_str(n, text, atoi(argv[1])) != 0) return 1;
+  char* out = mpz_get_str(NULL, -atoi(argv[2]), n);  // negative base: upper-case digits
+  fputs(out, stdout);
+  return 0;
 }
+C
+cc -O2 -o "$work/gmp_convert" "$work/gmp_convert.c" -lgmp
 
 to_hex_py='import sys
 sys.set_int_max_str_digits(0)
@@ -41,18 +55,23 @@ from_hex_py='import sys
 sys.set_int_max_str_digits(0)
 sys.stdout.write(str(int(sys.stdin.read(), 16)))'
 
-echo "| command                              |  wall s  |  CPU s   | peak MB  |"
-echo "|--------------------------------------|----------|----------|----------|"
-run "quillbarn-cli base 10 (to hex)" number.txt q.lines "$cli" base 10
-sed -n 's/^十六进制 (16): //p' "$work/q.lines" | tr -d '\n' > "$work/q.hex"
-run "quillbarn-cli base 16 (back)" q.hex q.back.lines "$cli" base 16
-sed -n 's/^十进制 (10): //p' "$work/q.back.lines" | tr -d '\n' > "$work/q.back"
-run "python3 format(int(s), 'X')" number.txt py.hex python3 -c "$to_hex_py"
-run "python3 str(int(h, 16))" py.hex py.back python3 -c "$from_hex_py"
+# quillbarn-cli writes every base; its hexadecimal line is the input of the way back.
+"$cli" base 10 < "$work/number.txt" | sed -n 's/^十六进制 (16): //p' | tr -d '\n' > "$work/q.hex"
+add_run "quillbarn-cli base 10 (to hex)" "$work/number.txt" "$work/q.lines" "$cli" base 10
+add_run "quillbarn-cli base 16 (back)" "$work/q.hex" "$work/q.back.lines" "$cli" base 16
+add_run "GMP mpz_get_str (to hex)" "$work/number.txt" "$work/gmp.hex" "$work/gmp_convert" 10 16
+add_run "GMP mpz_set_str (back)" "$work/q.hex" "$work/gmp.back" "$work/gmp_convert" 16 10
+add_run "python3 format(int(s), 'X')" "$work/number.txt" "$work/py.hex" python3 -c "$to_hex_py"
+add_run "python3 str(int(h, 16))" "$work/q.hex" "$work/py.back" python3 -c "$from_hex_py"
+run_alternated "$rounds"
 echo
 
-cmp -s "$work/q.hex" "$work/py.hex" && echo "hexadecimal: same digits" || echo "hexadecimal: DIFFERENT"
-cmp -s "$work/number.txt" "$work/q.back" && echo "quillbarn round trip: same number" ||
-  echo "quillbarn round trip: DIFFERENT"
-cmp -s "$work/number.txt" "$work/py.back" && echo "python3 round trip: same number" ||
-  echo "python3 round trip: DIFFERENT"
+sed -n 's/^十进制 (10): //p' "$work/q.back.lines" | tr -d '\n' > "$work/q.back"
+for hex in gmp.hex py.hex; do
+  cmp -s "$work/q.hex" "$work/$hex" && echo "hexadecimal: same digits as $hex" ||
+    echo "hexadecimal: DIFFERENT from $hex"
+done
+for back in q.back gmp.back py.back; do
+  cmp -s "$work/number.txt" "$work/$back" && echo "round trip $back: same number" ||
+    echo "round trip $back: DIFFERENT"
+done
