@@ -2,7 +2,8 @@
 // tools/<category>/<tool>/tool.json. The page's catalogue, its table of views and the C++ table of
 // commands and subcommands are all made from these, so nothing lists the tools a second time.
 //
-//   node tools/declarations.mjs commands OUT.cpp   writes the C++ table
+//   node tools/declarations.mjs commands OUT.cpp     writes the C++ table
+//   node tools/declarations.mjs catalogue OUT.json   writes the catalogue (for the C++ tests)
 //
 // A tool's commands take one of four shapes, and its C++ functions follow from the names:
 //   {"name": "json_format", "text": "formatJson", "cli": "json format"}
@@ -35,8 +36,22 @@ function folders(dir) {
       .sort();
 }
 
-function byPosition(a, b) {
-  return a.position - b.position;
+// Sorts declarations by position, refusing what would leave the order or the table in doubt.
+function ordered(entries, where) {
+  for (const entry of entries) {
+    for (const field of ['name', 'desc', 'icon']) {
+      if (typeof entry[field] !== 'string') throw new Error(`${where}/${entry.id}: no "${field}"`);
+    }
+    if (!Number.isInteger(entry.position)) throw new Error(`${where}/${entry.id}: no "position"`);
+  }
+  const sorted = entries.sort((a, b) => a.position - b.position);
+  sorted.forEach((entry, index) => {
+    if (index > 0 && sorted[index - 1].position === entry.position) {
+      throw new Error(
+          `${where}: ${sorted[index - 1].id} and ${entry.id} share position ${entry.position}`);
+    }
+  });
+  return sorted;
 }
 
 // Every category in its order, each with its tools in theirs; a tool carries its folder as
@@ -49,11 +64,15 @@ export function readDeclarations() {
     const tools = [];
     for (const toolId of folders(join(toolsDir, id))) {
       const toolFile = join(toolsDir, id, toolId, 'tool.json');
-      if (existsSync(toolFile)) tools.push({id: toolId, category: id, ...readJson(toolFile)});
+      if (!existsSync(toolFile)) continue;
+      if (!existsSync(join(toolsDir, id, toolId, 'view.js'))) {
+        throw new Error(`tools/${id}/${toolId}: a declared tool needs its view.js`);
+      }
+      tools.push({id: toolId, category: id, ...readJson(toolFile)});
     }
-    categories.push({id, ...readJson(categoryFile), tools: tools.sort(byPosition)});
+    categories.push({id, ...readJson(categoryFile), tools: ordered(tools, `tools/${id}`)});
   }
-  return categories.sort(byPosition);
+  return ordered(categories, 'tools');
 }
 
 // The catalogue as the page reads it: categories with their tools, in order.
