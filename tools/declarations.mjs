@@ -18,6 +18,7 @@
 import {existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
+import {pinyin} from 'pinyin-pro';
 
 const toolsDir = dirname(fileURLToPath(import.meta.url));
 
@@ -75,13 +76,27 @@ export function readDeclarations() {
   return ordered(categories, 'tools');
 }
 
-// The catalogue as the page reads it: categories with their tools, in order.
+const HAN = /\p{Script=Han}/u;
+
+// The first letters of the pinyin of the Chinese characters in `text` ("时间戳" -> "sjc"), so a
+// search can find a Chinese name from a Latin keyboard; "" when it holds none.
+function pinyinInitials(text) {
+  // One entry per character, other characters given back as they are.
+  const letters = pinyin(text, {pattern: 'first', toneType: 'none', type: 'array'});
+  return [...text].map((character, at) => (HAN.test(character) ? letters[at] : '')).join('');
+}
+
+// The catalogue as the page reads it: categories with their tools, in order. Each tool's search
+// terms are its keywords and the pinyin initials of its Chinese name and keywords.
 export function catalogue(categories = readDeclarations()) {
-  const entry = ({name, desc, icon, isDeveloper, commands}) => ({
+  const entry = ({name, desc, icon, isDeveloper, keywords = [], mainAction, commands}) => ({
     name,
     desc,
     icon,
     ...(isDeveloper === false ? {isDeveloper} : {}),
+    keywords,
+    initials: [name, ...keywords].map(pinyinInitials).filter((initials) => initials !== ''),
+    ...(mainAction ? {mainAction} : {}),
     ...(commands ? {commands: commands.map((command) => command.name)} : {}),
   });
   return {

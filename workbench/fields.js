@@ -86,9 +86,10 @@ export function fieldMarkup(field) {
 // A row of buttons; `secondary` gives one the quieter look.
 export function buttonRow(buttons) {
   const html = buttons.map(
-      ({id, caption, icon: iconKey, secondary}) => `
-    <button type="button" class="tool-btn${secondary ? ' tool-btn-secondary' : ''}" id="${id}">${
-          icon(iconKey, 16)}<span>${escapeHtml(caption)}</span></button>`);
+      ({id, caption, icon: iconKey, secondary, command}) => `
+    <button type="button" class="tool-btn${secondary ? ' tool-btn-secondary' : ''}" id="${id}"${
+          command ? ` data-command="${command}"` :
+                    ''}>${icon(iconKey, 16)}<span>${escapeHtml(caption)}</span></button>`);
   return `<div class="tool-btn-group">${html.join('')}
   </div>`;
 }

@@ -1,7 +1,13 @@
-// Keyboard reach: Ctrl+K or "/" focuses the search field, Escape clears it, the arrow keys walk
-// the result list, and Enter or Space activates any row, card or result that has the focus.
+// Keyboard reach: Ctrl+K, Ctrl+F or "/" focuses the search field, Escape clears it, the arrow
+// keys walk the result list and Enter opens the first result or the focused one; Enter or Space
+// activates any row, card or result that has the focus. In a tool's view, Enter in a one-line
+// field and Ctrl+Enter anywhere run the tool's main action, and Escape leaves a field, then the
+// view. "?" or Ctrl+/ shows every shortcut.
+import {findTool} from './catalogue.js';
+import {goBackToGrid} from './content.js';
 import {byId} from './dom.js';
-import {clearSearch} from './search.js';
+import {clearSearch, openFirstResult} from './search.js';
+import {toggleShortcutSheet} from './shortcutsheet.js';
 import {toggleSidebar} from './sidebar.js';
 import {state} from './state.js';
 
@@ -18,14 +24,52 @@ export function focusSearch() {
   input.select();
 }
 
+const withControl = (event) => (event.ctrlKey || event.metaKey) && !event.altKey;
+const plain = (event) => !event.ctrlKey && !event.metaKey && !event.altKey;
+
 function onShortcut(event) {
-  const ctrlK = event.key.toLowerCase() === 'k' && (event.ctrlKey || event.metaKey) &&
-      !event.altKey && !event.shiftKey;
-  const slash = event.key === '/' && !event.ctrlKey && !event.metaKey && !event.altKey &&
-      !isTypingTarget(document.activeElement);
-  if (ctrlK || slash) {
+  const key = event.key.toLowerCase();
+  const search = (withControl(event) && !event.shiftKey && (key === 'k' || key === 'f')) ||
+      (key === '/' && plain(event) && !isTypingTarget(document.activeElement));
+  const sheet = (withControl(event) && key === '/') ||
+      (key === '?' && plain(event) && !isTypingTarget(document.activeElement));
+  if (search) {
     event.preventDefault();
     focusSearch();
+  } else if (sheet) {
+    event.preventDefault();
+    toggleShortcutSheet();
+  }
+}
+
+// The button of the open tool's main action, which its declaration names by its command or, for
+// a tool whose work stays in the page, by the button's id.
+function mainActionButton() {
+  const action = findTool(state.currentToolName)?.mainAction;
+  if (!action) return null;
+  const name = CSS.escape(action);
+  return byId('tool-detail').querySelector(`button[data-command="${name}"], button#${name}`);
+}
+
+const isOneLineField = (element) => element instanceof HTMLInputElement &&
+    !['checkbox', 'radio', 'range', 'file', 'color', 'button', 'submit'].includes(element.type);
+
+function onViewKey(event) {
+  if (state.currentToolName === null || !byId('tool-detail').contains(event.target)) return;
+  const runs = event.key === 'Enter' &&
+      (withControl(event) || (plain(event) && !event.shiftKey && isOneLineField(event.target)));
+  if (runs) {
+    const button = mainActionButton();
+    if (!button || button.disabled) return;
+    event.preventDefault();
+    button.click();
+  } else if (event.key === 'Escape' && plain(event)) {
+    event.preventDefault();
+    if (isTypingTarget(event.target)) {
+      event.target.blur();
+    } else {
+      goBackToGrid();
+    }
   }
 }
 
@@ -57,6 +101,11 @@ function searchResultItems() {
 
 function onSearchKey(event) {
   const input = byId('search-input');
+  if (event.key === 'Enter' && event.target === input) {
+    event.preventDefault();
+    openFirstResult();
+    return;
+  }
   if (event.key === 'Escape') {
     event.preventDefault();
     clearSearch();
@@ -80,5 +129,6 @@ function onSearchKey(event) {
 export function attachKeyboardHandlers() {
   document.addEventListener('keydown', onShortcut);
   document.addEventListener('keydown', onActivateKey);
+  document.addEventListener('keydown', onViewKey);
   byId('sidebar-search').addEventListener('keydown', onSearchKey);
 }

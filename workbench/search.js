@@ -1,4 +1,7 @@
-// Tool search: matches names and descriptions, highlights the query in names, opens results.
+// Tool search: finds tools by name, by the keywords their declarations give (Chinese and
+// English) and the pinyin initials of their Chinese names, then by description, and, when
+// nothing else is found, by a keyword or name word with one typo. Highlights the query in names,
+// opens results.
 import {getAllTools, isToolVisible} from './catalogue.js';
 import {byId} from './dom.js';
 import {escapeAttribute, escapeHtml} from './escape.js';
@@ -43,6 +46,52 @@ function noResultsLine(query) {
       escapeHtml(query)}</strong>" 相关的工具</div>`;
 }
 
+// Initials ("sjc") and typo tolerance only serve Latin queries of a few letters: a query of one
+// letter would find almost anything.
+const LATIN_WORD = /^[a-z0-9]{2,}$/;
+const FUZZY_LENGTH = 4;
+
+// Whether `a` becomes `b` by one inserted, removed, replaced or swapped character.
+function oneTypoApart(a, b) {
+  if (Math.abs(a.length - b.length) > 1 || a === b) return false;
+  let i = 0;
+  while (i < a.length && i < b.length && a[i] === b[i]) i++;
+  const restA = a.slice(i);
+  const restB = b.slice(i);
+  return restA.slice(1) === restB.slice(1) || restA.slice(1) === restB ||
+      restA === restB.slice(1) ||
+      (restA.length > 1 && restA[0] === restB[1] && restA[1] === restB[0] &&
+       restA.slice(2) === restB.slice(2));
+}
+
+// How well `tool` answers `query`: 0 by its name, 1 by a keyword or the initials of its Chinese
+// names, 2 by its description; null when not at all.
+function rankOf(tool, query) {
+  if (tool.name.toLowerCase().includes(query)) return 0;
+  if (tool.keywords.some((keyword) => keyword.toLowerCase().includes(query))) return 1;
+  if (LATIN_WORD.test(query) && tool.initials.some((initials) => initials.startsWith(query))) {
+    return 1;
+  }
+  return tool.desc.toLowerCase().includes(query) ? 2 : null;
+}
+
+function hasWordOneTypoFrom(tool, query) {
+  const words = [...tool.name.toLowerCase().split(/[^a-z0-9]+/), ...tool.keywords];
+  return words.some((word) => oneTypoApart(query, word.toLowerCase()));
+}
+
+// The visible tools that answer `query`, best first, catalogue order among equals.
+export function findTools(query) {
+  const visible = getAllTools().filter(isToolVisible);
+  const ranked = visible.map((tool) => ({tool, rank: rankOf(tool, query)}))
+                     .filter(({rank}) => rank !== null)
+                     .sort((a, b) => a.rank - b.rank);
+  if (ranked.length > 0 || query.length < FUZZY_LENGTH || !LATIN_WORD.test(query)) {
+    return ranked.map(({tool}) => tool);
+  }
+  return visible.filter((tool) => hasWordOneTypoFrom(tool, query));
+}
+
 export function performSearch(text) {
   const results = byId('search-results');
   const clear = byId('search-clear');
@@ -54,9 +103,7 @@ export function performSearch(text) {
   }
   clear.classList.add('visible');
   const query = text.toLowerCase().trim();
-  const found = getAllTools().filter(
-      (tool) => isToolVisible(tool) &&
-          (tool.name.toLowerCase().includes(query) || tool.desc.toLowerCase().includes(query)));
+  const found = findTools(query);
   results.innerHTML = found.length > 0 ? found.map((tool) => resultEntry(tool, query)).join('') :
                                          noResultsLine(query);
   results.classList.add('active');
@@ -82,6 +129,13 @@ export function clearSearch() {
   const input = byId('search-input');
   input.value = '';
   performSearch('');
+}
+
+// Enter in the field: the first result, searched at once if the pause has not run out yet.
+export function openFirstResult() {
+  performSearch(byId('search-input').value);
+  const first = byId('search-results').querySelector('.search-result-item');
+  if (first) openResult(first);
 }
 
 function openResult(item) {

@@ -42,18 +42,18 @@ describe('search', () => {
   const search = (text) => app.execute((query) => quillbarn.performSearch(query), text);
   const list = () => app.execute(searchList);
 
-  test('queries find names and descriptions in catalogue order', async () => {
+  test('queries find names first, then keywords, then descriptions', async () => {
     const cases = [
       {
         query: 'json',
         entries: [
-          '[JSON] <> YAML (转换器)', 'JWT 解码 (编解码)', '[JSON] 格式化 (格式化)',
-          '[JSON]Path 测试 (测试工具)'
+          '[JSON] <> YAML (转换器)', '[JSON] 格式化 (格式化)', '[JSON]Path 测试 (测试工具)',
+          'JWT 解码 (编解码)'
         ],
       },
       {
         query: '哈希',
-        entries: ['[哈希]/校验和 (生成器)', 'HMAC 计算 (加密安全)', 'Bcrypt [哈希] (加密安全)']
+        entries: ['[哈希]/校验和 (生成器)', 'Bcrypt [哈希] (加密安全)', 'HMAC 计算 (加密安全)']
       },
       {query: '2/8', entries: ['数字进制转换 (转换器)']},
       // Upper case in the query still matches; the highlight keeps the name's own case.
@@ -72,6 +72,52 @@ describe('search', () => {
     // Every occurrence in a name is marked, left to right.
     await search('t');
     assert.ok((await list()).entries.includes('H[T][T]P 状态码查询 (测试工具)'));
+  });
+
+  test('keywords, aliases, pinyin initials and one typo find their tools, best first', async () => {
+    const cases = [
+      ['时间', '日期格式转换'],
+      ['时间戳', '日期格式转换'],
+      ['timestamp', '日期格式转换'],
+      ['Epoch', '日期格式转换'],
+      ['sjc', '日期格式转换'],
+      ['sha256', '哈希/校验和'],
+      ['md5', '哈希/校验和'],
+      ['checksum', '哈希/校验和'],
+      ['摘要', '哈希/校验和'],
+      ['regex', '正则表达式测试'],
+      ['regexp', '正则表达式测试'],
+      ['正则', '正则表达式测试'],
+      ['diff', '文本对比'],
+      ['对比', '文本对比'],
+      ['比较', '文本对比'],
+      ['qr', '二维码生成'],
+      ['QR', '二维码生成'],
+      ['二维码', '二维码生成'],
+      ['ewm', '二维码生成'],
+      // One typo, when nothing matches as typed.
+      ['regx', '正则表达式测试'],
+      ['timestmap', '日期格式转换'],
+      ['chekcsum', '哈希/校验和'],
+    ];
+    for (const [query, first] of cases) {
+      await search(query);
+      // The name without its highlight marks and its category.
+      const name = (await list()).entries[0]?.replace(/ \(.*\)$/, '').replace(/[[\]]/g, '');
+      assert.equal(name, first, query);
+    }
+  });
+
+  test('Enter in the field opens the first result', async () => {
+    await app.type('#search-input', 'diff');
+    await app.execute(() => {
+      document.getElementById('search-input')
+          .dispatchEvent(
+              new KeyboardEvent('keydown', {key: 'Enter', bubbles: true, cancelable: true}));
+    });
+    await settleView(app);
+    assert.equal(await app.text('#tool-detail .tool-detail-title'), '文本对比');
+    assert.equal(await app.execute(() => document.getElementById('search-input').value), '');
   });
 
   test('a query without matches says so, with the query as text', async () => {
