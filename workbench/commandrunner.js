@@ -1,6 +1,7 @@
 // Wires a view's buttons to bridge commands. The command does the checking and names every
 // failure in the user's words; the view only gathers its fields and shows what comes back.
 import {invoke} from './bridge.js';
+import {markResultEarlier, unmarkResultEarlier} from './earlierresult.js';
 import {hideError, showError} from './errorline.js';
 import {showCopyResult} from './panels.js';
 import {state} from './state.js';
@@ -49,9 +50,15 @@ export function createCommandRunner({toolName, errorId, resultId}) {
     try {
       const sent = args();
       const output = await call(command, sent, show);
-      if (stillWanted()) show(result, output, sent);
+      if (stillWanted()) {
+        unmarkResultEarlier(result);
+        show(result, output, sent);
+      }
     } catch (error) {
-      if (stillWanted()) showError(errorId, error instanceof Error ? error.message : String(error));
+      if (stillWanted()) {
+        showError(errorId, error instanceof Error ? error.message : String(error));
+        markResultEarlier(result);
+      }
     } finally {
       setBusy(button, false);
     }

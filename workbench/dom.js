@@ -5,8 +5,11 @@ export function setGridShown(shown) {
   byId('tool-grid').style.display = shown ? '' : 'none';
 }
 
+// While a tool is open, its own header says where the user is: in a low window the category's
+// header and the banner give way to it (styles.css).
 export function setDetailShown(shown) {
   byId('tool-detail').classList.toggle('hidden', !shown);
+  byId('main-content').classList.toggle('tool-open', shown);
 }
 
 export function setHeader(title, description) {

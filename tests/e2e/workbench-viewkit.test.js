@@ -5,7 +5,7 @@ import {beforeEach, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
 import {holdCommands} from './lib/bridge-stub.js';
-import {settleView, useApp} from './lib/use-app.js';
+import {openTool, settleView, textTool, useApp} from './lib/use-app.js';
 
 const fakeClock = fileURLToPath(new URL('./lib/fake-clock.js', import.meta.url));
 
@@ -387,6 +387,35 @@ describe('view kit', () => {
         JSON.parse(await app.waitFor(() => document.getElementById('p-result').textContent)),
         {reply: 'done', args: {count: 5, on: true}});
   });
+
+  test(
+      'a result kept under a new error is marked as earlier until an action succeeds', async () => {
+        await openTool(app, 'JSON 格式化');
+        const {run} = textTool(app, 'json-fmt');
+        const mark = () => app.execute(() => {
+          const result = document.getElementById('json-fmt-result');
+          return {
+            earlier: result.classList.contains('earlier-result'),
+            note: result.querySelector('.earlier-result-note')?.textContent ?? null,
+            opacity: getComputedStyle(result.querySelector('.tool-result')).opacity,
+          };
+        });
+        assert.deepEqual(
+            await run('#json-fmt-format-btn', '[1]'), {error: null, result: '[\n  1\n]'});
+        assert.deepEqual(await mark(), {earlier: false, note: null, opacity: '1'});
+        const failed = await run('#json-fmt-format-btn', '[1,]');
+        assert.deepEqual(failed.result, '[\n  1\n]');
+        assert.deepEqual(await mark(), {earlier: true, note: '上次成功的结果', opacity: '0.5'});
+        // A second failure keeps one mark.
+        await run('#json-fmt-format-btn', '[');
+        assert.equal(
+            await app.execute(
+                () => document.querySelectorAll('#json-fmt-result .earlier-result-note').length),
+            1);
+        assert.deepEqual(
+            await run('#json-fmt-format-btn', '[2]'), {error: null, result: '[\n  2\n]'});
+        assert.deepEqual(await mark(), {earlier: false, note: null, opacity: '1'});
+      });
 
   test('a tool without a view of its own shows the placeholder view', async () => {
     // Every catalogue tool has a view now, so one of them stands in for a tool without.
