@@ -59,6 +59,17 @@ expect "$(printf abc | sha256sum | cut -d' ' -f1)" "$cli" hash sha256 <(printf a
 expect '98.6℉ = 37.00℃' "$cli" temp f c 98.6
 "$cli" json --help | grep -q '示例：quillbarn-cli json format' || fail "json --help gives no example"
 
+# The manual and the completions hold what the CLI's own help lists, command for command.
+usages=$("$cli" --help | grep '^quillbarn-cli ')
+manual_usages=$(MANWIDTH=1000 man -l "$root/usr/share/man/man1/quillbarn-cli.1.gz" |
+  sed -n '/^COMMANDS/,/^OPTIONS/s/^       \(quillbarn-cli .*\)/\1/p')
+[[ $manual_usages == "$usages" ]] || fail "the manual's commands are not those of --help"
+groups=$(cut -d' ' -f2 <<<"$usages" | sort -u)
+offered=$(bash -c 'source "$1/bash-completion/completions/quillbarn-cli"
+  COMP_WORDS=(quillbarn-cli ""); COMP_CWORD=1; _quillbarn_cli; printf "%s\n" "${COMPREPLY[@]}"' \
+  - "$root/usr/share" | grep -v '^--' | sort)
+[[ $offered == "$groups" ]] || fail "bash completes other commands than --help lists"
+
 for page in quillbarn quillbarn-cli; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
   [[ -z $warnings ]] || fail "man $page: $warnings"

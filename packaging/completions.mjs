@@ -149,14 +149,16 @@ function fish(groups) {
   const cases =
       groups
           .map((group) => {
-            const places = group.positions.map((place) => quote(offer(place))).join(' ');
+            const places = group.positions.map((place) => quote(offer(place)));
             const flags =
                 group.options.filter((option) => !option.value).map((option) => option.flag);
             const valued = group.options.filter((option) => option.value)
                                .map((option) => `${option.flag} ${quote(offer(option.value))}`);
-            return `        case ${group.name}\n            set places ${places}\n` +
-                `            set flags ${flags.join(' ')}\n            set values ${
-                       valued.join(' ')}`;
+            const set = (name, words) => `            ${['set', name, ...words].join(' ')}`;
+            return [
+              `        case ${group.name}`, set('places', places), set('flags', flags),
+              set('values', valued)
+            ].join('\n');
           })
           .join('\n');
   const described =
