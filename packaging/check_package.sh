@@ -27,8 +27,8 @@ app=io.github.quillbarn
 hicolor=usr/share/icons/hicolor
 files=(
   usr/bin/quillbarn usr/bin/quillbarn-cli
-  usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml
-  $hicolor/scalable/apps/$app.svg $hicolor/symbolic/apps/$app-symbolic.svg
+  "usr/share/applications/$app.desktop" "usr/share/metainfo/$app.metainfo.xml"
+  "$hicolor/scalable/apps/$app.svg" "$hicolor/symbolic/apps/$app-symbolic.svg"
   usr/share/man/man1/quillbarn.1.gz usr/share/man/man1/quillbarn-cli.1.gz
   usr/share/bash-completion/completions/quillbarn-cli usr/share/zsh/vendor-completions/_quillbarn-cli
   usr/share/fish/vendor_completions.d/quillbarn-cli.fish
