@@ -35,7 +35,8 @@ std::string usageText() {
     usage +=
         "  quillbarn-cli " + std::string(command.name) + " " + std::string(command.synopsis) + "\n";
   }
-  usage += "未给出文件（或文件为 -）时读取标准输入。\n";
+  usage +=
+      "未给出文件（或文件为 -）时读取标准输入。quillbarn-cli --help 给出每个命令的说明与示例。\n";
   return usage;
 }
 
@@ -167,8 +168,31 @@ int list(StreamIo& io) {
   return 0;
 }
 
+bool asksForHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
+
+// `help`, `--help`: everything; `help GROUP`, `GROUP --help`: one group's subcommands.
+std::optional<int> help(std::span<const std::string_view> args, StreamIo& io) {
+  if (args.size() == 1 && (args[0] == "help" || asksForHelp(args[0]))) {
+    io.out().write(cliHelp());
+    return 0;
+  }
+  if (args.size() != 2 || (args[0] != "help" && !asksForHelp(args[1]))) return std::nullopt;
+  const std::string_view group = args[0] == "help" ? args[1] : args[0];
+  for (const CliGroupHelp& entry : cliGroupHelps()) {
+    if (entry.name != group) continue;
+    io.out().write(entry.help);
+    return 0;
+  }
+  return io.usage();
+}
+
 int dispatch(std::span<const std::string_view> args, StreamIo& io, bool& lineForTerminal) {
   if (args.empty()) return io.usage();
+  if (const std::optional<int> status = help(args, io)) return *status;
+  if (args[0] == "--version" && args.size() == 1) {
+    io.out().write("quillbarn-cli " QUILLBARN_VERSION "\n");
+    return 0;
+  }
   if (args[0] == "list" && args.size() == 1) return list(io);
   if (args[0] == "invoke" && (args.size() == 2 || args.size() == 3)) {
     return invoke(args[1], args.size() == 3 ? args[2] : "{}", io);
@@ -181,10 +205,6 @@ int dispatch(std::span<const std::string_view> args, StreamIo& io, bool& lineFor
   }
   for (const CliCommand& command : toolSubcommands()) {
     if (command.name == args[0]) return command.run(io);
-  }
-  if (args[0] == "help" || args[0] == "--help" || args[0] == "-h") {
-    io.out().write(usageText());
-    return 0;
   }
   return io.usage();
 }

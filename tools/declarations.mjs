@@ -20,6 +20,8 @@ import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {pinyin} from 'pinyin-pro';
 
+import {cliGroups, cliHelp, groupHelp} from './cli_groups.mjs';
+
 const toolsDir = dirname(fileURLToPath(import.meta.url));
 
 function readJson(path) {
@@ -168,6 +170,8 @@ export function commandTable(categories = readDeclarations()) {
           `{${cppString(subcommand.name)}, ${cppString(subcommand.synopsis)}, ${run}}`);
     }
   }
+  const groups = cliGroups(categories);
+  const helps = groups.map((group) => `{${cppString(group.name)}, ${cppString(groupHelp(group))}}`);
   return `// Made by tools/declarations.mjs from the tools' declarations.
 #include "tools/tool_table.h"
 
@@ -187,11 +191,19 @@ constexpr CliCommand kToolSubcommands[] = {
     ${subcommands.join(',\n    ')},
 };
 
+constexpr CliGroupHelp kCliGroupHelps[] = {
+    ${helps.join(',\n    ')},
+};
+
 }  // namespace
 
 std::span<const ToolCommand> toolCommands() { return kToolCommands; }
 
 std::span<const CliCommand> toolSubcommands() { return kToolSubcommands; }
+
+std::string_view cliHelp() { return ${cppString(cliHelp(groups))}; }
+
+std::span<const CliGroupHelp> cliGroupHelps() { return kCliGroupHelps; }
 
 }  // namespace quillbarn
 `;

@@ -51,9 +51,10 @@ const declaration = {
 };
 const fields =
     Object.entries(declaration).map(([key, value]) => `  "${key}": ${JSON.stringify(value)}`);
-const command = Object.entries({name: id, text: camel, cli})
-                    .map(([key, value]) => `"${key}": ${JSON.stringify(value)}`)
-                    .join(', ');
+const command =
+    Object.entries({name: id, text: camel, cli, example: `quillbarn-cli ${cli} input.txt`})
+        .map(([key, value]) => `"${key}": ${JSON.stringify(value)}`)
+        .join(', ');
 fields.push(`  "commands": [\n    {${command}}\n  ]`);
 write(join(folder, 'tool.json'), `{\n${fields.join(',\n')}\n}\n`);
 

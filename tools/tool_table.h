@@ -25,4 +25,15 @@ std::span<const ToolCommand> toolCommands();
 // Subcommands whose arguments or output are not one text: each tool's own CLI entry.
 std::span<const CliCommand> toolSubcommands();
 
+// quillbarn-cli's help: the whole of it, and that of each group of subcommands sharing a first
+// word ("json": json format, json minify, json to-yaml), each with its options and an example.
+struct CliGroupHelp {
+  std::string_view name;
+  std::string_view help;
+};
+
+std::string_view cliHelp();
+
+std::span<const CliGroupHelp> cliGroupHelps();
+
 }  // namespace quillbarn

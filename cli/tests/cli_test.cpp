@@ -14,6 +14,7 @@
 #include "core/command.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/temp_path.h"
+#include "tools/tool_table.h"
 
 namespace quillbarn {
 namespace {
@@ -74,6 +75,61 @@ TEST(Cli, UnknownUsageExplainsItself) {
     EXPECT_EQ(wrong.status, 2);
     EXPECT_NE(wrong.err.find("quillbarn-cli json format"), std::string::npos);
   }
+}
+
+// The words a user types before a subcommand's operands, and the group that holds it.
+struct Subcommand {
+  std::string words;
+  std::string group;
+};
+
+std::vector<Subcommand> everySubcommand() {
+  std::vector<Subcommand> subcommands;
+  for (const ToolCommand& command : toolCommands()) {
+    if (command.cli.empty()) continue;
+    const std::string words(command.cli);
+    subcommands.push_back({words, words.substr(0, words.find(' '))});
+  }
+  for (const CliCommand& command : toolSubcommands()) {
+    const std::string_view synopsis = command.synopsis.substr(0, command.synopsis.find("   "));
+    subcommands.push_back(
+        {std::string(command.name) + " " + std::string(synopsis), std::string(command.name)});
+  }
+  return subcommands;
+}
+
+TEST(Cli, HelpDescribesEverySubcommandWithAnExampleInItsGroup) {
+  const CliRun all = runCliWith({"--help"});
+  EXPECT_EQ(all.status, 0);
+  EXPECT_EQ(runCliWith({"-h"}).out, all.out);
+  EXPECT_EQ(runCliWith({"help"}).out, all.out);
+  for (const Subcommand& subcommand : everySubcommand()) {
+    const CliRun group = runCliWith({subcommand.group, "--help"});
+    EXPECT_EQ(group.status, 0) << subcommand.group;
+    EXPECT_EQ(runCliWith({"help", subcommand.group}).out, group.out);
+    EXPECT_EQ(runCliWith({subcommand.group, "-h"}).out, group.out);
+    const std::size_t usage = group.out.find("quillbarn-cli " + subcommand.words);
+    ASSERT_NE(usage, std::string::npos) << subcommand.words << " in\n" << group.out;
+    const std::size_t next = group.out.find("\n\n", usage);
+    const std::string entry = group.out.substr(usage, next - usage);
+    EXPECT_NE(entry.find("示例：quillbarn-cli " + subcommand.group), std::string::npos) << entry;
+    EXPECT_NE(all.out.find(entry), std::string::npos) << entry;
+  }
+}
+
+TEST(Cli, HelpForAGroupThatDoesNotExistIsAUsageError) {
+  for (const std::vector<std::string_view>& args :
+       {std::vector<std::string_view>{"help", "nope"}, {"nope", "--help"}, {"help", "json", "x"}}) {
+    const CliRun wrong = runCliWith(args);
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.out, "");
+  }
+}
+
+TEST(Cli, VersionIsTheProjectsVersion) {
+  const CliRun version = runCliWith({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "quillbarn-cli " QUILLBARN_VERSION "\n");
 }
 
 TEST(TerminalSink, WritesLoneSurrogatesAsReplacementCharacters) {

@@ -17,8 +17,8 @@ foreach(expected bin/quillbarn share/applications/io.github.quillbarn.desktop
 endforeach()
 
 file(READ ${desktop_file} entry)
-foreach(line IN ITEMS "Type=Application" "Name=匠匣" "Exec=quillbarn" "Icon=io.github.quillbarn"
-                      "StartupWMClass=io.github.quillbarn")
+foreach(line IN ITEMS "Type=Application" "Name=Quillbarn" "Name[zh_CN]=匠匣" "Exec=quillbarn"
+                      "Icon=io.github.quillbarn" "StartupWMClass=io.github.quillbarn")
   string(FIND "${entry}" "\n${line}\n" found)
   if(found EQUAL -1)
     message(FATAL_ERROR "the .desktop entry lacks ${line}")
