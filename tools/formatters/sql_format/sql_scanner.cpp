@@ -1,24 +1,75 @@
 #include "tools/formatters/sql_format/sql_scanner.h"
 
+#include "core/text/whitespace.h"
+
 namespace quillbarn {
 namespace {
 
 // Length of a literal opened at `at` and closed by `close`, where `close` twice is the character
-// itself.
-std::size_t quotedLength(std::string_view text, std::size_t at, char close) {
-  std::size_t i = at + 1;
-  while (true) {
-    const std::size_t found = text.find(close, i);
-    if (found == std::string_view::npos) return text.size() - at;
-    if (found + 1 < text.size() && text[found + 1] == close) {
-      i = found + 2;
-      continue;
+// itself, and so is `close` after a backslash when `backslashEscapes`.
+std::size_t quotedLength(std::string_view text, std::size_t at, char close,
+                         bool backslashEscapes = false) {
+  for (std::size_t i = at + 1; i < text.size(); ++i) {
+    if (backslashEscapes && text[i] == '\\') {
+      ++i;
+    } else if (text[i] == close) {
+      if (i + 1 < text.size() && text[i + 1] == close) {
+        ++i;
+      } else {
+        return i + 1 - at;
+      }
     }
-    return found + 1 - at;
+  }
+  return text.size() - at;
+}
+
+bool followsWord(std::string_view text, std::size_t at) {
+  return at > 0 && (isSqlWordByte(text[at - 1]) || text[at - 1] == '$');
+}
+
+// Length of a dollar-quoted string at `at` ($$…$$ or $tag$…$tag$), or 0 where the `$` opens
+// none (a parameter such as $1, or a `$` inside a word).
+std::size_t dollarQuotedLength(std::string_view text, std::size_t at) {
+  if (followsWord(text, at)) return 0;
+  std::size_t i = at + 1;
+  if (i < text.size() && text[i] >= '0' && text[i] <= '9') return 0;
+  while (i < text.size() && isSqlWordByte(text[i]) && whitespaceLengthAt(text, i) == 0) ++i;
+  if (i >= text.size() || text[i] != '$') return 0;
+  const std::string_view tag = text.substr(at, i + 1 - at);
+  const std::size_t close = text.find(tag, i + 1);
+  return close == std::string_view::npos ? text.size() - at : close + tag.size() - at;
+}
+
+std::size_t lineBreaksIn(std::string_view gap) {
+  std::size_t breaks = 0;
+  for (std::size_t i = 0; i < gap.size(); ++i) {
+    const char c = gap[i];
+    if (c == '\n' || (c == '\r' && (i + 1 == gap.size() || gap[i + 1] != '\n')) ||
+        (gap.substr(i, 2) == "\xE2\x80" && i + 2 < gap.size() &&
+         (gap[i + 2] == '\xA8' || gap[i + 2] == '\xA9'))) {
+      ++breaks;
+    }
+  }
+  return breaks;
+}
+
+SqlTokenKind tokenKindOf(SqlOpaque opaque) {
+  switch (opaque) {
+    case SqlOpaque::kLiteral:
+      return SqlTokenKind::kLiteral;
+    case SqlOpaque::kLineComment:
+      return SqlTokenKind::kLineComment;
+    default:
+      return SqlTokenKind::kBlockComment;
   }
 }
 
 }  // namespace
+
+bool isSqlWordByte(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+         static_cast<unsigned char>(c) >= 0x80;
+}
 
 SqlOpaqueSpan scanSqlOpaque(std::string_view text, std::size_t at) {
   const char c = text[at];
@@ -30,6 +81,15 @@ SqlOpaqueSpan scanSqlOpaque(std::string_view text, std::size_t at) {
       return {SqlOpaque::kLiteral, quotedLength(text, at, c)};
     case '[':
       return {SqlOpaque::kLiteral, quotedLength(text, at, ']')};
+    case 'E':
+    case 'e':
+      if (next != '\'' || followsWord(text, at)) break;
+      return {SqlOpaque::kLiteral, 1 + quotedLength(text, at + 1, '\'', true)};
+    case '$':
+      if (const std::size_t length = dollarQuotedLength(text, at)) {
+        return {SqlOpaque::kLiteral, length};
+      }
+      break;
     case '-': {
       if (next != '-') break;
       const std::size_t end = text.find_first_of("\r\n", at);
@@ -45,6 +105,50 @@ SqlOpaqueSpan scanSqlOpaque(std::string_view text, std::size_t at) {
       break;
   }
   return {};
+}
+
+bool sqlMaySeparate(const SqlToken& before, const SqlToken& token) {
+  const auto loose = [](const SqlToken& t) {
+    return t.is("(") || t.is(")") || t.is(",") || t.is(";") || t.isComment();
+  };
+  const auto joins = [](const SqlToken& t) { return t.is(".") || t.is("$") || t.is(":"); };
+  if (loose(before) || loose(token)) return true;
+  if (token.kind == SqlTokenKind::kLiteral) return before.kind != SqlTokenKind::kWord;
+  if (joins(before) || joins(token)) return false;
+  return before.kind != SqlTokenKind::kPunctuation || token.kind != SqlTokenKind::kPunctuation;
+}
+
+std::vector<SqlToken> tokenizeSql(std::string_view text) {
+  std::vector<SqlToken> tokens;
+  std::size_t gapStart = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (const std::size_t length = whitespaceLengthAt(text, i)) {
+      i += length;
+      continue;
+    }
+    const std::size_t start = i;
+    SqlTokenKind kind = SqlTokenKind::kPunctuation;
+    if (const SqlOpaqueSpan opaque = scanSqlOpaque(text, i); opaque.kind != SqlOpaque::kNone) {
+      kind = tokenKindOf(opaque.kind);
+      i += opaque.length;
+      // White space at the end of a line comment is no part of it.
+      while (kind == SqlTokenKind::kLineComment && (text[i - 1] == ' ' || text[i - 1] == '\t')) --i;
+    } else if (isSqlWordByte(text[i])) {
+      kind = SqlTokenKind::kWord;
+      while (i < text.size() && (isSqlWordByte(text[i]) || text[i] == '$') &&
+             whitespaceLengthAt(text, i) == 0) {
+        ++i;
+      }
+    } else {
+      ++i;
+    }
+    const std::string_view gap = text.substr(gapStart, start - gapStart);
+    tokens.push_back(
+        {kind, text.substr(start, i - start), gap, static_cast<int>(lineBreaksIn(gap))});
+    gapStart = i;
+  }
+  return tokens;
 }
 
 }  // namespace quillbarn
