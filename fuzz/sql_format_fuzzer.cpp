@@ -23,7 +23,7 @@ void expectTokensKept(std::string_view text) {
   if (in.size() != formatted.size()) std::abort();
   for (std::size_t i = 0; i < in.size(); ++i) {
     if (in[i].kind != formatted[i].kind || in[i].text != formatted[i].text) std::abort();
-    if (!in[i].gap.empty() && formatted[i].gap.empty()) std::abort();
+    if (!in[i].gap().empty() && formatted[i].gap().empty()) std::abort();
   }
 }
 

@@ -70,10 +70,14 @@ constexpr std::array<std::string_view, 7> kQueryStarts = {
     "SELECT", "WITH", "INSERT", "UPDATE", "DELETE", "VALUES", "EXPLAIN",
 };
 
+// Every keyword is upper case: most words are dismissed at their first letter.
+bool mayBeKeyword(const SqlToken& token) {
+  return token.kind == SqlTokenKind::kWord && token.text[0] >= 'A' && token.text[0] <= 'Z';
+}
+
 template <std::size_t N>
 bool isOneOf(const SqlToken& token, const std::array<std::string_view, N>& words) {
-  return token.kind == SqlTokenKind::kWord &&
-         std::find(words.begin(), words.end(), token.text) != words.end();
+  return mayBeKeyword(token) && std::find(words.begin(), words.end(), token.text) != words.end();
 }
 
 bool isSubqueryStart(const SqlToken& token) {
@@ -237,9 +241,9 @@ class SqlLayout {
       const SqlToken& token = tokens_[i];
       if (i > begin && token.breaksBefore > 0) {
         out_.append(token.breaksBefore > 1 ? "\n\n" : "\n");
-        out_.append(indentationIn(token.gap));
+        out_.append(indentationIn(token.gap()));
       } else if (i > begin) {
-        out_.append(token.gap);
+        out_.append(token.gap());
       }
       out_.append(token.text);
       if (token.is("(")) ++nextGroup_;
@@ -301,12 +305,14 @@ class SqlLayout {
 
   // The phrase at `at` in a query, if any, and how many tokens it takes.
   std::optional<std::pair<Phrase, std::size_t>> phraseAt(std::size_t at, const Level& level) const {
-    if (!level.query) return std::nullopt;
+    if (!level.query || !mayBeKeyword(tokens_[at])) return std::nullopt;
     if (const std::size_t length = joinLength(at)) {
       return std::pair{Phrase{"JOIN", kCondition, true}, length};
     }
     for (const Phrase& phrase : kPhrases) {
-      if ((phrase.flags & kFirst) && level.codeSeen) continue;
+      if (phrase.words[0] != tokens_[at].text[0] || ((phrase.flags & kFirst) && level.codeSeen)) {
+        continue;
+      }
       std::size_t i = at;
       std::string_view words = phrase.words;
       bool matched = true;
@@ -469,7 +475,8 @@ class SqlLayout {
   }
 
   bool separable(std::size_t at) const {
-    return at == begin_ || !tokens_[at].gap.empty() || sqlMaySeparate(tokens_[at - 1], tokens_[at]);
+    return at == begin_ || !tokens_[at].gap().empty() ||
+           sqlMaySeparate(tokens_[at - 1], tokens_[at]);
   }
 
   void breakLine(int indent) {
@@ -496,7 +503,7 @@ class SqlLayout {
       }
       out_.append(static_cast<std::size_t>(2 * lineIndent_), ' ');
       column_ = static_cast<std::size_t>(2 * lineIndent_);
-    } else if (!token.gap.empty()) {
+    } else if (!token.gap().empty()) {
       out_.push_back(' ');
       ++column_;
     }

@@ -1,5 +1,7 @@
 #include "tools/formatters/sql_format/sql_scanner.h"
 
+#include <algorithm>
+
 #include "core/text/whitespace.h"
 
 namespace quillbarn {
@@ -120,6 +122,7 @@ bool sqlMaySeparate(const SqlToken& before, const SqlToken& token) {
 
 std::vector<SqlToken> tokenizeSql(std::string_view text) {
   std::vector<SqlToken> tokens;
+  tokens.reserve(text.size() / 3);  // SQL averages a token per three to five bytes
   std::size_t gapStart = 0;
   std::size_t i = 0;
   while (i < text.size()) {
@@ -144,8 +147,9 @@ std::vector<SqlToken> tokenizeSql(std::string_view text) {
       ++i;
     }
     const std::string_view gap = text.substr(gapStart, start - gapStart);
-    tokens.push_back(
-        {kind, text.substr(start, i - start), gap, static_cast<int>(lineBreaksIn(gap))});
+    tokens.push_back({text.substr(start, i - start), static_cast<std::uint32_t>(gap.size()),
+                      static_cast<std::uint16_t>(std::min<std::size_t>(lineBreaksIn(gap), 65535)),
+                      kind});
     gapStart = i;
   }
   return tokens;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -29,14 +30,23 @@ SqlOpaqueSpan scanSqlOpaque(std::string_view text, std::size_t at);
 // that is not white space, as the databases read identifiers.
 bool isSqlWordByte(char c);
 
-enum class SqlTokenKind { kWord, kLiteral, kLineComment, kBlockComment, kPunctuation };
+enum class SqlTokenKind : std::uint8_t {
+  kWord,
+  kLiteral,
+  kLineComment,
+  kBlockComment,
+  kPunctuation
+};
 
-// One token of SQL text and the white space that stood before it.
+// One token of SQL text and the white space that stood before it, small: a script has a token
+// every three or four bytes.
 struct SqlToken {
-  SqlTokenKind kind;
   std::string_view text;
-  std::string_view gap;
-  int breaksBefore = 0;  // line breaks in `gap`
+  std::uint32_t gapLength = 0;
+  std::uint16_t breaksBefore = 0;  // line breaks in the gap, at most 65535 counted
+  SqlTokenKind kind = SqlTokenKind::kPunctuation;
+
+  std::string_view gap() const { return {text.data() - gapLength, gapLength}; }
 
   bool isComment() const {
     return kind == SqlTokenKind::kLineComment || kind == SqlTokenKind::kBlockComment;

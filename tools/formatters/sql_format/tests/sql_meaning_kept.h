@@ -22,9 +22,9 @@ inline void expectMeaningKept(std::string_view input, std::string_view output) {
     ASSERT_EQ(in[i].kind, out[i].kind) << "token " << i << " of\n" << output;
     ASSERT_EQ(in[i].text, out[i].text) << "token " << i << " of\n" << output;
     if (i == 0) continue;
-    if (!in[i].gap.empty()) {
-      EXPECT_FALSE(out[i].gap.empty()) << "joined before " << out[i].text << " in\n" << output;
-    } else if (!out[i].gap.empty()) {
+    if (!in[i].gap().empty()) {
+      EXPECT_FALSE(out[i].gap().empty()) << "joined before " << out[i].text << " in\n" << output;
+    } else if (!out[i].gap().empty()) {
       EXPECT_TRUE(sqlMaySeparate(in[i - 1], in[i])) << "split before " << out[i].text << " in\n"
                                                     << output;
     }

@@ -65,7 +65,7 @@ TEST(SqlTokens, CountLineBreaksInTheGapBefore) {
   EXPECT_EQ(tokens[1].breaksBefore, 2);
   EXPECT_EQ(tokens[2].breaksBefore, 1);
   EXPECT_EQ(tokens[3].breaksBefore, 0);
-  EXPECT_EQ(tokens[3].gap, "  ");
+  EXPECT_EQ(tokens[3].gap(), "  ");
 }
 
 }  // namespace
