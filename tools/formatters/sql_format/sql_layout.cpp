@@ -171,9 +171,16 @@ class SqlLayout {
       if (tokens_[i].is(")") && depth > 0) --depth;
       if (!tokens_[i].is(";") || depth != 0) continue;
       std::size_t end = i + 1;
+      // Code on the line of COPY … FROM STDIN; stays there: on a line of its own it would read
+      // as rows.
+      if (end < tokens_.size() && tokens_[end].breaksBefore == 0 && !tokens_[end].isComment() &&
+          sqlReadsCopyData(&tokens_[begin], &tokens_[end])) {
+        continue;
+      }
       while (end < tokens_.size() && tokens_[end].isComment() && tokens_[end].breaksBefore == 0) {
         ++end;
       }
+      if (end < tokens_.size() && tokens_[end].kind == SqlTokenKind::kCopyData) ++end;
       statement(begin, end);
       begin = end;
       i = end - 1;
@@ -491,6 +498,12 @@ class SqlLayout {
   // Writes the token; says whether it begins its line.
   bool put(std::size_t at) {
     const SqlToken& token = tokens_[at];
+    if (token.kind == SqlTokenKind::kCopyData) {  // rows as they stand, from the next line
+      out_.push_back('\n');
+      out_.append(token.text);
+      breakOwed_.reset();
+      return true;
+    }
     // A comment that followed code on its line stays there, before the line break owed, and
     // tokens written together that must stay together do.
     const bool glued = token.isComment() ? token.breaksBefore == 0 : !separable(at);

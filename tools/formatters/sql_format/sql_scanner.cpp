@@ -66,7 +66,36 @@ SqlTokenKind tokenKindOf(SqlOpaque opaque) {
   }
 }
 
+bool isWordIgnoringCase(const SqlToken& token, std::string_view upper) {
+  return token.kind == SqlTokenKind::kWord && token.text.size() == upper.size() &&
+         std::equal(upper.begin(), upper.end(), token.text.begin(), [](char u, char c) {
+           return u == c || (c >= 'a' && c <= 'z' && u == c - 'a' + 'A');
+         });
+}
+
+// Length of the rows from `at` (the start of a line) through the line that is only \., or to
+// the end.
+std::size_t copyDataLength(std::string_view text, std::size_t at) {
+  for (std::size_t line = at; line < text.size();) {
+    std::size_t end = text.find('\n', line);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view row = text.substr(line, end - line);
+    if (!row.empty() && row.back() == '\r') row.remove_suffix(1);
+    if (row == "\\.") return line + row.size() - at;
+    line = end + 1;
+  }
+  return text.size() - at;
+}
+
 }  // namespace
+
+bool sqlReadsCopyData(const SqlToken* begin, const SqlToken* end) {
+  if (begin == end || !isWordIgnoringCase(*begin, "COPY")) return false;
+  for (const SqlToken* token = begin + 1; token + 1 < end; ++token) {
+    if (isWordIgnoringCase(token[0], "FROM") && isWordIgnoringCase(token[1], "STDIN")) return true;
+  }
+  return false;
+}
 
 bool isSqlWordByte(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
@@ -124,8 +153,29 @@ std::vector<SqlToken> tokenizeSql(std::string_view text) {
   std::vector<SqlToken> tokens;
   tokens.reserve(text.size() / 3);  // SQL averages a token per three to five bytes
   std::size_t gapStart = 0;
+  std::size_t statementBegin = 0;
+  std::size_t depth = 0;  // a `;` inside parentheses ends no statement
   std::size_t i = 0;
   while (i < text.size()) {
+    if (!tokens.empty() && tokens.back().is(";") && depth == 0 && gapStart == i) {
+      if (sqlReadsCopyData(tokens.data() + statementBegin, tokens.data() + tokens.size())) {
+        // The rows begin on the next line; only white space may end the line of the `;`.
+        const std::size_t lineEnd = text.find('\n', i);
+        std::size_t blank = i;
+        while (blank < lineEnd && whitespaceLengthAt(text, blank) != 0) {
+          blank += whitespaceLengthAt(text, blank);
+        }
+        if (lineEnd != std::string_view::npos && blank == lineEnd && lineEnd + 1 < text.size()) {
+          const std::size_t length = copyDataLength(text, lineEnd + 1);
+          tokens.push_back({text.substr(lineEnd + 1, length),
+                            static_cast<std::uint32_t>(lineEnd + 1 - i), 1,
+                            SqlTokenKind::kCopyData});
+          i = gapStart = lineEnd + 1 + length;
+        }
+      }
+      statementBegin = tokens.size();
+      if (i >= text.size()) break;
+    }
     if (const std::size_t length = whitespaceLengthAt(text, i)) {
       i += length;
       continue;
@@ -150,6 +200,8 @@ std::vector<SqlToken> tokenizeSql(std::string_view text) {
     tokens.push_back({text.substr(start, i - start), static_cast<std::uint32_t>(gap.size()),
                       static_cast<std::uint16_t>(std::min<std::size_t>(lineBreaksIn(gap), 65535)),
                       kind});
+    if (tokens.back().is("(")) ++depth;
+    if (tokens.back().is(")") && depth > 0) --depth;
     gapStart = i;
   }
   return tokens;

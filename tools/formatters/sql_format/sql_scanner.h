@@ -35,7 +35,8 @@ enum class SqlTokenKind : std::uint8_t {
   kLiteral,
   kLineComment,
   kBlockComment,
-  kPunctuation
+  kPunctuation,
+  kCopyData,  // the rows after COPY … FROM STDIN; up to and with the line \.
 };
 
 // One token of SQL text and the white space that stood before it, small: a script has a token
@@ -59,8 +60,12 @@ struct SqlToken {
 // or beside a `.`, `$` or `:` that joins a name.
 bool sqlMaySeparate(const SqlToken& before, const SqlToken& token);
 
-// The tokens of `text`: words (letters, digits, `$` after the first), opaque parts, and single
-// characters of punctuation. White space at the end of the text belongs to no token.
+// Whether the statement of tokens [begin, end) reads rows from the script: COPY … FROM STDIN.
+bool sqlReadsCopyData(const SqlToken* begin, const SqlToken* end);
+
+// The tokens of `text`: words (letters, digits, `$` after the first), opaque parts, single
+// characters of punctuation, and the data lines of COPY … FROM STDIN. White space at the end of
+// the text belongs to no token.
 std::vector<SqlToken> tokenizeSql(std::string_view text);
 
 }  // namespace quillbarn

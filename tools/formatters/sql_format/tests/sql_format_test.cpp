@@ -94,6 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
         {"SELECT 1;SELECT 2;\n\n\n-- three\n\n\nSELECT 3",
          "SELECT 1;\n\nSELECT 2;\n\n-- three\n\nSELECT 3", ""},
         {"SELECT 1; -- one\nselect 2 ;", "SELECT 1; -- one\n\nselect 2 ;", ""},
+        // The rows of COPY … FROM STDIN are data, kept line for line up to \.
+        {"COPY t (a, b) FROM stdin;  \n1\t  SELECT 'x\r\n\\.\nSELECT 1",
+         "COPY t (a, b) FROM stdin;\n1\t  SELECT 'x\r\n\\.\n\nSELECT 1", ""},
+        {"copy t from STDIN;\n\n1  WHERE\n", "copy t from STDIN;\n\n1  WHERE", ""},
         // Literals, quoted identifiers and comments are opaque.
         {"SELECT 'FROM  here' FROM t", "SELECT 'FROM  here'\nFROM t", ""},
         {"SELECT 'it''s FROM' AS \"x FROM\", `y  AND`, [z OR] FROM t",
@@ -137,13 +141,23 @@ INSTANTIATE_TEST_SUITE_P(Scripts, SqlFormatFixture, testing::Values("schema", "r
 // Inputs pieced together at random from what SQL holds keep their meaning and format stably.
 TEST(SqlFormatGenerated, KeepsMeaningAndFormatsStably) {
   const std::vector<std::string> pieces = {
-      "SELECT",  "FROM",        "WHERE",       "AND",      "OR",        "BETWEEN",  "CASE",
-      "END",     "GROUP BY",    "ORDER",       "BY",       "LEFT JOIN", "ON",       "WITH",
-      "AS",      "INSERT INTO", "VALUES",      "UPDATE",   "SET",       "UNION",    "CREATE TABLE",
-      "select",  "from",        "a",           "b.c",      "COUNT(",    "(",        ")",
-      "(",       ")",           ",",           ",",        ";",         "=",        "<>",
-      "::",      "'x  y'",      "E'\\' FROM'", "$$ -- $$", "$t$ ; $t$", "\"q  r\"", "-- c\n",
-      "/* d */", "/* e\n f */", "1",           "名",       "$1",
+      "SELECT",      "FROM",        "WHERE",
+      "AND",         "OR",          "BETWEEN",
+      "CASE",        "END",         "GROUP BY",
+      "ORDER",       "BY",          "LEFT JOIN",
+      "ON",          "WITH",        "AS",
+      "INSERT INTO", "VALUES",      "UPDATE",
+      "SET",         "UNION",       "CREATE TABLE",
+      "select",      "from",        "a",
+      "b.c",         "COUNT(",      "(",
+      ")",           "(",           ")",
+      ",",           ",",           ";",
+      "=",           "<>",          "::",
+      "'x  y'",      "E'\\' FROM'", "$$ -- $$",
+      "$t$ ; $t$",   "\"q  r\"",    "-- c\n",
+      "/* d */",     "/* e\n f */", "1",
+      "名",          "$1",          "COPY t FROM stdin",
+      "\\.\n",
   };
   const std::vector<std::string> gaps = {"", " ", "  ", "\n", "\n\n\n", "\t", " \r\n "};
   std::mt19937 random(20270104);
