@@ -26,7 +26,13 @@ std::size_t quotedLength(std::string_view text, std::size_t at, char close,
 }
 
 bool followsWord(std::string_view text, std::size_t at) {
-  return at > 0 && (isSqlWordByte(text[at - 1]) || text[at - 1] == '$');
+  if (at == 0 || !(isSqlWordByte(text[at - 1]) || text[at - 1] == '$')) return false;
+  // A non-ASCII character before `at` may be white space (U+3000) rather than a letter.
+  std::size_t start = at - 1;
+  while (start > 0 && at - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
+    --start;
+  }
+  return whitespaceLengthAt(text, start) != at - start;
 }
 
 // Length of a dollar-quoted string at `at` ($$…$$ or $tag$…$tag$), or 0 where the `$` opens

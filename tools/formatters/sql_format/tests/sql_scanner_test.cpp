@@ -52,11 +52,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, SqlOpaqueSpans,
 // one name.
 TEST(SqlTokens, ReadWordsWholeAndLiteralsOpaque) {
   std::vector<std::string> texts;
-  for (const SqlToken& token : tokenizeSql("TYPE'x' a$$b$$ 名FROM表 E'\\'';x\xE3\x80\x80y")) {
+  for (const SqlToken& token :
+       tokenizeSql("TYPE'x' a$$b$$ 名FROM表 E'\\'';x\xE3\x80\x80y\xE3\x80\x80$$ $$")) {
     texts.emplace_back(token.text);
   }
   EXPECT_EQ(texts, (std::vector<std::string>{"TYPE", "'x'", "a$$b$$", "名FROM表", "E'\\''", ";",
-                                             "x", "y"}));
+                                             "x", "y", "$$ $$"}));
 }
 
 TEST(SqlTokens, CountLineBreaksInTheGapBefore) {
