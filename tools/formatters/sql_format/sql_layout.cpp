@@ -12,6 +12,8 @@ namespace quillbarn {
 namespace {
 
 constexpr std::size_t kLineWidth = 80;
+// Deeper nesting is written at this depth, so the output stays in proportion to the input.
+constexpr int kDeepestIndent = 20;
 
 enum ClauseFlag : unsigned {
   kList = 1,       // a long body takes one item per line
@@ -514,8 +516,8 @@ class SqlLayout {
           (token.isComment() || tokens_[at - 1].isComment())) {
         out_.push_back('\n');
       }
-      out_.append(static_cast<std::size_t>(2 * lineIndent_), ' ');
-      column_ = static_cast<std::size_t>(2 * lineIndent_);
+      column_ = static_cast<std::size_t>(2 * std::min(lineIndent_, kDeepestIndent));
+      out_.append(column_, ' ');
     } else if (!token.gap().empty()) {
       out_.push_back(' ');
       ++column_;

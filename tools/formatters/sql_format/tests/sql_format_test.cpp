@@ -173,6 +173,18 @@ TEST(SqlFormatGenerated, KeepsMeaningAndFormatsStably) {
   }
 }
 
+// Sub-queries nested deeper than twenty levels stay at the twentieth level's indentation.
+TEST(SqlFormatNesting, IndentsNoDeeperThanTwentyLevels) {
+  std::string input;
+  for (int i = 0; i < 1000; ++i) input += "(SELECT ";
+  input += "1" + std::string(1000, ')');
+  StringSink out;
+  ASSERT_TRUE(formatSql(input, out));
+  EXPECT_NE(out.text.find("\n" + std::string(40, ' ') + "SELECT"), std::string::npos);
+  EXPECT_EQ(out.text.find(std::string(41, ' ')), std::string::npos);
+  expectFormatted(input);
+}
+
 class SqlMinify : public testing::TestWithParam<FormatterCase> {};
 
 TEST_P(SqlMinify, WritesOneLineWithoutComments) {
