@@ -167,16 +167,19 @@ class SqlLayout {
 
   std::string run() {
     std::size_t begin = 0;
+    std::size_t segment = 0;  // the text since the last `;`, which the rows of COPY follow
     std::size_t depth = 0;
     for (std::size_t i = 0; i < tokens_.size(); ++i) {
       if (tokens_[i].is("(")) ++depth;
       if (tokens_[i].is(")") && depth > 0) --depth;
       if (!tokens_[i].is(";") || depth != 0) continue;
       std::size_t end = i + 1;
+      const bool copies = sqlReadsCopyData(&tokens_[segment], &tokens_[i]);
+      segment = end;
       // Code on the line of COPY … FROM STDIN; stays there: on a line of its own it would read
       // as rows.
-      if (end < tokens_.size() && tokens_[end].breaksBefore == 0 && !tokens_[end].isComment() &&
-          sqlReadsCopyData(&tokens_[begin], &tokens_[end])) {
+      if (copies && end < tokens_.size() && tokens_[end].breaksBefore == 0 &&
+          !tokens_[end].isComment()) {
         continue;
       }
       while (end < tokens_.size() && tokens_[end].isComment() && tokens_[end].breaksBefore == 0) {
@@ -184,7 +187,7 @@ class SqlLayout {
       }
       if (end < tokens_.size() && tokens_[end].kind == SqlTokenKind::kCopyData) ++end;
       statement(begin, end);
-      begin = end;
+      begin = segment = end;
       i = end - 1;
     }
     if (begin < tokens_.size()) statement(begin, tokens_.size());
@@ -470,9 +473,13 @@ class SqlLayout {
   }
 
   // The indentation of a comment on its own line: that of the code after it.
-  int indentBefore(std::size_t from) const {
-    std::size_t i = from;
-    while (i < end_ && tokens_[i].isComment()) ++i;
+  int indentBefore(std::size_t from) {
+    // Comments come in runs: the code after a run is looked for once.
+    if (nextCode_ < from) {
+      nextCode_ = from;
+      while (nextCode_ < end_ && tokens_[nextCode_].isComment()) ++nextCode_;
+    }
+    const std::size_t i = nextCode_;
     const Level& level = levels_.back();
     if (i < end_) {
       if (tokens_[i].is(")") && level.broken) return level.closeIndent;
@@ -533,6 +540,7 @@ class SqlLayout {
   const std::vector<SqlToken> tokens_;
   std::vector<Group> groups_;
   std::size_t nextGroup_ = 0;
+  std::size_t nextCode_ = 0;  // the first token after a run of comments
   std::vector<Level> levels_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
