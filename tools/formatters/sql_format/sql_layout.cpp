@@ -113,12 +113,10 @@ std::size_t measuredWidth(const SqlToken* before, const SqlToken& token) {
 // White space that ends the last line break of `gap`: a line's own indentation.
 std::string_view indentationIn(std::string_view gap) {
   std::size_t start = 0;
-  for (std::size_t i = 0; i < gap.size(); ++i) {
-    if (gap[i] == '\n' || gap[i] == '\r') start = i + 1;
-    if (gap.substr(i, 2) == "\xE2\x80" && i + 2 < gap.size() &&
-        (gap[i + 2] == '\xA8' || gap[i + 2] == '\xA9')) {
-      start = i + 3;
-    }
+  for (std::size_t i = 0; i < gap.size();) {
+    const std::size_t length = sqlLineBreakLengthAt(gap, i);
+    i += length != 0 ? length : 1;
+    if (length != 0) start = i;
   }
   return gap.substr(start);
 }

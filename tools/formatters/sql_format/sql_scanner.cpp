@@ -50,13 +50,10 @@ std::size_t dollarQuotedLength(std::string_view text, std::size_t at) {
 
 std::size_t lineBreaksIn(std::string_view gap) {
   std::size_t breaks = 0;
-  for (std::size_t i = 0; i < gap.size(); ++i) {
-    const char c = gap[i];
-    if (c == '\n' || (c == '\r' && (i + 1 == gap.size() || gap[i + 1] != '\n')) ||
-        (gap.substr(i, 2) == "\xE2\x80" && i + 2 < gap.size() &&
-         (gap[i + 2] == '\xA8' || gap[i + 2] == '\xA9'))) {
-      ++breaks;
-    }
+  for (std::size_t i = 0; i < gap.size();) {
+    const std::size_t length = sqlLineBreakLengthAt(gap, i);
+    breaks += length != 0 ? 1 : 0;
+    i += length != 0 ? length : 1;
   }
   return breaks;
 }
@@ -101,6 +98,13 @@ bool sqlReadsCopyData(const SqlToken* begin, const SqlToken* end) {
     if (isWordIgnoringCase(token[0], "FROM") && isWordIgnoringCase(token[1], "STDIN")) return true;
   }
   return false;
+}
+
+std::size_t sqlLineBreakLengthAt(std::string_view text, std::size_t at) {
+  if (text[at] == '\n') return 1;
+  if (text[at] == '\r') return text.substr(at, 2) == "\r\n" ? 2 : 1;
+  const std::string_view next = text.substr(at, 3);
+  return next == "\xE2\x80\xA8" || next == "\xE2\x80\xA9" ? 3 : 0;
 }
 
 bool isSqlWordByte(char c) {

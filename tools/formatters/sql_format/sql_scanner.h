@@ -55,6 +55,9 @@ struct SqlToken {
   bool is(std::string_view word) const { return text == word && kind != SqlTokenKind::kLiteral; }
 };
 
+// Length of the line break at byte `at` of `text` (LF, CR LF, CR, U+2028 or U+2029), or 0.
+std::size_t sqlLineBreakLengthAt(std::string_view text, std::size_t at);
+
 // Whether white space may stand between two tokens written together without changing what
 // they mean: never inside an operator (<>, ::), between a prefix and its string (E'…', U&'…'),
 // or beside a `.`, `$` or `:` that joins a name.
