@@ -7,9 +7,9 @@
 
 namespace quillbarn {
 
-// "SQL 格式化": lays SQL out with a line per clause keyword (formatSql), or writes it on one
-// line without comments (minifySql). Literals, quoted identifiers and comments pass through
-// untouched. Return the tool's message on failure.
+// "SQL 格式化": lays SQL out a clause per line, each statement on its own lines (formatSql), or
+// writes it on one line without comments (minifySql). Literals ('…', E'…', $$…$$), quoted
+// identifiers and comments pass through untouched. Return the tool's message on failure.
 Expected<> formatSql(std::string_view input, TextSink& out);
 Expected<> minifySql(std::string_view input, TextSink& out);
 

@@ -1,0 +1,1 @@
+SELECT　$$ a  FROM $$,　E'x\'  y' FROM t　WHERE a = 1;
