@@ -39,27 +39,15 @@ to_json_py='import csv, json, sys
 json.dump(list(csv.DictReader(sys.stdin)), sys.stdout, ensure_ascii=False, indent=2)'
 jq_csv='(.[0] | keys_unsorted) as $keys | $keys, (.[] | [.[$keys[]]]) | @csv'
 
-# row NAME INPUT OUTPUT COMMAND...: the best of three runs as a table row.
-row() {
-  local name="$1" input="$2" output="$3" figures
-  shift 3
-  if figures=$(best_of_three "$work/$input" "$work/$output" "$@"); then
-    awk -v name="$name" '{ printf "| %-30s | %8.2f | %8.2f | %8d |\n", name, $1, $2, $3 / 1024 }' \
-      <<< "$figures"
-  else
-    printf '| %-30s | failed: %s |\n' "$name" "$(head -c 200 "$work/stderr")"
-  fi
-}
-
 echo "| command                        |  wall s  |  CPU s   | peak MB  |"
 echo "|--------------------------------|----------|----------|----------|"
-row "quillbarn-cli json-to-csv" input.json q.csv "$cli" json-to-csv
-row "python3 json + csv.writer" input.json py.csv python3 -c "$to_csv_py"
-row "mlr --ijson --ocsv cat" input.json mlr.csv mlr --ijson --ocsv cat
-row "jq -r @csv" input.json jq.csv jq -r "$jq_csv"
-row "quillbarn-cli csv-to-json" q.csv q.json "$cli" csv-to-json
-row "python3 csv.DictReader + json" py.csv py.json python3 -c "$to_json_py"
-row "mlr --icsv --ojson cat" py.csv mlr.json mlr --icsv --ojson cat
+best_row "quillbarn-cli json-to-csv" input.json q.csv "$cli" json-to-csv
+best_row "python3 json + csv.writer" input.json py.csv python3 -c "$to_csv_py"
+best_row "mlr --ijson --ocsv cat" input.json mlr.csv mlr --ijson --ocsv cat
+best_row "jq -r @csv" input.json jq.csv jq -r "$jq_csv"
+best_row "quillbarn-cli csv-to-json" q.csv q.json "$cli" csv-to-json
+best_row "python3 csv.DictReader + json" py.csv py.json python3 -c "$to_json_py"
+best_row "mlr --icsv --ojson cat" py.csv mlr.json mlr --icsv --ojson cat
 echo
 
 cmp -s "$work/q.csv" "$work/py.csv" && echo "CSV: same bytes as python3" || echo "CSV: DIFFERENT from python3"

@@ -26,23 +26,11 @@ out = sys.stdout
 for line in sys.stdin:
     out.write(datetime.fromtimestamp(int(line), timezone.utc).strftime("%Y-%m-%d %H:%M:%S") + "\n")'
 
-# row NAME INPUT OUTPUT COMMAND...: the best of three runs as a table row.
-row() {
-  local name="$1" input="$2" output="$3" figures
-  shift 3
-  if figures=$(best_of_three "$work/$input" "$work/$output" "$@"); then
-    awk -v name="$name" '{ printf "| %-30s | %8.2f | %8.2f | %8d |\n", name, $1, $2, $3 / 1024 }' \
-      <<< "$figures"
-  else
-    printf '| %-30s | failed: %s |\n' "$name" "$(head -c 200 "$work/stderr")"
-  fi
-}
-
 echo "| command                        |  wall s  |  CPU s   | peak MB  |"
 echo "|--------------------------------|----------|----------|----------|"
-row "quillbarn-cli timestamp" seconds.txt q.txt env TZ=UTC "$cli" timestamp
-row "date -u -f (GNU coreutils)" at-seconds.txt date.txt date -u -f - '+%Y-%m-%d %H:%M:%S'
-row "python3 datetime" seconds.txt py.txt python3 -c "$datetime_py"
+best_row "quillbarn-cli timestamp" seconds.txt q.txt env TZ=UTC "$cli" timestamp
+best_row "date -u -f (GNU coreutils)" at-seconds.txt date.txt date -u -f - '+%Y-%m-%d %H:%M:%S'
+best_row "python3 datetime" seconds.txt py.txt python3 -c "$datetime_py"
 echo
 
 cmp -s "$work/q.txt" "$work/date.txt" && echo "against date: same lines" || echo "against date: DIFFERENT"
