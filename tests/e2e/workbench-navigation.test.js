@@ -76,14 +76,17 @@ describe('navigation', () => {
     assert.deepEqual(await app.execute(headerAndCards), {
       title: '转换器',
       desc: '数据格式与单位转换工具',
-      cards:
-          ['JSON <> YAML', '日期格式转换', '数字进制转换', '时长转换', '温度转换', '颜色格式转换'],
+      cards: [
+        'JSON <> YAML', '日期格式转换', '数字进制转换', '时长转换', '温度转换', '颜色格式转换',
+        '时间戳转换', 'JSON <> CSV'
+      ],
     });
     const cards = await app.execute(
         () => [...document.querySelectorAll('.tool-card')].map(
             (card) => [card.title, card.style.animationDelay]));
     assert.deepEqual(
-        cards.map(([, delay]) => delay), ['0ms', '40ms', '80ms', '120ms', '160ms', '200ms']);
+        cards.map(([, delay]) => delay),
+        ['0ms', '40ms', '80ms', '120ms', '160ms', '200ms', '240ms', '280ms']);
     assert.equal(cards[0][0], '点击使用 JSON <> YAML');
     const sidebar = await app.execute(sidebarState);
     assert.deepEqual(marked(sidebar), ['converters']);

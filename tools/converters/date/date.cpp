@@ -9,7 +9,6 @@
 #include "tools/converters/date/local_time.h"
 
 namespace quillbarn {
-namespace {
 
 std::string twoDigits(int value) {
   char text[3];
@@ -17,9 +16,8 @@ std::string twoDigits(int value) {
   return text;
 }
 
-// 0 to 9999 in four digits; other years as a sign and six digits.
 std::string isoYear(std::int64_t year) {
-  char text[16];
+  char text[24];
   if (year >= 0 && year <= 9999) {
     std::snprintf(text, sizeof text, "%04lld", static_cast<long long>(year));
   } else {
@@ -28,6 +26,8 @@ std::string isoYear(std::int64_t year) {
   }
   return text;
 }
+
+namespace {
 
 std::string isoUtc(std::int64_t instant) {
   constexpr std::int64_t kMsPerDay = 86400000;

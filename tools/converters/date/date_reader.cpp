@@ -18,7 +18,7 @@ struct Fields {
   int hour = 0;
   int minute = 0;
   int second = 0;
-  int millisecond = 0;
+  int nanosecond = 0;
   Zone zone = Zone::kLocal;
   int offsetMinutes = 0;
 };
@@ -107,13 +107,13 @@ class Cursor {
   std::size_t at_ = 0;
 };
 
-// ".fff…": milliseconds from the first three digits, later digits dropped.
+// ".fff…": nanoseconds from the first nine digits, later digits dropped.
 bool readFraction(Cursor& cursor, Fields& fields) {
   if (!cursor.take('.')) return true;
   const std::string_view run = cursor.digitRun();
   if (run.empty()) return false;
-  for (std::size_t i = 0; i < 3; ++i) {
-    fields.millisecond = fields.millisecond * 10 + (i < run.size() ? run[i] - '0' : 0);
+  for (std::size_t i = 0; i < 9; ++i) {
+    fields.nanosecond = fields.nanosecond * 10 + (i < run.size() ? run[i] - '0' : 0);
   }
   return true;
 }
@@ -170,15 +170,15 @@ bool validFields(const Fields& fields) {
   if (fields.day < 1 || fields.day > daysInMonth(fields.year, fields.month)) return false;
   if (fields.minute > 59 || fields.second > 59) return false;
   // 24:00 is the end of the day; no later time of that hour exists.
-  if (fields.hour == 24) return fields.minute == 0 && fields.second == 0 && fields.millisecond == 0;
+  if (fields.hour == 24) return fields.minute == 0 && fields.second == 0 && fields.nanosecond == 0;
   return fields.hour <= 23;
 }
 
-std::optional<std::int64_t> instantOf(const Fields& fields) {
+std::optional<PreciseInstant> instantOf(const Fields& fields) {
   if (!validFields(fields)) return std::nullopt;
   const std::int64_t days = daysFromCivil({fields.year, fields.month, fields.day});
-  const std::int64_t clock =
-      ((fields.hour * 60LL + fields.minute) * 60 + fields.second) * 1000 + fields.millisecond;
+  const std::int64_t clock = ((fields.hour * 60LL + fields.minute) * 60 + fields.second) * 1000 +
+                             fields.nanosecond / 1000000;
   // Years have at most six digits, so this stays far inside 64 bits.
   const std::int64_t wallClock = days * 86400000 + clock;
   // Local offsets are under a day: anything further out is outside the range in every zone.
@@ -189,7 +189,7 @@ std::optional<std::int64_t> instantOf(const Fields& fields) {
   if (fields.zone == Zone::kOffset) instant -= fields.offsetMinutes * 60000LL;
   if (fields.zone == Zone::kLocal) instant = instantOfLocalTime(wallClock);
   if (instant > kMaxInstant || instant < -kMaxInstant) return std::nullopt;
-  return instant;
+  return PreciseInstant{instant, fields.nanosecond % 1000000};
 }
 
 // YYYY[-MM[-DD]][THH:mm[:ss[.fff]][Z|±HH:mm]]
@@ -276,12 +276,18 @@ bool readCommon(std::string_view text, Fields& fields) {
 
 }  // namespace
 
-std::optional<std::int64_t> readDate(std::string_view text) {
+std::optional<PreciseInstant> readPreciseDate(std::string_view text) {
   Fields fields;
   if (readIso(Cursor(text), fields)) return instantOf(fields);
   fields = Fields{};
   if (readCommon(text, fields)) return instantOf(fields);
   return std::nullopt;
+}
+
+std::optional<std::int64_t> readDate(std::string_view text) {
+  const std::optional<PreciseInstant> instant = readPreciseDate(text);
+  if (!instant) return std::nullopt;
+  return instant->milliseconds;
 }
 
 }  // namespace quillbarn

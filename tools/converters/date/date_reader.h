@@ -23,4 +23,13 @@ inline constexpr std::int64_t kMaxInstant = 8640000000000000;
 // space or T, with an optional AM/PM and offset.
 std::optional<std::int64_t> readDate(std::string_view text);
 
+// An instant to the nanosecond: readDate's milliseconds and the nanoseconds within the last one.
+struct PreciseInstant {
+  std::int64_t milliseconds;
+  int nanoseconds;  // 0 to 999999
+};
+
+// readDate keeping nine fractional digits of the second instead of three.
+std::optional<PreciseInstant> readPreciseDate(std::string_view text);
+
 }  // namespace quillbarn
