@@ -6,7 +6,7 @@
 #include "core/command.h"
 #include "core/json/json.h"
 #include "download_name.h"
-#include "painting.h"
+#include "opener.h"
 #include "saved_downloads.h"
 
 namespace quillbarn {
@@ -74,26 +74,6 @@ void onDownloadStarted(WebKitWebContext*, WebKitDownload* download, gpointer) {
   g_signal_connect(download, "finished", G_CALLBACK(onFinished), nullptr);
 }
 
-struct LaunchReply {
-  WebKitScriptMessageReply* reply;
-  JSCContext* jsContext;
-};
-
-void replyWhenLaunched(GObject*, GAsyncResult* result, gpointer data) {
-  auto* launch = static_cast<LaunchReply*>(data);
-  g_autoptr(GError) error = nullptr;
-  if (g_app_info_launch_default_for_uri_finish(result, &error)) {
-    g_autoptr(JSCValue) nothing = jsc_value_new_string(launch->jsContext, "null");
-    webkit_script_message_reply_return_value(launch->reply, nothing);
-  } else {
-    webkit_script_message_reply_return_error_message(launch->reply,
-                                                     "系统中没有能打开文件夹的应用程序");
-  }
-  webkit_script_message_reply_unref(launch->reply);
-  g_object_unref(launch->jsContext);
-  delete launch;
-}
-
 }  // namespace
 
 void installDownloadHandling(WebKitWebContext* webContext) {
@@ -117,10 +97,7 @@ void openDownloadFolderFromArgs(JSCContext* jsContext, std::string_view argsJson
   }
   g_autoptr(GFile) file = g_file_new_for_path(folder.c_str());
   g_autofree char* uri = g_file_get_uri(file);
-  auto* launch =
-      new LaunchReply{webkit_script_message_reply_ref(reply), JSC_CONTEXT(g_object_ref(jsContext))};
-  g_autoptr(GAppLaunchContext) others = newLaunchContextForOthers();
-  g_app_info_launch_default_for_uri_async(uri, others, nullptr, replyWhenLaunched, launch);
+  launchReplying(uri, jsContext, reply, "系统中没有能打开文件夹的应用程序");
 }
 
 }  // namespace quillbarn

@@ -8,10 +8,6 @@ namespace {
 
 constexpr std::string_view kSvgNamespace = "http://www.w3.org/2000/svg";
 
-std::string_view text(const xmlChar* chars) {
-  return chars != nullptr ? reinterpret_cast<const char*>(chars) : "";
-}
-
 // Where the root element's start tag begins in well-formed XML: past the declaration, comments,
 // processing instructions, the document type (with its internal subset) and white space.
 std::size_t rootTagStart(std::string_view xml) {
@@ -55,12 +51,13 @@ Expected<std::string> svgForPreview(std::string_view input) {
   const xml::ParseResult read = xml::parseDocument(input, svg);
   if (read.error) return failure("无效的 SVG: " + read.error->describe());
   const xmlNode* root = xmlDocGetRootElement(read.document.get());
-  const std::string_view rootNamespace = root->ns != nullptr ? text(root->ns->href) : "";
-  if (text(root->name) != "svg" || (!rootNamespace.empty() && rootNamespace != kSvgNamespace)) {
-    const std::string_view prefix = root->ns != nullptr ? text(root->ns->prefix) : "";
+  const std::string_view rootNamespace = root->ns != nullptr ? xml::view(root->ns->href) : "";
+  if (xml::view(root->name) != "svg" ||
+      (!rootNamespace.empty() && rootNamespace != kSvgNamespace)) {
+    const std::string_view prefix = root->ns != nullptr ? xml::view(root->ns->prefix) : "";
     const std::string name = prefix.empty()
-                                 ? std::string(text(root->name))
-                                 : std::string(prefix) + ":" + std::string(text(root->name));
+                                 ? std::string(xml::view(root->name))
+                                 : std::string(prefix) + ":" + std::string(xml::view(root->name));
     return failure("无效的 SVG: 根元素是 " + name + "，不是 svg");
   }
   std::string shown(svg);

@@ -66,10 +66,6 @@ std::string_view kindOfResult(xmlXPathObjectType type) {
   }
 }
 
-std::string_view text(const xmlChar* chars) {
-  return chars != nullptr ? reinterpret_cast<const char*>(chars) : "";
-}
-
 // A default namespace of the document and the prefix it is offered under.
 struct DefaultNamespace {
   std::string prefix;
@@ -86,11 +82,11 @@ std::vector<DefaultNamespace> bindNamespaces(xmlXPathContext* context, xmlNode* 
     if (node->type == XML_ELEMENT_NODE) {
       for (const xmlNs* ns = node->nsDef; ns != nullptr; ns = ns->next) {
         if (ns->prefix == nullptr) {
-          if (!text(ns->href).empty() &&
-              std::find(defaults.begin(), defaults.end(), text(ns->href)) == defaults.end()) {
-            defaults.emplace_back(text(ns->href));
+          if (!xml::view(ns->href).empty() &&
+              std::find(defaults.begin(), defaults.end(), xml::view(ns->href)) == defaults.end()) {
+            defaults.emplace_back(xml::view(ns->href));
           }
-        } else if (prefixes.emplace(text(ns->prefix)).second) {
+        } else if (prefixes.emplace(xml::view(ns->prefix)).second) {
           xmlXPathRegisterNs(context, ns->prefix, ns->href);
         }
       }
