@@ -6,6 +6,7 @@
 #include "bridge_relay_script.h"
 #include "clipboard.h"
 #include "core/command.h"
+#include "downloads.h"
 #include "link_click_script.h"
 #include "opener.h"
 
@@ -109,6 +110,10 @@ gboolean onMessage(WebKitUserContentManager*, JSCValue* message, WebKitScriptMes
   }
   if (name == openUrlCommand) {
     openUrlFromArgs(jsContext, argsJson, reply);
+    return TRUE;
+  }
+  if (name == openDownloadFolderCommand) {
+    openDownloadFolderFromArgs(jsContext, argsJson, reply);
     return TRUE;
   }
   if (name == writeClipboardCommand) {

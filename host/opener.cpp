@@ -1,6 +1,8 @@
 #include "opener.h"
 
 #include <deque>
+#include <memory>
+#include <string>
 
 #include "core/command.h"
 #include "external_url.h"
@@ -13,21 +15,20 @@ namespace {
 struct LaunchReply {
   WebKitScriptMessageReply* reply;
   JSCContext* jsContext;
+  std::string failureMessage;
 };
 
 void replyWhenLaunched(GObject*, GAsyncResult* result, gpointer data) {
-  auto* launch = static_cast<LaunchReply*>(data);
+  std::unique_ptr<LaunchReply> launch(static_cast<LaunchReply*>(data));
   g_autoptr(GError) error = nullptr;
   if (g_app_info_launch_default_for_uri_finish(result, &error)) {
     g_autoptr(JSCValue) nothing = jsc_value_new_string(launch->jsContext, "null");
     webkit_script_message_reply_return_value(launch->reply, nothing);
   } else {
-    webkit_script_message_reply_return_error_message(launch->reply,
-                                                     "系统中没有能打开此链接的应用程序");
+    webkit_script_message_reply_return_error_message(launch->reply, launch->failureMessage.c_str());
   }
   webkit_script_message_reply_unref(launch->reply);
   g_object_unref(launch->jsContext);
-  delete launch;
 }
 
 // At most this many URLs a second reach the system's handler, whatever the page does.
@@ -134,10 +135,15 @@ void openUrlFromArgs(JSCContext* jsContext, std::string_view argsJson,
     webkit_script_message_reply_return_error_message(reply, "打开链接过于频繁，请稍后再试");
     return;
   }
-  auto* launch =
-      new LaunchReply{webkit_script_message_reply_ref(reply), JSC_CONTEXT(g_object_ref(jsContext))};
+  launchReplying(url.c_str(), jsContext, reply, "系统中没有能打开此链接的应用程序");
+}
+
+void launchReplying(const char* uri, JSCContext* jsContext, WebKitScriptMessageReply* reply,
+                    std::string_view failureMessage) {
+  auto* launch = new LaunchReply{webkit_script_message_reply_ref(reply),
+                                 JSC_CONTEXT(g_object_ref(jsContext)), std::string(failureMessage)};
   g_autoptr(GAppLaunchContext) others = newLaunchContextForOthers();
-  g_app_info_launch_default_for_uri_async(url.c_str(), others, nullptr, replyWhenLaunched, launch);
+  g_app_info_launch_default_for_uri_async(uri, others, nullptr, replyWhenLaunched, launch);
 }
 
 void installNavigationPolicy(WebKitWebView* view, const AppContext& context) {

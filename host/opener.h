@@ -15,6 +15,11 @@ inline constexpr std::string_view openUrlCommand = "open_url";
 void openUrlFromArgs(JSCContext* jsContext, std::string_view argsJson,
                      WebKitScriptMessageReply* reply);
 
+// Hands `uri` to the system's default handler and replies to the page once it was started
+// (null) or failed to start (`failureMessage`).
+void launchReplying(const char* uri, JSCContext* jsContext, WebKitScriptMessageReply* reply,
+                    std::string_view failureMessage);
+
 // Keeps the window on the app's origin: top-level navigations elsewhere are cancelled, and web,
 // mail and telephone links the user followed go to the system's handler instead.
 void installNavigationPolicy(WebKitWebView* view, const AppContext& context);

@@ -1,7 +1,7 @@
 // Figure panels: a command's figures shown as labelled notations, a single large line, a grid of
 // counts, or beside a colour swatch. Replies come as {rows: [{label, value}]}, {swatch, rows} or,
-// for a single line, the line itself.
-import {copyButtonContent, copyToClipboard} from './clipboard.js';
+// for a single line, the line itself. A click on a value copies it.
+import {copyButtonContent, copyOnClick, copyToClipboard} from './clipboard.js';
 import {escapeHtml} from './escape.js';
 import {showPanel} from './panels.js';
 import {countText} from './textpreview.js';
@@ -36,9 +36,13 @@ function value(text) {
     </div>`;
 }
 
-// Shows the panel, then lets each shortened value's button copy the whole value.
+// Shows the panel, then lets a click on each value, and each shortened value's button, copy the
+// whole value.
 function showValuesPanel(container, title, html, values) {
   const target = showPanel(container, title, html);
+  target?.querySelectorAll('.converter-value').forEach((shown, index) => {
+    copyOnClick(shown, values[index]);
+  });
   const whole = values.filter((text) => text.length > VALUE_PREVIEW_LIMIT);
   target?.querySelectorAll('.converter-copy-btn').forEach((button, index) => {
     button.addEventListener('click', () => copyToClipboard(whole[index], button));
@@ -90,5 +94,28 @@ export function showFigureGrid(container, title, figures) {
   const cells = figures.map(
       ({label, value}) => `<div class="tool-stat-item"><div class="stat-value">${
           value}</div><div class="stat-label">${escapeHtml(label)}</div></div>`);
-  showPanel(container, title, content(`<div class="tool-stat-grid">${cells.join('')}</div>`));
+  const target =
+      showPanel(container, title, content(`<div class="tool-stat-grid">${cells.join('')}</div>`));
+  target?.querySelectorAll('.stat-value').forEach((shown, index) => {
+    copyOnClick(shown, String(figures[index].value));
+  });
+}
+
+// One row per value, each copied by a click, and "复制全部" in the header for all of them, one a
+// line. `look` is a class of each row.
+export function showCopyRows(container, title, values, look = '') {
+  const rows = values.map(
+      (text) => `<div class="tool-result-content result-row${look ? ` ${look}` : ''}"><span
+    class="row-value">${escapeHtml(text)}</span></div>`);
+  const target = showPanel(container, title, rows.join(''));
+  if (!target) return;
+  const header = target.querySelector('.tool-result-header');
+  header.insertAdjacentHTML(
+      'beforeend',
+      `<button type="button" class="copy-btn copy-all-btn">${
+          copyButtonContent('复制全部')}</button>`);
+  const all = header.querySelector('.copy-all-btn');
+  all.addEventListener('click', () => copyToClipboard(values.join('\n'), all, '复制全部'));
+  target.querySelectorAll('.row-value')
+      .forEach((shown, index) => copyOnClick(shown, values[index]));
 }

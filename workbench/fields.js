@@ -6,7 +6,8 @@
 //   secret    a one-line password field       {placeholder}
 //   number    a number field (read as text)   {placeholder, value}
 //   colour    a colour chooser                {value}
-//   file      a file chooser (not read here)  {accept}
+//   file      a file chooser (not read here)  {accept}; the app's own button and the chosen
+//             file's name stand for the engine's control
 //   select    a drop-down list                {options: [{value, caption}], selected}; numeric
 //             option values are read as numbers
 //   range     a slider with its value beside  {min, max, value, unit}; read as a number
@@ -69,8 +70,24 @@ function checks({label, boxes}) {
   return `${labelHtml}<div class="tool-checkbox-group">${boxes.map(checkbox).join('')}</div>`;
 }
 
+// The native control stays in the page for the chooser and the keyboard, out of sight: its
+// caption is the engine's and in English. The chosen name is `${id}-name`.
+function fileChooser({id, accept}) {
+  return `<div class="file-chooser">
+      ${input({
+    kind: 'file',
+    id,
+    accept
+  })}
+      <label class="tool-btn tool-btn-secondary file-chooser-btn" for="${id}">${
+      icon('image', 16)}<span>选择文件</span></label>
+      <span class="file-chooser-name" id="${id}-name">未选择文件</span>
+    </div>`;
+}
+
 const CONTROLS = {
   text: textArea,
+  file: fileChooser,
   select,
   range
 };
@@ -116,6 +133,17 @@ export function followRanges(fields) {
     const shown = document.getElementById(`${id}-value`);
     slider?.addEventListener('input', () => {
       shown.textContent = `${slider.value}${unit}`;
+    });
+  }
+}
+
+// The name beside each file chooser follows the choice.
+export function followFiles(fields) {
+  for (const {id} of fields.filter((field) => field.kind === 'file')) {
+    const chooser = document.getElementById(id);
+    const shown = document.getElementById(`${id}-name`);
+    chooser?.addEventListener('change', () => {
+      shown.textContent = chooser.files[0]?.name ?? '未选择文件';
     });
   }
 }

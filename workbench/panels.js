@@ -2,8 +2,10 @@
 // the container (an element, or the id of one), replacing whatever it held; user text is escaped
 // here unless a function says it takes markup.
 import {copyButtonContent, copyToClipboard} from './clipboard.js';
+import {saveAs} from './downloads.js';
 import {escapeAttribute, escapeHtml} from './escape.js';
 import {buttonRow} from './fields.js';
+import {icon} from './icons.js';
 import {LONG_TEXT, showLongText} from './longtext.js';
 import {TextPieces} from './textpieces.js';
 
@@ -42,18 +44,37 @@ export function showCopyResult(container, content) {
   button.addEventListener('click', () => copyToClipboard(String(text), button));
 }
 
-// One plain panel per text, one under another: [{title, text, look}], `look` a class of the
-// content block.
+// The header buttons of a text panel: "复制" when `copy`, "保存" when `saveName` names the file.
+function panelActions({copy, saveName}) {
+  const copyHtml =
+      copy ? `<button type="button" class="copy-btn">${copyButtonContent()}</button>` : '';
+  const saveHtml = saveName ? `<button type="button" class="copy-btn save-btn">${
+                                  icon('download', 14)}<span>保存</span></button>` :
+                              '';
+  return copy || saveName ? `<div class="tool-result-actions">${copyHtml}${saveHtml}</div>` : '';
+}
+
+// One panel per text, one under another: [{title, text, look, copy, saveName}], `look` a class
+// of the content block; a panel is plain unless it asks for "复制" or "保存" (see panelActions).
 export function showTextPanels(container, panels) {
   const target = resolve(container);
   if (!target) return;
-  target.innerHTML = panels
-                         .map(
-                             ({title, text, look}, index) =>
-                                 `<div class="tool-result${index > 0 ? ' tool-result-next' : ''}">
-  <div class="tool-result-header"><span>${escapeHtml(title)}</span></div>
-  <div class="tool-result-content${look ? ` ${look}` : ''}">${escapeHtml(text)}</div>
+  target.innerHTML =
+      panels
+          .map(
+              (panel, index) => `<div class="tool-result${index > 0 ? ' tool-result-next' : ''}">
+  <div class="tool-result-header"><span>${escapeHtml(panel.title)}</span>${
+                  panelActions(panel)}</div>
+  <div class="tool-result-content${panel.look ? ` ${panel.look}` : ''}">${
+                  escapeHtml(panel.text)}</div>
 </div>`).join('');
+  target.querySelectorAll(':scope > .tool-result').forEach((shown, index) => {
+    const {text, saveName} = panels[index];
+    const copy = shown.querySelector('.copy-btn:not(.save-btn)');
+    copy?.addEventListener('click', () => copyToClipboard(text, copy));
+    shown.querySelector('.save-btn')
+        ?.addEventListener('click', () => saveAs(new Blob([text], {type: 'text/plain'}), saveName));
+  });
 }
 
 // Rows of markup, each its own block, with an optional block before them and a note after.

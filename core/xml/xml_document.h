@@ -58,6 +58,11 @@ class ParseErrors {
 
 using Document = Owned<xmlDoc, xmlFreeDoc>;
 
+// A name, URI or value libxml2 holds, as text; empty for none.
+inline std::string_view view(const xmlChar* chars) {
+  return chars != nullptr ? reinterpret_cast<const char*>(chars) : "";
+}
+
 struct ParseResult {
   Document document;  // set when error is not
   std::optional<ParseError> error;

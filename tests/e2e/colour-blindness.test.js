@@ -27,9 +27,15 @@ describe('色盲模拟', () => {
         header: panel.querySelector('.tool-result-header').textContent.trim(),
         original: colour('.cb-swatch-original'),
         simulated: colour('.cb-swatch-simulated'),
-        captions: [...panel.querySelectorAll('.tool-result-header ~ div span')]
+        captions: [...panel.querySelectorAll('.tool-result-header ~ div .swatch-caption')]
                       .map((span) => span.textContent)
                       .filter(Boolean),
+        values: [...panel.querySelectorAll('.swatch-value')].map((span) => span.textContent),
+        // The arrow's tip: where it points, left or right.
+        arrow:
+            panel.querySelector('.swatch-pair-arrow svg').classList.contains('icon-chevron-right') ?
+            'right' :
+            'left',
       },
     };
   });
@@ -85,8 +91,16 @@ describe('色盲模拟', () => {
         original: 'rgb(79, 70, 229)',
         simulated: 'rgb(75, 75, 229)',
         captions: ['原始', '模拟'],
+        values: ['#4F46E5', '#4B4BE5'],
+        arrow: 'right',
       },
     });
+    await app.click('#cb-result .cb-swatch-simulated-value');
+    await app.waitFor('#cb-result .copy-tip');
+    assert.equal(await app.clipboardText(), '#4B4BE5');
+    assert.equal(
+        await app.execute(() => document.querySelector('#cb-result .copy-tip').textContent),
+        '已复制');
   });
 
   test('each type and each accepted form of colour', async () => {
@@ -105,6 +119,12 @@ describe('色盲模拟', () => {
     for (const [colour, type, shortName, original, simulated] of cases) {
       const {error, panel} = await simulate(colour, type);
       assert.equal(error, null, colour);
+      const hex = (css) => `#${
+                               css.match(/\d+/g)
+                                   .map((channel) => Number(channel).toString(16).padStart(2, '0'))
+                                   .join('')}`
+                               .toUpperCase();
+      assert.deepEqual(panel.values, [hex(original), hex(simulated)], `${colour} ${type}`);
       assert.deepEqual(
           [panel.header, panel.original, panel.simulated],
           [`${shortName} 模拟结果`, original, simulated], `${colour} ${type}`);

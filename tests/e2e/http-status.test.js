@@ -31,6 +31,7 @@ function viewState() {
           (css) => colour(css) === getComputedStyle(line).color),
       name: panel.querySelector('.http-status-name').textContent,
       description: panel.querySelector('.http-status-desc').textContent,
+      reference: panel.querySelector('.http-status-ref').textContent,
     } :
                   null,
   };
@@ -84,6 +85,7 @@ describe('HTTP 状态码查询', () => {
       colour: '--error',
       name: '未找到',
       description: '服务器找不到请求的资源。',
+      reference: 'RFC 9110',
     });
     const colours = [
       ['100', '--success'],
@@ -102,13 +104,35 @@ describe('HTTP 状态码查询', () => {
     }
   });
 
+  test('the whole registry, and unofficial codes marked as such', async () => {
+    const lines = [
+      ['202', '202 Accepted', 'RFC 9110'],
+      ['206', '206 Partial Content', 'RFC 9110'],
+      ['307', '307 Temporary Redirect', 'RFC 9110'],
+      ['308', '308 Permanent Redirect', 'RFC 9110'],
+      ['409', '409 Conflict', 'RFC 9110'],
+      ['410', '410 Gone', 'RFC 9110'],
+      ['413', '413 Content Too Large', 'RFC 9110'],
+      ['415', '415 Unsupported Media Type', 'RFC 9110'],
+      ['422', '422 Unprocessable Content', 'RFC 9110'],
+      ['451', '451 Unavailable For Legal Reasons', 'RFC 7725'],
+      ['418', '418 I\'m a teapot', '非官方 RFC 2324'],
+      ['499', '499 Client Closed Request', '非官方 nginx'],
+    ];
+    for (const [code, line, reference] of lines) {
+      const {card} = await query(code);
+      assert.deepEqual([card.line, card.reference], [line, reference], code);
+    }
+    assert.equal((await query('409')).card.name, '冲突');
+  });
+
   test('every message, and the earlier card stays under it', async () => {
     await query('201');
     const cases = [
       ['', '请输入 HTTP 状态码'],
       ['abc', '请输入 HTTP 状态码'],
       ['2e2', '未找到状态码 2 的信息'],
-      ['418', '未找到状态码 418 的信息'],
+      ['299', '未找到状态码 299 的信息'],
       ['0', '未找到状态码 0 的信息'],
       ['-404', '未找到状态码 -404 的信息'],
       ['-0', '未找到状态码 0 的信息'],

@@ -211,6 +211,69 @@ describe('图片压缩', () => {
     assert.equal(await app.text('#img-quality-value'), '37%');
   });
 
+  test('the chooser is the app\'s own: 选择文件 and the chosen name', async () => {
+    const chooser = () => app.execute(
+        () => ({
+          button: document.querySelector('.file-chooser-btn').textContent.trim(),
+          forField: document.querySelector('.file-chooser-btn').htmlFor,
+          name: document.getElementById('img-compress-input-name').textContent,
+          nativeSeen:
+              document.getElementById('img-compress-input').getBoundingClientRect().width > 1,
+        }));
+    assert.deepEqual(await chooser(), {
+      button: '选择文件',
+      forField: 'img-compress-input',
+      name: '未选择文件',
+      nativeSeen: false,
+    });
+    await app.type('#img-compress-input', files['flat.png']);
+    assert.equal((await chooser()).name, 'flat.png');
+  });
+
+  test(
+      'both pictures side by side with their sizes, where the file went, and its folder opened',
+      async () => {
+        const source = fs.readFileSync(files['flat.png']);
+        await compress(files['flat.png']);
+        const saved = await waitForDownload('compressed_flat.png');
+        await app.waitFor('#img-open-folder-btn');
+        const kb = (bytes) => (Math.round(bytes * 10 / 1024) / 10).toFixed(1);
+        const view = await app.execute(async () => {
+          const items = [...document.querySelectorAll('#img-compress-result .picture-pair-item')];
+          const images = items.map((item) => item.querySelector('img'));
+          await Promise.all(images.map((image) => image.decode()));
+          const boxes = items.map((item) => item.getBoundingClientRect());
+          return {
+            captions: items.map((item) => item.querySelector('figcaption').textContent),
+            drawn: images.map((image) => [image.naturalWidth, image.naturalHeight]),
+            sideBySide: boxes[0].top === boxes[1].top && boxes[0].right < boxes[1].left,
+            place: document.querySelector('#img-compress-saved .saved-path').textContent,
+            button: document.getElementById('img-open-folder-btn').textContent.trim(),
+          };
+        });
+        assert.deepEqual(view, {
+          captions: [`原图 · ${kb(source.length)} KB`, `压缩后 · ${kb(saved.length)} KB`],
+          drawn: [[300, 200], [300, 200]],
+          sideBySide: true,
+          place: path.join(app.dirs.downloads, 'compressed_flat.png'),
+          button: '打开所在文件夹',
+        });
+        await app.click('#img-open-folder-btn');
+        await app.waitForOpenedLinks(1);
+        assert.deepEqual(app.openedLinks(), [app.dirs.downloads]);
+
+        // The host opens the folder of a file it saved, and nothing else.
+        const asked = [
+          path.join(app.dirs.downloads, 'other.png'), app.dirs.downloads, '/etc/passwd',
+          `${app.dirs.downloads}/../downloads/compressed_flat.png`
+        ];
+        const refused = await app.executeAsync(`const {invoke} = quillbarn;
+            return Promise.all(${JSON.stringify(asked)}.map((file) =>
+                invoke('open_download_folder', {path: file}).then(() => 'opened', (error) => error.message)));`);
+        assert.deepEqual(refused, Array(4).fill('只能打开本程序保存的文件所在的文件夹'));
+        assert.equal(app.openedLinks().length, 1);
+      });
+
   test('no file chosen shows its message', async () => {
     assert.deepEqual(await compress(), {error: '请先选择图片', header: null, lines: null});
     assert.deepEqual(downloads(), []);

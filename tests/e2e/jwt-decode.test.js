@@ -18,7 +18,7 @@ describe('JWT 解码', () => {
   // The error line and, per panel, its title, its text, its gap above and its buttons.
   const viewState = () => app.execute(() => {
     const error = document.getElementById('jwt-error');
-    const panels = [...document.querySelectorAll('#jwt-result .tool-result')];
+    const panels = [...document.querySelectorAll('#jwt-result > .tool-result')];
     return {
       error: error.classList.contains('visible') ? error.textContent : null,
       panels: panels.map(
@@ -68,6 +68,44 @@ describe('JWT 解码', () => {
       gap: 12,
       buttons: 0,
     });
+  });
+
+  test('time claims beside their local and UTC times, and the validity now', async () => {
+    const now = Math.floor(await app.execute(() => window.__clock.now()) / 1000);
+    const part = (json) => Buffer.from(JSON.stringify(json)).toString('base64url');
+    const two = (number) => String(number).padStart(2, '0');
+    const format = (date, utc) => {
+      const get = (name) => date[`get${utc ? 'UTC' : ''}${name}`]();
+      return `${get('FullYear')}-${two(get('Month') + 1)}-${two(get('Date'))} ${
+          two(get('Hours'))}:${two(get('Minutes'))}:${two(get('Seconds'))}`;
+    };
+    const shown = (seconds) => {
+      const date = new Date(seconds * 1000);
+      return `${seconds}  本地 ${format(date, false)}  UTC ${format(date, true)}`;
+    };
+    const times = () => app.execute(
+        () => [...document.querySelectorAll('#jwt-times .converter-row')].map(
+            (row) => [...row.children].map((cell) => cell.textContent)));
+    const cases = [
+      [{exp: now - 1, iat: 1516239022}, '已过期'],
+      [{exp: now + 60, nbf: now + 30}, '尚未生效'],
+      [{nbf: now - 30, exp: now + 60}, '未过期'],
+    ];
+    for (const [claims, status] of cases) {
+      await decode(`Bearer ${HEADER}.${part(claims)}.sig`);
+      const expected =
+          ['iat', 'nbf', 'exp']
+              .filter((name) => name in claims)
+              .map(
+                  (name) =>
+                      [{iat: '签发时间 iat', nbf: '生效时间 nbf', exp: '过期时间 exp'}[name],
+                       shown(claims[name])]);
+      assert.deepEqual(await times(), [...expected, ['状态', status]], status);
+    }
+    assert.equal(
+        shown(1516239022).split('UTC ')[1], '2018-01-18 01:30:22', 'UTC as Python gives it');
+    await decode(`${HEADER}.${part({sub: 'x'})}.sig`);
+    assert.deepEqual(await times(), [], 'no time claims, no time panel');
   });
 
   test('every message, and a failure leaves the panels in place', async () => {

@@ -41,7 +41,7 @@ describe('RSA 密钥生成', () => {
           copyButton: panel.querySelector('.copy-btn') !== null,
         };
       }),
-      gap: panels.length === 2 ? getComputedStyle(panels[1]).marginTop : null,
+      gap: panels.length >= 2 ? getComputedStyle(panels[1]).marginTop : null,
     };
   });
 
@@ -88,6 +88,8 @@ describe('RSA 密钥生成', () => {
     assert.deepEqual(state.panels.map(({title, look, copyButton}) => ({title, look, copyButton})), [
       {title: '公钥', look, copyButton: false},
       {title: '私钥（请妥善保管）', look, copyButton: false},
+      {title: '公钥 (PEM)复制保存', look, copyButton: true},
+      {title: '私钥 (PEM)复制保存', look, copyButton: true},
     ]);
     assert.equal(state.gap, '12px');
     const [publicKey, privateKey] = state.panels.map(({key}) => key);
@@ -112,6 +114,49 @@ describe('RSA 密钥生成', () => {
     } finally {
       fs.rmSync(folder, {recursive: true, force: true});
     }
+  });
+
+  test('each key as PEM, copied and saved, read by openssl as the same pair', async () => {
+    const state = await generate(1024);
+    const [publicKey, privateKey, publicPem, privatePem] = state.panels.map(({key}) => key);
+    const wrap = (label, base64) => `-----BEGIN ${label}-----\n${
+        base64.match(/.{1,64}/g).join('\n')}\n-----END ${label}-----\n`;
+    assert.equal(publicPem, wrap('PUBLIC KEY', publicKey));
+    assert.equal(privatePem, wrap('PRIVATE KEY', privateKey));
+
+    await app.click('#rsa-result .tool-result:nth-child(3) .copy-btn:not(.save-btn)');
+    await app.waitFor('#rsa-result .tool-result:nth-child(3) .copy-btn.copied');
+    assert.equal(await app.clipboardText(), publicPem);
+    await app.click('#rsa-result .tool-result:nth-child(4) .copy-btn:not(.save-btn)');
+    await app.waitFor('#rsa-result .tool-result:nth-child(4) .copy-btn.copied');
+    assert.equal(await app.clipboardText(), privatePem);
+
+    for (const [index, name, text] of [
+             [3, 'rsa_public.pem', publicPem], [4, 'rsa_private.pem', privatePem]]) {
+      await app.click(`#rsa-result .tool-result:nth-child(${index}) .save-btn`);
+      const saved = path.join(app.dirs.downloads, name);
+      const deadline = Date.now() + 10000;
+      while (!(fs.existsSync(saved) && fs.readFileSync(saved, 'utf8') === text) &&
+             Date.now() < deadline) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      assert.equal(fs.readFileSync(saved, 'utf8'), text, name);
+    }
+    if (!hasOpenssl()) return;
+    const derived = execFileSync(
+        'openssl', ['pkey', '-in', path.join(app.dirs.downloads, 'rsa_private.pem'), '-pubout'],
+        {encoding: 'utf8'});
+    assert.equal(derived, publicPem, 'the saved private key holds the saved public one');
+  });
+
+  test('a refused size says 密钥生成失败', async () => {
+    await app.execute(() => {
+      const option = document.createElement('option');
+      option.value = '3072';
+      document.getElementById('rsa-bits').append(option);
+    });
+    const state = await generate(3072);
+    assert.equal(state.error, '密钥生成失败');
   });
 
   test(
@@ -139,6 +184,6 @@ describe('RSA 密钥生成', () => {
     assert.equal(first.panels[0].key.length, 216);
     assert.notEqual(first.panels[0].key, second.panels[0].key);
     assert.notEqual(first.panels[1].key, second.panels[1].key);
-    assert.equal(second.panels.length, 2, 'the second pair replaces the first');
+    assert.equal(second.panels.length, 4, 'the second pair replaces the first');
   });
 });

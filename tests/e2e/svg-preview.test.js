@@ -89,18 +89,27 @@ describe('SVG 预览', () => {
     });
   });
 
-  test('texts that are not an SVG document show the panel with no picture', async () => {
+  test('an svg root in no namespace is drawn; text that is no SVG says why', async () => {
+    const plain = await preview(
+        '<svg viewBox=\'0 0 100 100\'><circle cx=\'50\' cy=\'50\' r=\'40\' fill=\'#4F46E5\'/></svg>');
+    assert.deepEqual([plain.error, plain.header, plain.drawn], [null, 'SVG 预览', true]);
     const texts = [
-      '<svg viewBox=\'0 0 100 100\'><circle cx=\'50\' cy=\'50\' r=\'40\' fill=\'#4F46E5\'/></svg>',
-      `<svg xmlns="${SVG_NS}"><circle r="4"></svg>`,
-      'just words',
-      `<html xmlns="http://www.w3.org/1999/xhtml"><body>x</body></html>`,
+      [
+        `<svg xmlns="${SVG_NS}"><circle r="4"></svg>`,
+        '无效的 SVG: 第 1 行第 61 列：Opening and ending tag mismatch: circle line 1 and svg'
+      ],
+      ['just words', '无效的 SVG: 第 1 行第 1 列：Start tag expected, \'<\' not found'],
+      [
+        `<html xmlns="http://www.w3.org/1999/xhtml"><body>x</body></html>`,
+        '无效的 SVG: 根元素是 html，不是 svg'
+      ],
     ];
-    for (const text of texts) {
+    for (const [text, message] of texts) {
       const view = await preview(text);
+      // The message, and the earlier picture as it was: never a broken one.
       assert.deepEqual(
-          [view.error, view.header, view.drawn, view.markupInPage], [null, 'SVG 预览', false, 0],
-          text);
+          [view.error, view.header, view.drawn, view.size, view.markupInPage],
+          [message, 'SVG 预览', true, plain.size, 0], text);
     }
   });
 

@@ -1,5 +1,5 @@
 // "UUID 生成" in the real window: rows of version-4 UUIDs in the chosen form, as many as the
-// slider says, in a panel without a copy button.
+// slider says, each copied by a click and all of them by 复制全部.
 import assert from 'node:assert/strict';
 import {beforeEach, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
@@ -18,7 +18,8 @@ describe('UUID 生成', () => {
     await app.waitFor(`${GENERATE}:not([disabled])`);
     return app.execute(
         () => ({
-          title: document.querySelector('#uuid-result .tool-result-header').textContent.trim(),
+          title:
+              document.querySelector('#uuid-result .tool-result-header > span').textContent.trim(),
           copyButtons: document.querySelectorAll('#uuid-result button').length,
           uuids: [...document.querySelectorAll('#uuid-result .tool-result-content')].map(
               (row) => row.textContent),
@@ -68,7 +69,7 @@ describe('UUID 生成', () => {
   test('five canonical rows by default, in a panel of their own', async () => {
     const {title, copyButtons, uuids} = await rows();
     assert.equal(title, '生成的 UUID');
-    assert.equal(copyButtons, 0);
+    assert.equal(copyButtons, 1, 'only 复制全部');
     assert.equal(uuids.length, 5);
     for (const uuid of uuids) {
       assert.match(uuid, /^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/);
@@ -79,6 +80,30 @@ describe('UUID 生成', () => {
       return [style.fontFamily, style.fontSize, style.borderBottomWidth, style.borderBottomStyle];
     });
     assert.deepEqual(look, ['"SF Mono", "Fira Code", Consolas, monospace', '13px', '1px', 'solid']);
+  });
+
+  test('a click on a row copies it; 复制全部 copies every row, one a line', async () => {
+    const {uuids} = await rows();
+    await app.click('#uuid-result .uuid-row:nth-of-type(3) .row-value');
+    await app.waitFor('#uuid-result .copy-tip');
+    assert.equal(await app.clipboardText(), uuids[1]);
+    assert.deepEqual(
+        await app.execute(
+            () => [...document.querySelectorAll('#uuid-result .copy-tip')].map(
+                (tip) => [tip.textContent, tip.previousElementSibling.textContent])),
+        [['已复制', uuids[1]]]);
+    await app.click('#uuid-result .copy-all-btn');
+    await app.waitFor('#uuid-result .copy-all-btn.copied');
+    assert.equal(await app.clipboardText(), uuids.join('\n'));
+    assert.equal(await app.text('#uuid-result .copy-all-btn'), '已复制');
+    await app.execute(() => window.__clock.tick(2000));
+    assert.deepEqual(
+        await app.execute(
+            () =>
+                [document.querySelector('#uuid-result .copy-all-btn').textContent,
+                 document.querySelectorAll('#uuid-result .copy-tip').length,
+    ]),
+        ['复制全部', 0]);
   });
 
   test('count, case and hyphens as chosen', async () => {

@@ -68,12 +68,40 @@ describe('XPath 测试', () => {
         'xyz\n[object Element]\n[object Element]\n[object Attr]'
       ],
       ['<r><!--c--><?p d?><![CDATA[<&>]]></r>', '/r/node()', 'c\nd\n<&>'],
-      ['<r xmlns="urn:x"><item>i</item></r>', '//item', '无匹配结果'],
+      [
+        '<r xmlns="urn:x"><item>i</item></r>', '//item',
+        '无匹配结果\n提示：文档有默认命名空间 urn:x，其中的元素须带前缀查询；该命名空间已绑定到前缀 d:，例如 //d:item'
+      ],
     ];
     for (const [xml, expression, result] of cases) {
       assert.deepEqual(
           await run(xml, expression), {error: null, result}, `${expression} on ${xml}`);
     }
+  });
+
+  test('a Maven pom: its default namespace under d:, its own prefixes bound', async () => {
+    const pom = `<?xml version="1.0" encoding="UTF-8"?>
+<project xmlns="http://maven.apache.org/POM/4.0.0"
+         xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"
+         xsi:schemaLocation="http://maven.apache.org/POM/4.0.0 https://maven.apache.org/xsd/maven-4.0.0.xsd">
+  <modelVersion>4.0.0</modelVersion>
+  <groupId>com.example</groupId>
+  <artifactId>demo</artifactId>
+  <dependencies>
+    <dependency><artifactId>junit</artifactId></dependency>
+  </dependencies>
+</project>`;
+    assert.deepEqual(await run(pom, '//artifactId'), {
+      error: null,
+      result:
+          '无匹配结果\n提示：文档有默认命名空间 http://maven.apache.org/POM/4.0.0，其中的元素须带前缀查询；' +
+          '该命名空间已绑定到前缀 d:，例如 //d:artifactId',
+    });
+    assert.deepEqual(await run(pom, '//d:artifactId'), {error: null, result: 'demo\njunit'});
+    assert.deepEqual(await run(pom, '/d:project/@xsi:schemaLocation'), {
+      error: null,
+      result: 'http://maven.apache.org/POM/4.0.0 https://maven.apache.org/xsd/maven-4.0.0.xsd'
+    });
   });
 
   test('every message, and the earlier panel stays under it', async () => {

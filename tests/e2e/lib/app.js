@@ -28,7 +28,11 @@ export const appOrigin = 'quillbarn://app';
 
 const elementKey = 'element-6066-11e4-a52e-4f735466cecf';
 const defaultTimeoutMs = 10000;
-const linkSchemes = ['http', 'https', 'mailto', 'tel'];
+// Web, mail and telephone links, and folders (the file manager's part).
+const recordedTypes = [
+  ...['http', 'https', 'mailto', 'tel'].map((scheme) => `x-scheme-handler/${scheme}`),
+  'inode/directory'
+];
 const recorderDesktopFile = 'quillbarn-test-link-recorder.desktop';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -75,8 +79,8 @@ function makeUserDirectories() {
   return dirs;
 }
 
-// Registers a .desktop entry as the default handler of web, mail and telephone links; it appends
-// each URL it is started with to dirs.openedLinks.
+// Registers a .desktop entry as the default handler of web, mail and telephone links and of
+// folders; it appends each URL it is started with to dirs.openedLinks.
 function installLinkRecorder(dirs) {
   const recorder = path.join(dirs.root, 'record-link');
   fs.writeFileSync(recorder, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${dirs.openedLinks}'\n`, {
@@ -84,12 +88,12 @@ function installLinkRecorder(dirs) {
   });
   const applications = path.join(dirs.data, 'applications');
   fs.mkdirSync(applications, {recursive: true});
-  const mimeTypes = linkSchemes.map((scheme) => `x-scheme-handler/${scheme};`).join('');
+  const mimeTypes = recordedTypes.map((type) => `${type};`).join('');
   fs.writeFileSync(path.join(applications, recorderDesktopFile), [
     '[Desktop Entry]', 'Type=Application', 'Name=Link recorder', `Exec=${recorder} %u`,
     `MimeType=${mimeTypes}`, 'NoDisplay=true', ''
   ].join('\n'));
-  const defaults = linkSchemes.map((scheme) => `x-scheme-handler/${scheme}=${recorderDesktopFile}`);
+  const defaults = recordedTypes.map((type) => `${type}=${recorderDesktopFile}`);
   fs.writeFileSync(
       path.join(dirs.config, 'mimeapps.list'),
       ['[Default Applications]', ...defaults, ''].join('\n'));

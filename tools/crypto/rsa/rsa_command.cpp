@@ -14,11 +14,13 @@ constexpr int kDefaultBits = 2048;
 }  // namespace
 
 CommandResult rsaGenerateCommand(const CommandArgs& args) {
-  const std::int64_t bits = args.integer("bits", 1024, 4096);
-  if (!isOfferedRsaSize(bits)) {
-    return failure("命令 rsa_generate 的参数 bits 必须是 1024、2048 或 4096");
+  // A size the tool does not offer is a failed generation, whatever form it came in.
+  int bits = 0;
+  try {
+    bits = static_cast<int>(args.integer("bits", 1024, 4096));
+  } catch (const CommandError&) {
   }
-  const Expected<RsaKeyPair> pair = generateRsaKeyPair(static_cast<int>(bits));
+  const Expected<RsaKeyPair> pair = generateRsaKeyPair(bits);
   if (!pair) return failure(pair.error());
   // Base64 needs no escaping; writing the reply directly leaves no unwiped copy of the private
   // key behind.

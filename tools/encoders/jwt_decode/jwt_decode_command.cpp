@@ -15,6 +15,17 @@ CommandResult jwtDecodeCommand(const CommandArgs& args) {
   reply.string(token->header);
   reply.key("payload");
   reply.string(token->payload);
+  reply.key("times");
+  reply.beginArray();
+  for (const TimeClaim& claim : token->times) {
+    reply.beginObject();
+    reply.key("name");
+    reply.string(claim.name);
+    reply.key("seconds");
+    static_cast<void>(reply.number(claim.seconds));  // a number as the payload wrote it
+    reply.end();
+  }
+  reply.end();
   reply.end();
   return jsonReply(std::move(reply).finish());
 }

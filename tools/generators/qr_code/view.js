@@ -1,14 +1,8 @@
 // The view of "二维码生成": the host encodes the code and draws it as a PNG; nothing leaves the
 // machine. The picture can be saved through the host's downloads.
+import {saveAs} from '../../../workbench/downloads.js';
 import {showPicture} from '../../../workbench/panels.js';
 import {toolView} from '../../../workbench/viewkit.js';
-
-function saveAs(url, name) {
-  const anchor = document.createElement('a');
-  anchor.href = url;
-  anchor.download = name;
-  anchor.click();
-}
 
 function showQrCode(container, {png}) {
   const url = `data:image/png;base64,${png}`;

@@ -1,13 +1,11 @@
-// The view of "UUID 生成": version-4 UUIDs from the host's secure random source, one row each.
+// The view of "UUID 生成": version-4 UUIDs from the host's secure random source, one row each,
+// each copied by a click, all of them by "复制全部".
 // The view has no error line: its command fails only on a broken bridge.
-import {escapeHtml} from '../../../workbench/escape.js';
-import {showRows} from '../../../workbench/panels.js';
+import {showCopyRows} from '../../../workbench/cards.js';
 import {toolView} from '../../../workbench/viewkit.js';
 
 function showUuids(container, uuids) {
-  const rows = uuids.map(
-      (uuid) => `<div class="tool-result-content result-row uuid-row">${escapeHtml(uuid)}</div>`);
-  showRows(container, '生成的 UUID', {rows});
+  showCopyRows(container, '生成的 UUID', uuids, 'uuid-row');
 }
 
 export default toolView({

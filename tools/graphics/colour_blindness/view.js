@@ -1,6 +1,8 @@
 // The view of "色盲模拟": the host reads the colour and maps it through the chosen deficiency;
-// the view shows the input and the simulated colour side by side.
+// the view shows the input and the simulated colour side by side, each with its value, which a
+// click copies, and an arrow from the original to the simulation.
 import {paintSwatch, swatchHtml} from '../../../workbench/cards.js';
+import {copyOnClick} from '../../../workbench/clipboard.js';
 import {icon} from '../../../workbench/icons.js';
 import {showPanel} from '../../../workbench/panels.js';
 import {toolView} from '../../../workbench/viewkit.js';
@@ -13,12 +15,24 @@ const TYPES = [
 ];
 
 const rgbCss = ([red, green, blue]) => `rgb(${red}, ${green}, ${blue})`;
+// As the swatch shows it: a channel read below 0 or above 255 is clamped.
+const hex = (rgb) => `#${
+    rgb.map((channel) => Math.min(255, Math.max(0, channel)).toString(16).padStart(2, '0'))
+        .join('')
+        .toUpperCase()}`;
 
 function captionedSwatch(caption, className) {
   return `<div class="captioned-swatch">
     ${swatchHtml(className, 64)}
     <span class="swatch-caption">${caption}</span>
+    <span class="converter-value swatch-value ${className}-value"></span>
   </div>`;
+}
+
+function showValue(container, className, rgb) {
+  const shown = container.querySelector(`.${className}-value`);
+  shown.textContent = hex(rgb);
+  copyOnClick(shown, hex(rgb));
 }
 
 // Titled by the type the shown reply was asked for.
@@ -26,11 +40,13 @@ function showSimulation(container, {original, simulated}, {type}) {
   const {shortName} = TYPES.find((candidate) => candidate.value === type) ?? TYPES[0];
   showPanel(container, `${shortName} 模拟结果`, `<div class="swatch-pair">
   ${captionedSwatch('原始', 'cb-swatch-original')}
-  <span class="swatch-pair-arrow">${icon('chevron-left', 24)}</span>
+  <span class="swatch-pair-arrow">${icon('chevron-right', 24)}</span>
   ${captionedSwatch('模拟', 'cb-swatch-simulated')}
 </div>`);
   paintSwatch(container, 'cb-swatch-original', rgbCss(original));
   paintSwatch(container, 'cb-swatch-simulated', rgbCss(simulated));
+  showValue(container, 'cb-swatch-original', original);
+  showValue(container, 'cb-swatch-simulated', simulated);
 }
 
 export default toolView({

@@ -1,6 +1,7 @@
 #pragma once
 
-// "HTTP 状态码查询": the reason phrase, Chinese name and description of 19 common status codes.
+// "HTTP 状态码查询": the reason phrase, Chinese name, description and reference of every registered
+// HTTP status code and of the common unofficial ones.
 
 #include <string_view>
 
@@ -13,6 +14,8 @@ struct HttpStatus {
   std::string_view phrase;       // the English reason phrase
   std::string_view name;         // the Chinese name
   std::string_view description;  // the Chinese description
+  std::string_view reference;    // the RFC that defines it, or who uses an unofficial code
+  bool unofficial = false;       // not in the IANA registry
 };
 
 // Looks up what a number field holds: the integer at the start of `value` (sign and digits, as

@@ -7,6 +7,13 @@
 #include "tools/testers/http_status/http_status.h"
 
 namespace quillbarn {
+namespace {
+
+std::string referenceLine(const HttpStatus& status) {
+  return (status.unofficial ? "非官方 · " : "") + std::string(status.reference);
+}
+
+}  // namespace
 
 CommandResult httpStatusCommand(const CommandArgs& args) {
   const Expected<HttpStatus> status = lookUpHttpStatus(args.string("code"));
@@ -21,6 +28,10 @@ CommandResult httpStatusCommand(const CommandArgs& args) {
   builder.string(status->name);
   builder.key("description");
   builder.string(status->description);
+  builder.key("reference");
+  builder.string(status->reference);
+  builder.key("unofficial");
+  builder.boolean(status->unofficial);
   builder.end();
   return jsonReply(std::move(builder).finish());
 }
@@ -30,7 +41,8 @@ int httpStatusCli(CliIo& io) {
   const Expected<HttpStatus> status = lookUpHttpStatus(io.args()[0]);
   if (status) {
     io.out().write(std::to_string(status->code) + " " + std::string(status->phrase) + "\n" +
-                   std::string(status->name) + "\n" + std::string(status->description) + "\n");
+                   std::string(status->name) + "\n" + std::string(status->description) + "\n" +
+                   referenceLine(*status) + "\n");
   }
   return cliStatus(io, status);
 }

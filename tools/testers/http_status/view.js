@@ -8,11 +8,18 @@ function classLook(code) {
   return code < 400 ? 'warning' : 'error';
 }
 
-function showCard(container, {code, phrase, name, description}) {
+// The reference is the defining RFC; an unofficial code is marked and names who uses it.
+function referenceLine(reference, unofficial) {
+  const mark = unofficial ? '<span class="http-status-unofficial">非官方</span> ' : '';
+  return `<div class="http-status-ref">${mark}${escapeHtml(reference)}</div>`;
+}
+
+function showCard(container, {code, phrase, name, description, reference, unofficial}) {
   showPanel(container, `状态码 ${code}`, `<div class="tool-result-content sans-text">
     <div class="http-status-line ${classLook(code)}">${code} ${escapeHtml(phrase)}</div>
     <div class="http-status-name">${escapeHtml(name)}</div>
     <div class="http-status-desc">${escapeHtml(description)}</div>
+    ${referenceLine(reference, unofficial)}
   </div>`);
 }
 

@@ -55,8 +55,18 @@ INSTANTIATE_TEST_SUITE_P(
          "",
          "XML 解析失败: 第 1 行第 4 列：Premature end of data in tag r line 1\n"},
         {{"xpath", "a", "b", "c"}, "", 2, "", ""},
-        {{"http-status", "404"}, "", 0, "404 Not Found\n未找到\n服务器找不到请求的资源。\n", ""},
-        {{"http-status", "418"}, "", 1, "", "未找到状态码 418 的信息\n"},
+        {{"http-status", "404"},
+         "",
+         0,
+         "404 Not Found\n未找到\n服务器找不到请求的资源。\nRFC 9110\n",
+         ""},
+        {{"http-status", "499"},
+         "",
+         0,
+         "499 Client Closed "
+         "Request\n客户端关闭请求\n服务器处理请求时客户端关闭了连接（nginx）。\n非官方 · nginx\n",
+         ""},
+        {{"http-status", "299"}, "", 1, "", "未找到状态码 299 的信息\n"},
         {{"http-status"}, "", 2, "", ""},
     }));
 

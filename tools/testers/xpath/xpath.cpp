@@ -1,9 +1,14 @@
 #include "tools/testers/xpath/xpath.h"
 
 #include <libxml/xpath.h>
+#include <libxml/xpathInternals.h>
 
+#include <algorithm>
 #include <memory>
 #include <new>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "core/owned.h"
 #include "core/text/whitespace.h"
@@ -61,6 +66,124 @@ std::string_view kindOfResult(xmlXPathObjectType type) {
   }
 }
 
+// A default namespace of the document and the prefix it is offered under.
+struct DefaultNamespace {
+  std::string prefix;
+  std::string uri;
+};
+
+// Binds every prefix the document declares (its first declaration, when one is declared twice)
+// and each distinct default namespace under "d", "d2", "d3"…, skipping the document's own
+// prefixes. Walks the tree without recursion: a deep document must not end the process.
+std::vector<DefaultNamespace> bindNamespaces(xmlXPathContext* context, xmlNode* root) {
+  std::set<std::string, std::less<>> prefixes;
+  std::vector<std::string> defaults;
+  for (xmlNode* node = root; node != nullptr;) {
+    if (node->type == XML_ELEMENT_NODE) {
+      for (const xmlNs* ns = node->nsDef; ns != nullptr; ns = ns->next) {
+        if (ns->prefix == nullptr) {
+          if (!xml::view(ns->href).empty() &&
+              std::find(defaults.begin(), defaults.end(), xml::view(ns->href)) == defaults.end()) {
+            defaults.emplace_back(xml::view(ns->href));
+          }
+        } else if (prefixes.emplace(xml::view(ns->prefix)).second) {
+          xmlXPathRegisterNs(context, ns->prefix, ns->href);
+        }
+      }
+    }
+    if (node->type == XML_ELEMENT_NODE && node->children != nullptr) {
+      node = node->children;
+      continue;
+    }
+    while (node != nullptr && node != root && node->next == nullptr) node = node->parent;
+    node = node == root || node == nullptr ? nullptr : node->next;
+  }
+  std::vector<DefaultNamespace> offered;
+  const auto candidate = [](int number) {
+    std::string name = "d";
+    if (number > 1) name.append(std::to_string(number));
+    return name;
+  };
+  int number = 1;
+  for (std::string& uri : defaults) {
+    std::string prefix = candidate(number++);
+    while (prefixes.contains(prefix)) prefix = candidate(number++);
+    xmlXPathRegisterNs(context, reinterpret_cast<const xmlChar*>(prefix.c_str()),
+                       reinterpret_cast<const xmlChar*>(uri.c_str()));
+    offered.push_back({std::move(prefix), std::move(uri)});
+  }
+  return offered;
+}
+
+bool isNameStart(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+         static_cast<unsigned char>(c) >= 0x80;
+}
+
+bool isNameChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+
+// The expression with `prefix:` before each unprefixed name test of a location step, for the
+// hint: a name that starts the expression or follows "/", "[", "(", ",", "|", an operator or an
+// axis, and is no function, axis or prefix itself. String literals and prefixed names are copied
+// as they stand.
+std::string prefixedSteps(std::string_view path, std::string_view prefix) {
+  std::string out;
+  char before = '/';  // the last character outside white space and names
+  for (std::size_t i = 0; i < path.size();) {
+    const char c = path[i];
+    if (c == '\'' || c == '"') {
+      const std::size_t close = path.find(c, i + 1);
+      const std::size_t end = close == std::string_view::npos ? path.size() : close + 1;
+      out.append(path.substr(i, end - i));
+      i = end;
+      before = c;
+      continue;
+    }
+    if (!isNameStart(c)) {
+      out += c;
+      if (c != ' ' && c != '\t' && c != '\n') before = c;
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < path.size() && isNameChar(path[end])) ++end;
+    const std::string_view name = path.substr(i, end - i);
+    if (end + 1 < path.size() && path[end] == ':' && path[end + 1] != ':') {
+      // A prefixed name stays as written, its local part too.
+      ++end;
+      while (end < path.size() && (isNameChar(path[end]) || path[end] == '*')) ++end;
+      out.append(path.substr(i, end - i));
+      before = 'a';
+      i = end;
+      continue;
+    }
+    std::size_t next = end;
+    while (next < path.size() && (path[next] == ' ' || path[next] == '\t')) ++next;
+    const char after = next < path.size() ? path[next] : '\0';
+    const bool step = (before == '/' || before == '[' || before == '(' || before == '|' ||
+                       before == ':' || before == ',') &&
+                      after != '(' && after != ':';
+    if (step) out.append(prefix).append(":");
+    out.append(name);
+    // After an operator a new path may start.
+    const bool isOperator =
+        !step && (name == "and" || name == "or" || name == "div" || name == "mod");
+    before = isOperator ? '(' : 'a';
+    i = end;
+  }
+  return out;
+}
+
+// What to say when nothing was found in a document with a default namespace: its elements have
+// names in that namespace, which an unprefixed name test never matches.
+std::string defaultNamespaceHint(const DefaultNamespace& offered, std::string_view path) {
+  std::string hint = "\n提示：文档有默认命名空间 " + offered.uri + "，其中的元素须带前缀查询；" +
+                     "该命名空间已绑定到前缀 " + offered.prefix + ":";
+  const std::string example = prefixedSteps(path, offered.prefix);
+  if (example != path) hint += "，例如 " + example;
+  return hint;
+}
+
 }  // namespace
 
 Expected<> queryXPath(std::string_view xmlText, std::string_view expression, TextSink& out) {
@@ -79,6 +202,8 @@ Expected<> queryXPath(std::string_view xmlText, std::string_view expression, Tex
   Owned<xmlXPathContext, xmlXPathFreeContext> context(xmlXPathNewContext(read.document.get()));
   if (!context) throw std::bad_alloc();
   context->node = reinterpret_cast<xmlNode*>(read.document.get());
+  const std::vector<DefaultNamespace> defaults =
+      bindNamespaces(context.get(), xmlDocGetRootElement(read.document.get()));
   Owned<xmlXPathObject, xmlXPathFreeObject> result(
       xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(path.c_str()), context.get()));
   if (!result) {
@@ -92,6 +217,7 @@ Expected<> queryXPath(std::string_view xmlText, std::string_view expression, Tex
   const xmlNodeSet* nodes = result->nodesetval;
   if (nodes == nullptr || nodes->nodeNr == 0) {
     out.write("无匹配结果");
+    if (!defaults.empty()) out.write(defaultNamespaceHint(defaults.front(), path));
     return {};
   }
   try {

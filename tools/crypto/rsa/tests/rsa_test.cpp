@@ -148,9 +148,12 @@ TEST(RsaCommand, RepliesWithBothKeysOrTheMessage) {
   EXPECT_TRUE(
       readPrivate(*decodeBase64(testing_support::member(parsed.document.root(), "privateKey"))));
 
-  const CommandReply refused = invokeCommand("rsa_generate", R"({"bits":3072})");
-  EXPECT_FALSE(refused.ok);
-  EXPECT_EQ(refused.text, "命令 rsa_generate 的参数 bits 必须是 1024、2048 或 4096");
+  for (const std::string_view args :
+       {R"({"bits":3072})", R"({"bits":8192})", R"({"bits":"2048"})", R"({"bits":2048.5})", "{}"}) {
+    const CommandReply refused = invokeCommand("rsa_generate", args);
+    EXPECT_FALSE(refused.ok) << args;
+    EXPECT_EQ(refused.text, "密钥生成失败") << args;
+  }
 }
 
 }  // namespace

@@ -14,7 +14,12 @@ TEST(JwtDecode, TheCommandRepliesWithBothParts) {
   EXPECT_TRUE(reply.ok);
   EXPECT_EQ(
       reply.text,
-      R"({"header":"{\n  \"alg\": \"HS256\",\n  \"typ\": \"JWT\"\n}","payload":"{\n  \"a\": 1\n}"})");
+      R"({"header":"{\n  \"alg\": \"HS256\",\n  \"typ\": \"JWT\"\n}","payload":"{\n  \"a\": 1\n}","times":[]})");
+  // {"exp":1700000000} as the payload.
+  const CommandReply timed =
+      invokeCommand("jwt_decode", R"({"text":"eyJhbGciOiJIUzI1NiJ9.eyJleHAiOjE3MDAwMDAwMDB9.x"})");
+  EXPECT_EQ(timed.text.substr(timed.text.find("\"times\"")),
+            R"("times":[{"name":"exp","seconds":1700000000}]})");
   const CommandReply failed = invokeCommand("jwt_decode", R"({"text":"a.b"})");
   EXPECT_FALSE(failed.ok);
   EXPECT_EQ(failed.text, "无效的 JWT 格式（应有 3 部分）");

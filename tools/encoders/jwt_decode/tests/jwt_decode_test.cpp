@@ -64,6 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
          "{\n  \"user\": \"测试用户\"\n}", ""},
         // The standard alphabet and padding are read too; any JSON value will do.
         {encodeBase64("[]") + "." + encodeBase64("\"s\"") + ".", "[]", "\"s\"", ""},
+        // An Authorization header value: the scheme in any case, then white space.
+        {"Bearer " + kHeader + ".e30.s", kPrettyHeader, "{}", ""},
+        {"bearer\t\u3000" + kHeader + ".e30.s", kPrettyHeader, "{}", ""},
+        {"Bearer" + kHeader + ".e30.s", "", "", kBadToken},
+        {"Bearer ", "", "", kBadShape},
         {"", "", "", "请输入 JWT Token"},
         {" \t\u3000", "", "", "请输入 JWT Token"},
         {"a.b", "", "", kBadShape},
@@ -75,6 +80,35 @@ INSTANTIATE_TEST_SUITE_P(
         {kHeader + "." + part("{\"a\":\"\xFF\"}") + ".s", "", "", kBadToken},
         {kHeader + ".e30*.s", "", "", kBadToken},
         {kHeader + ".e.s", "", "", kBadToken},
+    }));
+
+struct TimesCase {
+  std::string payload;
+  std::vector<std::string> times;  // "name=seconds"
+};
+
+void PrintTo(const TimesCase& c, std::ostream* out) { *out << quoted(c.payload); }
+
+class JwtTimes : public testing::TestWithParam<TimesCase> {};
+
+TEST_P(JwtTimes, NumericTimeClaimsInTheirOrder) {
+  const Expected<DecodedJwt> result = decodeJwt(kHeader + "." + part(GetParam().payload) + ".s");
+  ASSERT_TRUE(result) << result.error().message;
+  std::vector<std::string> times;
+  for (const TimeClaim& claim : result->times) times.push_back(claim.name + "=" + claim.seconds);
+  EXPECT_EQ(times, GetParam().times);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JwtTimes,
+    testing::ValuesIn(std::vector<TimesCase>{
+        {R"({"exp":1700000000,"sub":"x","nbf":1.5e9,"iat":1516239022})",
+         {"iat=1516239022", "nbf=1.5e9", "exp=1700000000"}},
+        // Not a number, nested, or not an object: no time; a repeated key counts as its last.
+        {R"({"exp":"1700000000","nbf":null,"x":{"iat":1}})", {}},
+        {R"([1,2])", {}},
+        {R"({"exp":1,"exp":2})", {"exp=2"}},
+        {R"({"exp":-1})", {"exp=-1"}},
     }));
 
 TEST(JwtDecode, AnIndentationBombIsRefused) {

@@ -32,15 +32,33 @@ TEST_P(SvgPreview, GivesTheTextToShowOrTheMessage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SvgPreview,
-                         testing::ValuesIn(std::vector<Case>{
-                             {"<svg/>", "<svg/>", ""},
-                             {"\n  <svg>\n</svg>\u3000\ufeff", "<svg>\n</svg>", ""},
-                             // Not checked here: the web view decides what draws.
-                             {"not svg at all", "not svg at all", ""},
-                             {"", "", "请输入 SVG 代码"},
-                             {" \t\r\n\u00a0\u2028\u3000", "", "请输入 SVG 代码"},
-                         }));
+constexpr std::string_view kNs = R"( xmlns="http://www.w3.org/2000/svg")";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SvgPreview,
+    testing::ValuesIn(std::vector<Case>{
+        {std::string("<svg") + std::string(kNs) + "/>",
+         std::string("<svg") + std::string(kNs) + "/>", ""},
+        {"<s:svg xmlns:s='http://www.w3.org/2000/svg'/>",
+         "<s:svg xmlns:s='http://www.w3.org/2000/svg'/>", ""},
+        // A root in no namespace is put in the SVG one, past whatever comes before it.
+        {"\n  <svg>\n</svg>\u3000\ufeff", std::string("<svg") + std::string(kNs) + ">\n</svg>", ""},
+        {"<?xml version='1.0'?><!-- <svg> --><!DOCTYPE svg [<!ENTITY e '>'><!-- ] -->]><svg "
+         "width='1'/>",
+         std::string("<?xml version='1.0'?><!-- <svg> --><!DOCTYPE svg [<!ENTITY e '>'><!-- ] "
+                     "-->]><svg") +
+             std::string(kNs) + " width='1'/>",
+         ""},
+        {"", "", "请输入 SVG 代码"},
+        {" \t\r\n\u00a0\u2028\u3000", "", "请输入 SVG 代码"},
+        // Not XML, or XML of another kind.
+        {"not svg at all", "", "无效的 SVG: 第 1 行第 1 列：Start tag expected, '<' not found"},
+        {"<svg><circle r='4'></svg>", "",
+         "无效的 SVG: 第 1 行第 26 列：Opening and ending tag mismatch: circle line 1 and svg"},
+        {"<html xmlns='http://www.w3.org/1999/xhtml'/>", "", "无效的 SVG: 根元素是 html，不是 svg"},
+        {"<svg xmlns='urn:other'/>", "", "无效的 SVG: 根元素是 svg，不是 svg"},
+        {"<p:svg xmlns:p='urn:other'/>", "", "无效的 SVG: 根元素是 p:svg，不是 svg"},
+    }));
 
 }  // namespace
 }  // namespace quillbarn

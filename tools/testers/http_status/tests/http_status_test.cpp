@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"200.9", "200 OK"},
         {"0200", "200 OK"},
         {"2e2", "未找到状态码 2 的信息"},
-        {"418", "未找到状态码 418 的信息"},
+        {"418", "418 I'm a teapot"},
+        {"299", "未找到状态码 299 的信息"},
         {"0", "未找到状态码 0 的信息"},
         {"-404", "未找到状态码 -404 的信息"},
         {"-0", "未找到状态码 0 的信息"},
@@ -58,15 +60,31 @@ INSTANTIATE_TEST_SUITE_P(
         {"-", "请输入 HTTP 状态码"},
     }));
 
-TEST(HttpStatus, EveryEntryOfTheTable) {
-  int found = 0;
+// The codes of the IANA HTTP status code registry; any other code known is marked unofficial.
+TEST(HttpStatus, KnowsTheRegistryAndMarksTheRest) {
+  const std::set<int> registered = {100, 101, 102, 103, 104, 200, 201, 202, 203, 204, 205, 206, 207,
+                                    208, 226, 300, 301, 302, 303, 304, 305, 306, 307, 308, 400, 401,
+                                    402, 403, 404, 405, 406, 407, 408, 409, 410, 411, 412, 413, 414,
+                                    415, 416, 417, 421, 422, 423, 424, 425, 426, 428, 429, 431, 451,
+                                    500, 501, 502, 503, 504, 505, 506, 507, 508, 510, 511};
+  std::set<int> unofficial;
   for (int code = 0; code < 1000; ++code) {
     const auto status = lookUpHttpStatus(std::to_string(code));
-    if (!status) continue;
+    if (!status) {
+      EXPECT_FALSE(registered.contains(code)) << code;
+      continue;
+    }
     EXPECT_EQ(status->code, code);
-    ++found;
+    EXPECT_FALSE(status->phrase.empty() || status->name.empty() || status->description.empty() ||
+                 status->reference.empty())
+        << code;
+    if (status->unofficial) unofficial.insert(code);
+    EXPECT_EQ(status->unofficial, !registered.contains(code)) << code;
+    if (!status->unofficial) {
+      EXPECT_TRUE(status->reference.starts_with("RFC ") || code == 104) << code;
+    }
   }
-  EXPECT_EQ(found, 19);
+  EXPECT_TRUE(unofficial.contains(418) && unofficial.contains(499) && unofficial.contains(520));
 }
 
 TEST(HttpStatusCommand, RepliesWithTheCardOrTheMessage) {
@@ -74,8 +92,8 @@ TEST(HttpStatusCommand, RepliesWithTheCardOrTheMessage) {
   EXPECT_TRUE(card.ok);
   EXPECT_EQ(
       card.text,
-      R"({"code":404,"phrase":"Not Found","name":"未找到","description":"服务器找不到请求的资源。"})");
-  EXPECT_EQ(invokeCommand("http_status", R"({"code":"418"})").text, "未找到状态码 418 的信息");
+      R"({"code":404,"phrase":"Not Found","name":"未找到","description":"服务器找不到请求的资源。","reference":"RFC 9110","unofficial":false})");
+  EXPECT_EQ(invokeCommand("http_status", R"({"code":"299"})").text, "未找到状态码 299 的信息");
 }
 
 }  // namespace

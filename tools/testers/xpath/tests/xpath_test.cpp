@@ -43,8 +43,26 @@ INSTANTIATE_TEST_SUITE_P(
         {"<!DOCTYPE r [<!ENTITY e 'x'>]><r>a&e;b</r>", "/r", "axb"},
         {"<!DOCTYPE r [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><r>&e;</r>", "/r",
          "[object Element]"},
-        // XPath 1.0: unprefixed names are in no namespace.
-        {"<r xmlns='urn:x'><item/></r>", "//item", "无匹配结果"},
+        // XPath 1.0: unprefixed names are in no namespace. The document's prefixes are bound, and
+        // its default namespace is offered as "d", or the next free "dN".
+        {"<r xmlns='urn:x'><item/></r>", "//item",
+         "无匹配结果\n提示：文档有默认命名空间 "
+         "urn:x，其中的元素须带前缀查询；该命名空间已绑定到前缀 "
+         "d:，例如 //d:item"},
+        {"<r xmlns='urn:x'><item>i</item></r>", "//d:item", "i"},
+        {"<r xmlns:p='urn:p'><a><p:b>pb</p:b></a></r>", "//p:b", "pb"},
+        {"<r xmlns:d='urn:p' xmlns:d2='urn:q'><a xmlns='urn:x'>x</a></r>", "//d3:a", "x"},
+        {"<r xmlns:p='urn:p'><p:b>1</p:b><x xmlns:p='urn:q'><p:b>2</p:b></x></r>", "//p:b", "1"},
+        {"<project xmlns='http://maven.apache.org/POM/4.0.0'><artifactId>app</artifactId>"
+         "</project>",
+         "/project/artifactId[text() = 'app' and version] | child::x/@id | //d:y",
+         "无匹配结果\n提示：文档有默认命名空间 "
+         "http://maven.apache.org/POM/4.0.0，其中的元素须带前缀"
+         "查询；该命名空间已绑定到前缀 d:，例如 /d:project/d:artifactId[text() = 'app' and "
+         "d:version] | child::d:x/@id | //d:y"},
+        {"<r xmlns='urn:x'/>", "//d:none",
+         "无匹配结果\n提示：文档有默认命名空间 "
+         "urn:x，其中的元素须带前缀查询；该命名空间已绑定到前缀 d:"},
         {"<r xmlns='urn:x'><item>i</item></r>", "//*[local-name()='item']", "i"},
         // The declared encoding is not believed: the text is already characters.
         {"<?xml version='1.0' encoding='ISO-8859-1'?><r>é</r>", "/r", "é"},
