@@ -75,7 +75,8 @@ void RenderArena::giveUp(bool systemRefused) {
 
 void RenderArena::spend(std::size_t bytes) {
   spent_ += bytes;
-  if (spent_ > budget_) giveUp(false);
+  // Unbounded code goes on past the budget: it adds little to what cmark already built.
+  if (spent_ > budget_ && bounded_) giveUp(false);
 }
 
 void* RenderArena::fromSystem(void* allocation) {

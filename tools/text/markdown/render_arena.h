@@ -17,7 +17,8 @@ namespace quillbarn {
 // cmark's C code cannot fail an allocation, so the arena ends a rendering that needs more than
 // its budget, or that the system cannot serve, by jumping to `exhausted()`, which the caller set
 // with setjmp. It jumps only while bounded: C++ code that calls cmark with objects of its own
-// alive (which a jump would not destroy) runs unbounded, and there running out ends the process.
+// alive (which a jump would not destroy) runs unbounded, past the budget, and there only the
+// system's refusal ends the process, as it does with cmark's own allocator.
 class RenderArena {
  public:
   explicit RenderArena(std::size_t budget);

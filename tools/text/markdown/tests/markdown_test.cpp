@@ -125,6 +125,26 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     [](const testing::TestParamInfo<CostlyCase>& param) { return std::string(param.param.name); });
 
+// Raw HTML is rewritten after the parse, outside the budget's jumps; documents of every size
+// around the limit render or are refused, and none ends the process.
+TEST(CostlyDocument, IsRefusedOrRenderedWhereverTheLimitFalls) {
+  bool rendered = false;
+  bool refused = false;
+  for (std::size_t tags = 250; tags <= 8000; tags += 250) {
+    std::string document;
+    for (std::size_t i = 0; i < tags; ++i) document += "<b>";
+    StringSink out;
+    const Expected<> result = renderMarkdown(document, out, kSmallLimits);
+    if (result) {
+      rendered = true;
+    } else {
+      refused = true;
+      EXPECT_EQ(result.error().message, "Markdown 文档过于复杂，预览所需内存超过 1 MiB");
+    }
+  }
+  EXPECT_TRUE(rendered && refused);
+}
+
 TEST(CostlyDocument, AnOrdinaryDocumentRendersWithinTheSmallLimits) {
   std::string document;
   for (int i = 0; i < 200; ++i)
