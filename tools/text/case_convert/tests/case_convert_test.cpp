@@ -56,6 +56,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConvertCase,
                              {kLower, "ΣΣΣ", "σσς"},
                              {kLower, "A.Σ.B", "a.σ.b"},
                              {kLower, "ΑΣ'", "ας'"},
+                             // Stray bytes from a file: one U+FFFD each, in pieces too.
+                             {kUpper,
+                              "a\xe4\xb8"
+                              "b",
+                              "A\xef\xbf\xbd\xef\xbf\xbd"
+                              "B"},
                              {kLower, "İ", "i\u0307"},
                              {kLower, "HELLO 世界", "hello 世界"},
                              {kTitle, "hello wORLD", "Hello WORLD"},
