@@ -1,5 +1,6 @@
 #include "tools/converters/json_yaml/flow_depth.h"
 
+#include <array>
 #include <string>
 
 namespace quillbarn::json_yaml {
@@ -8,6 +9,16 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineBreak(char c) { return c == '\n' || c == '\r'; }
 bool isFlowIndicator(char c) { return c == ',' || c == '[' || c == ']' || c == '{' || c == '}'; }
+
+// Bytes that never begin anything the look cares about: most of a text, passed over in runs.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+  std::array<bool, 256> plain{};
+  plain.fill(true);
+  for (const unsigned char c : std::string_view(" \t\r\n#'\"[]{},!&*:-?")) plain[c] = false;
+  return plain;
+}();
+
+bool isPlainByte(char c) { return kPlainBytes[static_cast<unsigned char>(c)]; }
 
 // The end of the quoted scalar that opens at `at`, or npos when it never closes.
 std::size_t quotedEnd(std::string_view text, std::size_t at) {
@@ -35,6 +46,12 @@ std::size_t deepFlowEnd(std::string_view text, std::size_t maxDepth) {
   bool afterBlank = true;  // "#" starts a comment
   for (std::size_t at = 0; at < text.size(); ++at) {
     const char c = text[at];
+    if (isPlainByte(c)) {
+      while (at + 1 < text.size() && isPlainByte(text[at + 1])) ++at;
+      nodeStart = false;
+      afterBlank = false;
+      continue;
+    }
     if (isBlank(c) || isLineBreak(c)) {
       // In a block, every line may begin a node; in a flow, a line goes on with what was there.
       if (isLineBreak(c) && depth == 0) nodeStart = true;
