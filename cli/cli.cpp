@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <list>
+#include <new>
 #include <string>
 
 #include "cli/input_text.h"
@@ -215,7 +216,14 @@ int runCli(std::span<const std::string_view> args, std::FILE* input, std::FILE* 
            std::FILE* errors) {
   StreamIo io(args.empty() ? args : args.subspan(1), input, output, errors);
   bool lineForTerminal = false;
-  const int status = dispatch(args, io, lineForTerminal);
+  int status = kCliFailure;
+  // Subcommands run their tools directly: running out of memory there ends the run with the
+  // message every command gives, never the process.
+  try {
+    status = dispatch(args, io, lineForTerminal);
+  } catch (const std::bad_alloc&) {
+    status = io.fail(kOutOfMemory);
+  }
   return io.finish(status, lineForTerminal);
 }
 

@@ -4,11 +4,6 @@
 #include <new>
 
 namespace quillbarn {
-namespace {
-
-constexpr const char* kOutOfMemory = "内存不足，无法完成操作";
-
-}  // namespace
 
 std::optional<json::Value> CommandArgs::find(std::string_view name) const {
   std::string scratch;
@@ -84,7 +79,7 @@ CommandReply runCommand(std::string_view name, std::string_view argsJson,
   } catch (const CommandError& error) {
     return {false, error.what()};
   } catch (const std::bad_alloc&) {
-    return {false, kOutOfMemory};
+    return {false, std::string(kOutOfMemory)};
   }
 }
 
@@ -111,7 +106,7 @@ Expected<> applyTextOperation(TextOperation operation, std::string_view input, T
   try {
     return operation(input, out);
   } catch (const std::bad_alloc&) {
-    return failure(kOutOfMemory);
+    return failure(std::string(kOutOfMemory));
   }
 }
 
@@ -120,7 +115,7 @@ Expected<> applyQueryOperation(QueryOperation operation, std::string_view docume
   try {
     return operation(document, expression, out);
   } catch (const std::bad_alloc&) {
-    return failure(kOutOfMemory);
+    return failure(std::string(kOutOfMemory));
   }
 }
 

@@ -31,6 +31,9 @@ std::vector<std::string_view> commandNames();
 
 // --- For the commands themselves ---
 
+// What every face shows when an operation runs out of memory.
+inline constexpr std::string_view kOutOfMemory = "内存不足，无法完成操作";
+
 // Thrown by CommandArgs when an argument is missing or of the wrong kind; runCommand turns it into
 // the reply's message. Commands themselves fail by returning a Failure.
 class CommandError : public std::runtime_error {

@@ -1,4 +1,5 @@
-// Renders arbitrary bytes as Markdown for the preview. Nothing may crash, no tag that the
+// Renders arbitrary bytes as Markdown for the preview. Nothing may crash, a refusal may only be
+// one of the rendering's limits (which a fuzzer's short inputs do not reach), no tag that the
 // preview's rules never produce (raw HTML passed through) may appear in the output, and every
 // address in it must be one the rules keep.
 

@@ -1,6 +1,7 @@
 #include "bridge.h"
 
 #include <memory>
+#include <new>
 #include <string>
 
 #include "bridge_relay_script.h"
@@ -74,14 +75,13 @@ void runCommandInLane(std::string name, std::string argsJson, WebKitScriptMessag
   if (!lane.workers) {
     lane.workers = g_thread_pool_new(runOnWorker, nullptr, kWorkersPerLane, FALSE, nullptr);
   }
+  auto* pending = new PendingCommand{std::move(name),
+                                     std::move(argsJson),
+                                     {},
+                                     webkit_script_message_reply_ref(reply),
+                                     JSC_CONTEXT(g_object_ref(jsContext))};
   ++lane.calls;
-  g_thread_pool_push(lane.workers,
-                     new PendingCommand{std::move(name),
-                                        std::move(argsJson),
-                                        {},
-                                        webkit_script_message_reply_ref(reply),
-                                        JSC_CONTEXT(g_object_ref(jsContext))},
-                     nullptr);
+  g_thread_pool_push(lane.workers, pending, nullptr);
 }
 
 std::string stringProperty(JSCValue* object, const char* name, bool& present) {
@@ -92,9 +92,7 @@ std::string stringProperty(JSCValue* object, const char* name, bool& present) {
   return text;
 }
 
-gboolean onMessage(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
-                   gpointer) {
-  JSCContext* jsContext = jsc_value_get_context(message);
+void takeMessage(JSCContext* jsContext, JSCValue* message, WebKitScriptMessageReply* reply) {
   bool hasCommand = false;
   bool hasArgs = false;
   std::string name;
@@ -106,11 +104,11 @@ gboolean onMessage(WebKitUserContentManager*, JSCValue* message, WebKitScriptMes
   if (!hasCommand || !hasArgs) {
     sendReply(reply, jsContext,
               {false, "桥接消息应为 {command: 命令名, args: 参数对象的 JSON 文本}"});
-    return TRUE;
+    return;
   }
   if (name == openUrlCommand) {
     openUrlFromArgs(jsContext, argsJson, reply);
-    return TRUE;
+    return;
   }
   if (name == openDownloadFolderCommand) {
     openDownloadFolderFromArgs(jsContext, argsJson, reply);
@@ -118,9 +116,21 @@ gboolean onMessage(WebKitUserContentManager*, JSCValue* message, WebKitScriptMes
   }
   if (name == writeClipboardCommand) {
     writeClipboardFromArgs(jsContext, argsJson, reply);
-    return TRUE;
+    return;
   }
   runCommandInLane(std::move(name), std::move(argsJson), reply, jsContext);
+}
+
+// Takes one call off the page. Its arguments are copied here, on the main thread: a text too large
+// to copy gets the message every command gives when memory runs out, never the end of the window.
+gboolean onMessage(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
+                   gpointer) {
+  JSCContext* jsContext = jsc_value_get_context(message);
+  try {
+    takeMessage(jsContext, message, reply);
+  } catch (const std::bad_alloc&) {
+    sendReply(reply, jsContext, {false, std::string(kOutOfMemory)});
+  }
   return TRUE;
 }
 

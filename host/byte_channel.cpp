@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -149,9 +150,15 @@ OwnedBytes joinParts(InputParts& parts) {
 
 void runOnWorker(GTask* task, gpointer, gpointer data, GCancellable*) {
   auto* pending = static_cast<PendingBytes*>(data);
-  OwnedBytes input = joinParts(pending->input);
-  pending->input.clear();
-  pending->reply = invokeBytesCommand(pending->command, pending->argsJson, viewOf(input.get()));
+  // Joining a large upload can run out of memory before any command catches it for itself.
+  try {
+    OwnedBytes input = joinParts(pending->input);
+    pending->input.clear();
+    pending->reply = invokeBytesCommand(pending->command, pending->argsJson, viewOf(input.get()));
+  } catch (const std::bad_alloc&) {
+    pending->input.clear();
+    pending->reply = {false, std::string(kOutOfMemory), {}};
+  }
   g_task_return_boolean(task, TRUE);
 }
 

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import {beforeEach, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
-import {openTool, reloadPage, useApp} from './lib/use-app.js';
+import {openTool, reloadPage, textTool, useApp} from './lib/use-app.js';
 
 const fakeClock = fileURLToPath(new URL('./lib/fake-clock.js', import.meta.url));
 
@@ -12,6 +12,7 @@ const PREVIEW = '#md-preview-btn';
 
 describe('Markdown 预览', () => {
   const app = useApp({injectScript: fakeClock});
+  const {run} = textTool(app, 'md');
 
   beforeEach(async () => {
     await reloadPage(app);
@@ -168,6 +169,13 @@ describe('Markdown 预览', () => {
         assert.equal(app.openedLinks().length, before + 1);
         assert.equal(await app.execute(() => document.getElementById('md-input')?.value), markdown);
       });
+
+  test('a document too costly to render gives a message and keeps the earlier panel', async () => {
+    await preview('# kept');
+    assert.deepEqual(
+        await run(PREVIEW, '&'.repeat(2_000_000)),
+        {error: 'Markdown 文档过于复杂，预览所需内存超过 256 MiB', result: 'kept\n'});
+  });
 
   test('the empty text gives an empty panel', async () => {
     assert.deepEqual(await preview(''), {html: '', text: ''});

@@ -10,6 +10,7 @@
 
 #include "core/owned.h"
 #include "tools/converters/json_yaml/block_scalar.h"
+#include "tools/converters/json_yaml/flow_depth.h"
 #include "tools/converters/json_yaml/node_log.h"
 #include "tools/converters/json_yaml/numeric_text.h"
 #include "tools/converters/json_yaml/plain_scalar.h"
@@ -25,6 +26,9 @@ constexpr std::string_view kStringTag = "tag:yaml.org,2002:str";
 // Flow collections nested deeper than this are refused: no document written by hand comes close,
 // and the bound keeps what one line of brackets can cost small.
 constexpr std::size_t kMaxFlowDepth = 1000;
+constexpr std::string_view kCollectionKey = "JSON 的键只能是标量，不能是映射或序列";
+
+std::string flowTooDeep() { return "流式集合嵌套超过 " + std::to_string(kMaxFlowDepth) + " 层"; }
 
 // Aliases may add at most this much (one unit per node plus one per byte of scalar text), or
 // twice the input's size if that is more: a few lines of aliases cannot explode.
@@ -210,7 +214,7 @@ class YamlToJson {
                         startType == FYTT_FLOW_MAPPING_START ||
                         (!open_.empty() && open_.back().isFlow);
     if (isFlow && ++flowDepth_ > kMaxFlowDepth) {
-      return fail("流式集合嵌套超过 " + std::to_string(kMaxFlowDepth) + " 层");
+      return fail(flowTooDeep());
     }
     if (anchor != nullptr) log_.startAnchor(textOf(anchor), open_.size());
     if (!apply(op, {}, isFlow)) return false;
@@ -248,7 +252,7 @@ class YamlToJson {
     switch (op) {
       case NodeOp::kBeginSequence:
       case NodeOp::kBeginMapping:
-        if (isKey) return fail("JSON 的键只能是标量，不能是映射或序列");
+        if (isKey) return fail(std::string(kCollectionKey));
         if (open_.size() >= maxDepth_) {
           return fail("嵌套超过 " + std::to_string(maxDepth_) + " 层");
         }
@@ -353,6 +357,21 @@ class YamlToJson {
 
 }  // namespace
 
-Expected<json::Document> readYaml(std::string_view text) { return YamlToJson(text).read(); }
+Expected<json::Document> readYaml(std::string_view text) {
+  // The parser reads a flow collection's tokens ahead, at about 350 bytes each, before it hands
+  // over the events inside: a line of brackets would cost hundreds of times its size before the
+  // depth is refused. So the text up to a bracket that looks too deep is read first; when that
+  // is refused for its depth, or for a collection as a key ("{{{{"), which a bracket's place
+  // decides before anything after it, so is the whole, at the same place.
+  if (const std::size_t end = deepFlowEnd(text, kMaxFlowDepth);
+      end != std::string_view::npos && !findCharacterFault(text)) {
+    Expected<json::Document> start = YamlToJson(text.substr(0, end)).read();
+    if (!start && (start.error().message.ends_with(flowTooDeep()) ||
+                   start.error().message.ends_with(kCollectionKey))) {
+      return start;
+    }
+  }
+  return YamlToJson(text).read();
+}
 
 }  // namespace quillbarn::json_yaml

@@ -36,25 +36,36 @@ void writeNodes(const jsonpath::Query& query, const std::vector<std::uint32_t>& 
   }
 }
 
-// Whether the result is sure to stay within CappedSink's cap without being collected first.
-// Nodes in document order that do not nest take disjoint parts of the source, and each is
-// written in at most twice its source bytes (a raw surrogate becomes a six-byte escape), plus
-// line breaks and indentation: some per tape word, none deeper than the document nests inside
-// the array that gathers several nodes.
-bool resultSurelyFits(const std::vector<std::uint32_t>& nodes, const json::Document& document) {
+// How large the result of `nodes` can be, found from the tape alone before anything is written.
+struct ResultSize {
+  // Each tape word is written as one byte at least: more words than CappedSink's cap holds bytes
+  // cannot fit. Nested nodes, as "$..*" gives, repeat all they hold, so a small but deep
+  // document can reach this at once.
+  bool surelyTooLarge;
+  // Whether the result is sure to stay within the cap without being collected first. Nodes in
+  // document order that do not nest take disjoint parts of the source, and each is written in at
+  // most twice its source bytes (a raw surrogate becomes a six-byte escape), plus line breaks and
+  // indentation: some per tape word, none deeper than the document nests inside the array that
+  // gathers several nodes.
+  bool surelyFits;
+};
+
+ResultSize measureResult(const std::vector<std::uint32_t>& nodes, const json::Document& document) {
   const json::Value root = document.root();
   std::uint64_t words = 0;
+  bool disjoint = true;
   std::uint32_t previousEnd = 0;
   for (const std::uint32_t node : nodes) {
-    if (node < previousEnd) return false;
+    disjoint = disjoint && node >= previousEnd;
     const std::uint32_t width = json::Value(root.tape(), root.source(), node).width();
-    previousEnd = node + width;
+    previousEnd = std::max(previousEnd, node + width);
     words += width;
   }
+  if (words > CappedSink::kDefaultCap) return {true, false};
   const std::uint64_t bound = 2 * root.source().size() +
                               json::prettyWhitespaceBound(words, document.depth() + 1) +
                               4 * nodes.size() + 2;
-  return bound <= CappedSink::kDefaultCap;
+  return {false, disjoint && bound <= CappedSink::kDefaultCap};
 }
 
 }  // namespace
@@ -87,7 +98,9 @@ Expected<> queryJsonPath(std::string_view jsonText, std::string_view expression,
   try {
     const json::Value root = parsed.document.root();
     const std::vector<std::uint32_t> nodes = jsonpath::select(parsedQuery, root);
-    if (resultSurelyFits(nodes, parsed.document)) {
+    const ResultSize size = measureResult(nodes, parsed.document);
+    if (size.surelyTooLarge) throw ResultTooLarge();
+    if (size.surelyFits) {
       writeNodes(parsedQuery, nodes, root, out);
     } else {
       CappedSink result;

@@ -1,10 +1,13 @@
 #include "tools/text/case_convert/case_convert.h"
 
+#include <unicode/uchar.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <array>
 #include <new>
 
+#include "core/text/code_point.h"
 #include "core/text/whitespace.h"
 #include "tools/text/wtf8.h"
 
@@ -24,8 +27,7 @@ constexpr std::array kModeNames = {
 
 using CaseMapping = int32_t (*)(UChar*, int32_t, const UChar*, int32_t, const char*, UErrorCode*);
 
-// Full case mapping of the whole text under the root locale (no language tailoring). Final sigma
-// needs the surrounding text, so the text is mapped in one call.
+// Full case mapping of one piece under the root locale (no language tailoring).
 std::string mapCase(std::string_view text, CaseMapping mapping) {
   const std::u16string units = wtf8ToUtf16(text);
   // ICU counts in 32-bit lengths; a longer text is more than the tool can hold anyway.
@@ -58,71 +60,132 @@ std::size_t separatorAt(std::string_view text, std::size_t at) {
   return whitespaceLengthAt(text, at);
 }
 
-std::string titleCase(std::string_view text) {
-  std::string out(text);
-  bool afterWordCharacter = false;
-  for (char& c : out) {
-    if (isWordCharacter(c) && !afterWordCharacter) c = asciiUpper(c);
-    afterWordCharacter = isWordCharacter(c);
-  }
-  return out;
+// Whether the code point at `at` lets a piece end before or after it: no rule looks across it.
+// Lower-casing a capital sigma looks across case-ignorable characters (marks, apostrophes, …) to
+// the nearest others, and camel case joins runs of separators.
+bool endsContext(std::string_view text, std::size_t at) {
+  if (separatorAt(text, at) != 0) return false;
+  const CodePoint c = codePointAt(text, at);
+  return c.value != 0x03A3 &&
+         !u_hasBinaryProperty(static_cast<UChar32>(c.value), UCHAR_CASE_IGNORABLE);
 }
 
-std::string camelCase(std::string_view text) {
-  const std::string lower = mapCase(text, u_strToLower);
-  std::string out;
-  out.reserve(lower.size());
-  std::size_t at = 0;
-  while (at < lower.size()) {
-    // The longest run of separators that still leaves a word character after it: its own last
-    // underscore may be that character.
-    std::size_t runEnd = at;
-    std::size_t lastUnderscore = std::string::npos;
-    while (runEnd < lower.size()) {
-      const std::size_t length = separatorAt(lower, runEnd);
-      if (length == 0) break;
-      if (lower[runEnd] == '_') lastUnderscore = runEnd;
-      runEnd += length;
-    }
-    std::size_t wordCharacter = std::string::npos;
-    if (runEnd > at && runEnd < lower.size() && isWordCharacter(lower[runEnd])) {
-      wordCharacter = runEnd;
-    } else if (lastUnderscore != std::string::npos && lastUnderscore > at) {
-      wordCharacter = lastUnderscore;
-    }
-    if (wordCharacter != std::string::npos) {
-      out.push_back(asciiUpper(lower[wordCharacter]));
-      at = wordCharacter + 1;
-    } else if (runEnd > at) {
-      out.append(lower, at, runEnd - at);
-      at = runEnd;
-    } else {
-      out.push_back(lower[at++]);
-    }
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The end of the piece that starts at `start`: the first place at least `pieceBytes` on between
+// two code points that both end every context, or the end of the text.
+std::size_t pieceEnd(std::string_view text, std::size_t start, std::size_t pieceBytes) {
+  if (text.size() - start <= pieceBytes) return text.size();
+  std::size_t at = start + pieceBytes;
+  while (at < text.size() && isContinuationByte(text[at])) ++at;
+  // `before` is where the code point before `at` starts.
+  std::size_t before = at - 1;
+  while (before > start && isContinuationByte(text[before])) --before;
+  while (at < text.size()) {
+    if (endsContext(text, before) && endsContext(text, at)) return at;
+    before = at;
+    at += codePointAt(text, at).length;
   }
-  return out;
+  return text.size();
 }
 
-std::string snakeCase(std::string_view text) {
-  std::string marked;
-  marked.reserve(text.size() + text.size() / 4);
-  for (std::size_t at = 0; at < text.size();) {
-    if (whitespaceLengthAt(text, at) > 0) {
-      while (at < text.size()) {
-        const std::size_t length = whitespaceLengthAt(text, at);
+// Converts consecutive pieces of one text; the title rule carries what it saw last.
+class PieceConverter {
+ public:
+  PieceConverter(CaseMode mode, TextSink& out) : mode_(mode), out_(out) {}
+
+  void convert(std::string_view piece) {
+    switch (mode_) {
+      case CaseMode::kUpper:
+        out_.write(mapCase(piece, u_strToUpper));
+        break;
+      case CaseMode::kLower:
+        out_.write(mapCase(piece, u_strToLower));
+        break;
+      case CaseMode::kTitle:
+        title(piece);
+        break;
+      case CaseMode::kCamel:
+        camel(piece);
+        break;
+      case CaseMode::kSnake:
+        snake(piece);
+        break;
+    }
+    first_ = false;
+  }
+
+ private:
+  void title(std::string_view piece) {
+    std::string converted(piece);
+    for (char& c : converted) {
+      if (isWordCharacter(c) && !afterWordCharacter_) c = asciiUpper(c);
+      afterWordCharacter_ = isWordCharacter(c);
+    }
+    out_.write(converted);
+  }
+
+  void camel(std::string_view piece) {
+    const std::string lower = mapCase(piece, u_strToLower);
+    std::string converted;
+    converted.reserve(lower.size());
+    std::size_t at = 0;
+    while (at < lower.size()) {
+      // The longest run of separators that still leaves a word character after it: its own last
+      // underscore may be that character.
+      std::size_t runEnd = at;
+      std::size_t lastUnderscore = std::string::npos;
+      while (runEnd < lower.size()) {
+        const std::size_t length = separatorAt(lower, runEnd);
         if (length == 0) break;
-        at += length;
+        if (lower[runEnd] == '_') lastUnderscore = runEnd;
+        runEnd += length;
       }
-      marked.push_back('_');
-      continue;
+      std::size_t wordCharacter = std::string::npos;
+      if (runEnd > at && runEnd < lower.size() && isWordCharacter(lower[runEnd])) {
+        wordCharacter = runEnd;
+      } else if (lastUnderscore != std::string::npos && lastUnderscore > at) {
+        wordCharacter = lastUnderscore;
+      }
+      if (wordCharacter != std::string::npos) {
+        converted.push_back(asciiUpper(lower[wordCharacter]));
+        at = wordCharacter + 1;
+      } else if (runEnd > at) {
+        converted.append(lower, at, runEnd - at);
+        at = runEnd;
+      } else {
+        converted.push_back(lower[at++]);
+      }
     }
-    if (text[at] >= 'A' && text[at] <= 'Z') marked.push_back('_');
-    marked.push_back(text[at++]);
+    out_.write(converted);
   }
-  std::string out = mapCase(marked, u_strToLower);
-  if (out.starts_with('_')) out.erase(0, 1);
-  return out;
-}
+
+  void snake(std::string_view piece) {
+    std::string marked;
+    marked.reserve(piece.size() + piece.size() / 4);
+    for (std::size_t at = 0; at < piece.size();) {
+      if (whitespaceLengthAt(piece, at) > 0) {
+        while (at < piece.size()) {
+          const std::size_t length = whitespaceLengthAt(piece, at);
+          if (length == 0) break;
+          at += length;
+        }
+        marked.push_back('_');
+        continue;
+      }
+      if (piece[at] >= 'A' && piece[at] <= 'Z') marked.push_back('_');
+      marked.push_back(piece[at++]);
+    }
+    const std::string lower = mapCase(marked, u_strToLower);
+    const std::string_view converted(lower);
+    out_.write(first_ && converted.starts_with('_') ? converted.substr(1) : converted);
+  }
+
+  CaseMode mode_;
+  TextSink& out_;
+  bool afterWordCharacter_ = false;
+  bool first_ = true;
+};
 
 }  // namespace
 
@@ -134,20 +197,13 @@ Expected<CaseMode> caseModeNamed(std::string_view key) {
                  "（可选 upper、lower、title、camel、snake）");
 }
 
-std::string convertCase(std::string_view text, CaseMode mode) {
-  switch (mode) {
-    case CaseMode::kUpper:
-      return mapCase(text, u_strToUpper);
-    case CaseMode::kLower:
-      return mapCase(text, u_strToLower);
-    case CaseMode::kTitle:
-      return titleCase(text);
-    case CaseMode::kCamel:
-      return camelCase(text);
-    case CaseMode::kSnake:
-      return snakeCase(text);
+void convertCase(std::string_view text, CaseMode mode, TextSink& out, std::size_t pieceBytes) {
+  PieceConverter converter(mode, out);
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = pieceEnd(text, start, std::max<std::size_t>(pieceBytes, 1));
+    converter.convert(text.substr(start, end - start));
+    start = end;
   }
-  return std::string(text);
 }
 
 }  // namespace quillbarn

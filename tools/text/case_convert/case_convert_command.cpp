@@ -12,7 +12,9 @@ namespace quillbarn {
 CommandResult caseConvertCommand(const CommandArgs& args) {
   const Expected<CaseMode> mode = caseModeNamed(args.string("mode"));
   if (!mode) return failure(mode.error());
-  return textReply(convertCase(args.string("text"), *mode));
+  StringSink converted;
+  convertCase(args.string("text"), *mode, converted);
+  return textReply(converted.text);
 }
 
 int caseCli(CliIo& io) {
@@ -21,7 +23,7 @@ int caseCli(CliIo& io) {
   if (!mode) return cliStatus(io, mode);
   const std::optional<std::string_view> text = readCliInput(io, 1);
   if (!text) return kCliFailure;
-  io.out().write(convertCase(*text, *mode));
+  convertCase(*text, *mode, io.out());
   return 0;
 }
 

@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <array>
+#include <csetjmp>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <vector>
 
+#include "core/command.h"
 #include "tools/text/markdown/render_arena.h"
 
 namespace quillbarn {
@@ -230,11 +233,24 @@ LinkTreatment imageTreatment(std::string_view url) {
 }
 
 Expected<> renderMarkdown(std::string_view markdown, TextSink& out) {
+  return renderMarkdown(markdown, out, kMarkdownLimits);
+}
+
+Expected<> renderMarkdown(std::string_view markdown, TextSink& out, const MarkdownLimits& limits) {
+  if (markdown.size() > limits.maxBytes) {
+    return failure("Markdown 文档过大（超过 " + std::to_string(limits.maxBytes >> 20) + " MiB）");
+  }
   static std::once_flag registered;
   std::call_once(registered, cmark_gfm_core_extensions_ensure_registered);
 
-  // Parser, tree and HTML all live in the arena and go with it.
-  RenderArena arena;
+  // Parser, tree and HTML all live in the arena and go with it, also when it runs out and jumps
+  // back here from inside cmark.
+  RenderArena arena(limits.maxMemory);
+  if (setjmp(arena.exhausted()) != 0) {
+    if (arena.systemRefused()) return failure(std::string(kOutOfMemory));
+    return failure("Markdown 文档过于复杂，预览所需内存超过 " +
+                   std::to_string(limits.maxMemory >> 20) + " MiB");
+  }
   // Text is handed over as it is, as the cmark-gfm command does: a lone surrogate from the window
   // comes back as one (the page shows it as U+FFFD), and so do stray bytes from a file.
   cmark_parser* parser = cmark_parser_new_with_mem(kOptions, arena.memory());
@@ -243,9 +259,16 @@ Expected<> renderMarkdown(std::string_view markdown, TextSink& out) {
   }
   cmark_parser_feed(parser, markdown.data(), markdown.size());
   cmark_node* document = cmark_parser_finish(parser);
-  if (mayNeedRules(markdown)) makeSafe(document);
-  out.write(cmark_render_html_with_mem(document, kOptions,
-                                       cmark_parser_get_syntax_extensions(parser), arena.memory()));
+  if (mayNeedRules(markdown)) {
+    // The rules hold objects of their own while they call cmark.
+    arena.setBounded(false);
+    makeSafe(document);
+    arena.setBounded(true);
+  }
+  const char* html = cmark_render_html_with_mem(
+      document, kOptions, cmark_parser_get_syntax_extensions(parser), arena.memory());
+  arena.setBounded(false);
+  out.write(html);
   return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "core/failure.h"
@@ -23,9 +24,20 @@ LinkTreatment imageTreatment(std::string_view url);
 // documents, the most common kind, skip the pass over the parsed tree.
 bool mayNeedRules(std::string_view markdown);
 
+// What one rendering may take. cmark spends about 200 bytes on nearly every markup character,
+// repeats a reference's address at every link to it, and aborts the process rather than build a
+// result of 1 GiB: its memory is bounded, result included, well below that.
+struct MarkdownLimits {
+  std::size_t maxBytes;   // of the document
+  std::size_t maxMemory;  // of cmark's parsing and rendering
+};
+inline constexpr MarkdownLimits kMarkdownLimits{std::size_t{16} << 20, std::size_t{256} << 20};
+
 // Renders Markdown (CommonMark with tables, strikethrough, autolinks and task lists) as HTML for
 // the preview. Raw HTML in the input comes out as text, never as markup; links and images are
-// treated as above. Never fails.
+// treated as above. Fails only beyond `limits`, having written nothing.
+Expected<> renderMarkdown(std::string_view markdown, TextSink& out, const MarkdownLimits& limits);
+// The same within kMarkdownLimits.
 Expected<> renderMarkdown(std::string_view markdown, TextSink& out);
 
 }  // namespace quillbarn

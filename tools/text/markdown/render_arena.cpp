@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace quillbarn {
 namespace {
@@ -18,21 +19,28 @@ constexpr std::size_t kBlockSize = std::size_t{4} << 20;
 // std::realloc can grow without copying every time.
 constexpr std::size_t kLargeSize = kBlockSize / 8;
 
+// Makes room for one more element without throwing; false when there is none to be had.
+template <typename T>
+bool reserveOne(std::vector<T>& items) {
+  if (items.size() < items.capacity()) return true;
+  try {
+    items.reserve(std::max<std::size_t>(16, 2 * items.size()));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
 std::size_t roundUp(std::size_t bytes) { return (bytes + kAlignment - 1) & ~(kAlignment - 1); }
 
 std::size_t& sizeOf(std::byte* allocation) {
   return *reinterpret_cast<std::size_t*>(allocation - kHeader);
 }
 
-// cmark's own allocator gives up the same way when memory runs out: its C code cannot unwind.
-void* orAbort(void* allocation) {
-  if (allocation == nullptr) std::abort();
-  return allocation;
-}
-
 void* arenaCalloc(std::size_t count, std::size_t size) {
-  if (size != 0 && count > SIZE_MAX / 2 / size) std::abort();
-  return currentArena->allocate(count * size);
+  // An overflowing product is more than any budget.
+  const std::size_t bytes = size != 0 && count > SIZE_MAX / 2 / size ? SIZE_MAX / 2 : count * size;
+  return currentArena->allocate(bytes);
 }
 
 void* arenaRealloc(void* previous, std::size_t bytes) {
@@ -45,7 +53,9 @@ cmark_mem kArenaMemory = {arenaCalloc, arenaRealloc, arenaFree};
 
 }  // namespace
 
-RenderArena::RenderArena() : outer_(currentArena) { currentArena = this; }
+RenderArena::RenderArena(std::size_t budget) : outer_(currentArena), budget_(budget) {
+  currentArena = this;
+}
 
 RenderArena::~RenderArena() {
   currentArena = outer_;
@@ -57,18 +67,40 @@ cmark_mem* RenderArena::memory() { return &kArenaMemory; }
 
 RenderArena& RenderArena::current() { return *currentArena; }
 
+void RenderArena::giveUp(bool systemRefused) {
+  if (!bounded_) std::abort();
+  systemRefused_ = systemRefused;
+  std::longjmp(exhausted_, 1);
+}
+
+void RenderArena::spend(std::size_t bytes) {
+  spent_ += bytes;
+  // Unbounded code goes on past the budget: it adds little to what cmark already built.
+  if (spent_ > budget_ && bounded_) giveUp(false);
+}
+
+void* RenderArena::fromSystem(void* allocation) {
+  if (allocation == nullptr) giveUp(true);
+  return allocation;
+}
+
 void* RenderArena::allocate(std::size_t bytes) {
   if (bytes >= kLargeSize) {
-    auto* base = static_cast<std::byte*>(orAbort(std::calloc(kHeader + bytes, 1)));
+    spend(bytes);
+    // Room first: a failing push_back must not throw through cmark.
+    if (!reserveOne(large_)) giveUp(true);
+    auto* base = static_cast<std::byte*>(fromSystem(std::calloc(kHeader + bytes, 1)));
     large_.push_back(base + kHeader);
     sizeOf(large_.back()) = bytes;
     return large_.back();
   }
   const std::size_t needed = kHeader + roundUp(std::max<std::size_t>(bytes, 1));
+  spend(needed);
   if (blocks_.empty() || blocks_.back().size - used_ < needed) {
     const std::size_t size = std::max(kBlockSize, needed);
+    if (!reserveOne(blocks_)) giveUp(true);
     // Fresh zeroed pages; no memory is handed out twice, so calloc needs no memset.
-    blocks_.push_back({static_cast<std::byte*>(orAbort(std::calloc(size, 1))), size});
+    blocks_.push_back({static_cast<std::byte*>(fromSystem(std::calloc(size, 1))), size});
     used_ = 0;
   }
   last_ = blocks_.back().data + used_ + kHeader;
@@ -82,10 +114,11 @@ void* RenderArena::reallocate(void* previous, std::size_t bytes) {
   if (allocation == nullptr) return allocate(bytes);
   const std::size_t oldSize = sizeOf(allocation);
   if (oldSize >= kLargeSize) {
+    spend(bytes > oldSize ? bytes - oldSize : 0);
     // Large allocations are few; the one that grows is usually the latest.
     const auto entry = std::find(large_.rbegin(), large_.rend(), allocation);
     auto* base = static_cast<std::byte*>(
-        orAbort(std::realloc(allocation - kHeader, kHeader + std::max(bytes, kLargeSize))));
+        fromSystem(std::realloc(allocation - kHeader, kHeader + std::max(bytes, kLargeSize))));
     *entry = base + kHeader;
     sizeOf(*entry) = std::max(bytes, kLargeSize);
     return *entry;
@@ -96,6 +129,7 @@ void* RenderArena::reallocate(void* previous, std::size_t bytes) {
     const std::size_t needed = kHeader + roundUp(std::max<std::size_t>(bytes, 1));
     if (blocks_.back().size - start >= needed) {
       // Never hands back room: what lies beyond stays unused, and so zeroed.
+      spend(start + needed > used_ ? start + needed - used_ : 0);
       used_ = std::max(used_, start + needed);
       sizeOf(allocation) = bytes;
       return allocation;

@@ -230,6 +230,15 @@ TEST(YamlToJson, StopsDeepFlowNesting) {
   const Reading got = toJson(std::string(1001, '[') + "a" + std::string(1001, ']'));
   EXPECT_EQ(got.json, "输入不是有效的 YAML 格式: 第 1 行第 1001 列：流式集合嵌套超过 1000 层");
   EXPECT_TRUE(toJson(std::string(1000, '[') + "a" + std::string(1000, ']')).ok);
+  // Refused where the depth passes the bound, before the parser reads ahead to the rest of the
+  // line (which it would have refused for a later fault).
+  EXPECT_EQ(toJson(std::string(1001, '[') + "@x").json,
+            "输入不是有效的 YAML 格式: 第 1 行第 1001 列：流式集合嵌套超过 1000 层");
+  EXPECT_EQ(toJson(std::string(1001, '{') + "@x").json,
+            "输入不是有效的 YAML 格式: 第 1 行第 2 列：JSON 的键只能是标量，不能是映射或序列");
+  // Brackets that only look deep do not stop a valid document.
+  EXPECT_EQ(toJson("a: |\n  " + std::string(1001, '[') + "\nb: [1]").json,
+            R"({"a":")" + std::string(1001, '[') + R"(\n","b":[1]})");
 }
 
 TEST(YamlReader, ReadsBlockNestingUpToTheJsonReadersDepth) {

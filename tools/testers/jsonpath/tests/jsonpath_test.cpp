@@ -143,6 +143,21 @@ TEST(JsonPathLimits, StopAQueryThatVisitsOrReturnsTooMuch) {
   EXPECT_EQ(failure({.maxSteps = 100, .maxNodes = 7}), "查询结果过多（超过 7 个节点）");
 }
 
+// Every node of a deep document holds all the nodes below it: 100 KB whose "$..*" would write
+// gigabytes. The size is known from the nodes alone, so nothing is written or collected first.
+TEST(JsonPathLimits, RefuseAResultThatRepeatsADeepDocument) {
+  const std::size_t depth = 50000;
+  StringSink out;
+  const Expected<> result =
+      queryJsonPath(std::string(depth, '[') + std::string(depth, ']'), "$..*", out);
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error().message, "JSONPath 查询失败: 结果过大（超过 1 GiB）");
+  EXPECT_EQ(out.text, "");
+  StringSink shallow;
+  EXPECT_TRUE(queryJsonPath("[[[]]]", "$..*", shallow));
+  EXPECT_EQ(shallow.text, "[\n  [\n    []\n  ],\n  []\n]");
+}
+
 TEST(JsonPathCommand, TakesTheDocumentAndTheExpression) {
   EXPECT_EQ(
       invokeCommand("jsonpath_query", R"({"document":"{\"a\":[1]}","expression":"a[0]"})").text,

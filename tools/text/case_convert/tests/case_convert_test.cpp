@@ -23,8 +23,13 @@ void PrintTo(const Case& c, std::ostream* out) {
 
 class ConvertCase : public testing::TestWithParam<Case> {};
 
-TEST_P(ConvertCase, RewritesTheText) {
-  EXPECT_EQ(convertCase(GetParam().text, GetParam().mode), GetParam().converted);
+// In pieces of one byte every place between two characters that no rule looks across is a cut.
+TEST_P(ConvertCase, RewritesTheTextWholeAndInPieces) {
+  for (const std::size_t pieceBytes : {kCasePieceBytes, std::size_t{1}}) {
+    StringSink out;
+    convertCase(GetParam().text, GetParam().mode, out, pieceBytes);
+    EXPECT_EQ(out.text, GetParam().converted) << "pieces of " << pieceBytes << " bytes";
+  }
 }
 
 constexpr CaseMode kUpper = CaseMode::kUpper;
@@ -45,6 +50,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConvertCase,
                               "A\xed\xa0\x80"
                               "B😀"},                            // a lone surrogate passes through
                              {kLower, "ΟΔΟΣ ΣΑΣ", "οδος σας"},  // final sigma at the ends of words
+                             // Final sigma looks across marks and apostrophes (Python's lower).
+                             {kLower, "ΑΣ\u0301Β", "ασ\u0301β"},
+                             {kLower, "ΑΣ\u0301 Β", "ας\u0301 β"},
+                             {kLower, "ΣΣΣ", "σσς"},
+                             {kLower, "A.Σ.B", "a.σ.b"},
+                             {kLower, "ΑΣ'", "ας'"},
+                             // Stray bytes from a file: one U+FFFD each, in pieces too.
+                             {kUpper,
+                              "a\xe4\xb8"
+                              "b",
+                              "A\xef\xbf\xbd\xef\xbf\xbd"
+                              "B"},
                              {kLower, "İ", "i\u0307"},
                              {kLower, "HELLO 世界", "hello 世界"},
                              {kTitle, "hello wORLD", "Hello WORLD"},

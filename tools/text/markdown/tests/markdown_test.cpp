@@ -81,6 +81,79 @@ INSTANTIATE_TEST_SUITE_P(
         {"a\xed\xa0\x80 \xe2\x80\xa8", "<p>a\xed\xa0\x80 \xe2\x80\xa8</p>\n"},
     }));
 
+struct CostlyCase {
+  const char* name;
+  std::string markdown;
+  std::string message;
+};
+
+void PrintTo(const CostlyCase& c, std::ostream* out) { *out << c.name; }
+
+class CostlyDocument : public testing::TestWithParam<CostlyCase> {};
+
+constexpr MarkdownLimits kSmallLimits{std::size_t{1} << 20, std::size_t{1} << 20};
+
+// Within limits of a mebibyte, documents that cost cmark far more than their size are refused
+// with a message and nothing written; the same documents render within the tool's own limits.
+TEST_P(CostlyDocument, IsRefusedBeyondTheLimits) {
+  StringSink out;
+  const Expected<> rendered = renderMarkdown(GetParam().markdown, out, kSmallLimits);
+  ASSERT_FALSE(rendered);
+  EXPECT_EQ(rendered.error().message, GetParam().message);
+  EXPECT_EQ(out.text, "");
+  StringSink within;
+  EXPECT_TRUE(renderMarkdown(GetParam().markdown, within));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CostlyDocument,
+    testing::ValuesIn(std::vector<CostlyCase>{
+        {"LongerThanAllowed", std::string((std::size_t{1} << 20) + 1, 'a'),
+         "Markdown 文档过大（超过 1 MiB）"},
+        // A node for every character.
+        {"Ampersands", std::string(20000, '&'), "Markdown 文档过于复杂，预览所需内存超过 1 MiB"},
+        {"Brackets", std::string(20000, '['), "Markdown 文档过于复杂，预览所需内存超过 1 MiB"},
+        // A long address repeated by every link to its reference: a small text, a large result.
+        {"RepeatedReference",
+         "[x]: /" + std::string(20000, 'u') + "\n\n" +
+             [] {
+               std::string links;
+               for (int i = 0; i < 100; ++i) links += "[x]";
+               return links;
+             }(),
+         "Markdown 文档过于复杂，预览所需内存超过 1 MiB"},
+    }),
+    [](const testing::TestParamInfo<CostlyCase>& param) { return std::string(param.param.name); });
+
+// Raw HTML is rewritten after the parse, outside the budget's jumps; documents of every size
+// around the limit render or are refused, and none ends the process.
+TEST(CostlyDocument, IsRefusedOrRenderedWhereverTheLimitFalls) {
+  bool rendered = false;
+  bool refused = false;
+  for (std::size_t tags = 250; tags <= 8000; tags += 250) {
+    std::string document;
+    for (std::size_t i = 0; i < tags; ++i) document += "<b>";
+    StringSink out;
+    const Expected<> result = renderMarkdown(document, out, kSmallLimits);
+    if (result) {
+      rendered = true;
+    } else {
+      refused = true;
+      EXPECT_EQ(result.error().message, "Markdown 文档过于复杂，预览所需内存超过 1 MiB");
+    }
+  }
+  EXPECT_TRUE(rendered && refused);
+}
+
+TEST(CostlyDocument, AnOrdinaryDocumentRendersWithinTheSmallLimits) {
+  std::string document;
+  for (int i = 0; i < 200; ++i)
+    document += "# Part\n\nSome *text* with a [link](https://e.example).\n\n";
+  StringSink out;
+  EXPECT_TRUE(renderMarkdown(document, out, kSmallLimits));
+  EXPECT_NE(out.text.find("<h1>Part</h1>"), std::string::npos);
+}
+
 struct ScanCase {
   std::string markdown;
   bool mayNeedRules;
