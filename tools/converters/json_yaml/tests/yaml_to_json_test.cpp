@@ -99,6 +99,10 @@ const Reading kScalars[] = {
      R"({"a":"é\n\n a a\n\nx","b":"\np q\nr\n s\nt\n"})"},
     {"a: |+ # | or >\r\n  x\r\n\r\n\r\nb: |-\n  y\n\n  \tz\n\nc: >\n\n",
      R"({"a":"x\n\n\n","b":"y\n\n\tz","c":""})"},
+    // Kept breaks end where less indented comment lines begin (YAML's example 8.5).
+    {"keep: |+\n  # text\n\n # Trail\n  # comments.\n", R"({"keep":"# text\n\n"})"},
+    {"steps:\n  - run: |+\n      make\n\n    # deploy\n  - run: >+\n      x\n\n   # end\n",
+     R"({"steps":[{"run":"make\n\n"},{"run":"x\n\n"}]})"},
     // Quoted and explicitly tagged strings are never resolved.
     {"['42', \"true\", !!str 7, ! 8, !!int 9, '', \"\"]", R"(["42","true","7","8",9,"",""])"},
     {"\xE3\x80\x80"
