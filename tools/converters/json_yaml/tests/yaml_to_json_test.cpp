@@ -69,8 +69,17 @@ const Reading kStructure[] = {
     {"k: &k name\n*k : v\n", R"({"k":"name","name":"v"})"},
     {"a: &a [1]\nb: &b [*a, *a]\nc: [*b, *a]\n", R"({"a":[1],"b":[[1],[1]],"c":[[[1],[1]],[1]]})"},
     {"a: &x 1\nb: &x 2\nc: *x\n", R"({"a":1,"b":2,"c":2})"},
-    // "<<" is an ordinary key: YAML 1.2 has no merge keys.
-    {"base: &b {x: 1}\nitem:\n  <<: *b\n", R"({"base":{"x":1},"item":{"<<":{"x":1}}})"},
+    // Merge keys, as Compose files and CI pipelines use them: explicit keys win wherever they
+    // stand, earlier sources win over later ones; a quoted "<<" is an ordinary key.
+    {"base: &b {x: 1}\nitem:\n  <<: *b\n", R"({"base":{"x":1},"item":{"x":1}})"},
+    {"x-a: &a {image: app:1, restart: always}\nx-b: &b {restart: never, ports: [80]}\n"
+     "web:\n  ports: [443]\n  <<: [*a, *b]\n  image: app:2\n",
+     R"({"x-a":{"image":"app:1","restart":"always"},"x-b":{"restart":"never","ports":[80]},)"
+     R"("web":{"ports":[443],"restart":"always","image":"app:2"}})"},
+    {".job: &job\n  stage: test\n  <<: &img {image: node}\nlint:\n  <<: *job\n  script: [x]\n",
+     R"({".job":{"stage":"test","image":"node"},"lint":{"stage":"test","image":"node","script":["x"]}})"},
+    {"a: {<<: {x: 1, y: 2}, y: 3}\nb: {\"<<\": {x: 1}}\nc: {'<<': 1}\n",
+     R"({"a":{"x":1,"y":3},"b":{"<<":{"x":1}},"c":{"<<":1}})"},
     {"a: 1\r\nb:\r\n  - 2\r\n", R"({"a":1,"b":[2]})"},
 };
 INSTANTIATE_TEST_SUITE_P(Structure, YamlToJsonTest, testing::ValuesIn(kStructure));
@@ -172,6 +181,12 @@ const Reading kFailures[] = {
      "输入不是有效的 YAML 格式: 第 2 行第 1 列：只能有一个 YAML 文档，这里开始了第二个", false},
     {"a: *nothing\n", "输入不是有效的 YAML 格式: 第 1 行第 4 列：未定义的别名 \"nothing\"", false},
     {"a: &a [*a]\n", "输入不是有效的 YAML 格式: 第 1 行第 8 列：未定义的别名 \"a\"", false},
+    {"a: &a [1]\nb:\n  <<: *a\n",
+     "输入不是有效的 YAML 格式: 第 3 行第 7 列：合并键 << 的值只能是映射，或由映射组成的序列",
+     false},
+    {"a:\n  <<: [{x: 1}, 2]\n",
+     "输入不是有效的 YAML 格式: 第 2 行第 16 列：合并键 << 的值只能是映射，或由映射组成的序列",
+     false},
     {"? [a, b]\n: c\n",
      "输入不是有效的 YAML 格式: 第 1 行第 3 列：JSON 的键只能是标量，不能是映射或序列", false},
     {"😀: \"\\uD800\"\n",
