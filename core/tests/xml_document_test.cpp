@@ -52,6 +52,39 @@ INSTANTIATE_TEST_SUITE_P(
         {"", "", "第 1 行第 1 列：Document is empty"},
     }));
 
+// Past libxml2's default limits (256 levels, 10 MB in a text node), within the project's.
+TEST(XmlDocumentLimits, ReadsDeepAndLargeDocumentsUpToItsOwnDepth) {
+  std::string deep;
+  for (int i = 0; i < xml::kMaxDepth; ++i) deep += "<a>";
+  const xml::ParseResult large = xml::parseDocument("<r>" + std::string(12 << 20, 'x') + "</r>");
+  EXPECT_FALSE(large.error) << large.error->describe();
+  std::string closed = deep;
+  for (int i = 0; i < xml::kMaxDepth; ++i) closed += "</a>";
+  const xml::ParseResult deepest = xml::parseDocument(closed);
+  EXPECT_FALSE(deepest.error) << deepest.error->describe();
+  const xml::ParseResult deeper = xml::parseDocument(deep + "<a/>");
+  ASSERT_TRUE(deeper.error);
+  EXPECT_TRUE(deeper.error->beyondLimit);
+  EXPECT_EQ(deeper.error->message, "元素嵌套超过 100000 层");
+}
+
+// Each internal entity is read once: nested entities that would expand to gigabytes parse in
+// their own size, and the tree refers to them; faults in an entity's text are still found.
+TEST(XmlDocumentSafety, ReadsEachEntityOnce) {
+  std::string laughs = "<!DOCTYPE r [<!ENTITY l0 \"lol\">";
+  for (int i = 1; i < 10; ++i) {
+    laughs += "<!ENTITY l" + std::to_string(i) + " \"";
+    for (int j = 0; j < 10; ++j) laughs += "&l" + std::to_string(i - 1) + ";";
+    laughs += "\">";
+  }
+  const xml::ParseResult parsed = xml::parseDocument(laughs + "]><r a=\"&l9;\">&l9;</r>");
+  ASSERT_FALSE(parsed.error) << parsed.error->describe();
+  const xmlNode* root = xmlDocGetRootElement(parsed.document.get());
+  EXPECT_EQ(root->children->type, XML_ENTITY_REF_NODE);
+  EXPECT_EQ(xml::parseDocument("<!DOCTYPE r [<!ENTITY a \"x&a;\">]><r t=\"&a;\"/>").error->message,
+            "Detected an entity reference loop");
+}
+
 TEST(XmlDocumentSafety, LoadsNothingFromOutsideTheText) {
   const xml::ParseResult parsed =
       xml::parseDocument("<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/hostname\">]><r>&x;</r>");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/xml/xml_document.h"
 #include "tests/support/failure_message.h"
 #include "tools/formatters/testing/formatter_case.h"
 
@@ -45,9 +46,22 @@ INSTANTIATE_TEST_SUITE_P(
         {"<a><!--x--><?p?></a>", "<a>\n  <!--x-->\n  <?p?>\n</a>", ""},
         {"<x:a xmlns:x=\"urn:x\" xmlns=\"urn:d\"><b x:c=\"1\"/></x:a>",
          "<x:a xmlns:x=\"urn:x\" xmlns=\"urn:d\">\n  <b x:c=\"1\"/>\n</x:a>", ""},
-        // Entities declared in the document expand; the declaration is written again.
+        // References to declared entities are kept as typed; the declaration is written again.
         {"<!DOCTYPE r [<!ENTITY e \"<b>x</b>\">]><r>&e;</r>",
-         "<!DOCTYPE r [\n<!ENTITY e \"<b>x</b>\">\n]>\n<r>\n  <b>x</b>\n</r>", ""},
+         "<!DOCTYPE r [\n<!ENTITY e \"<b>x</b>\">\n]>\n<r>&e;</r>", ""},
+        {"<!DOCTYPE book [<!ENTITY ver \"2.1\"><!ENTITY t \"Guide &ver;\">]>"
+         "<book id=\"g&ver;\"><title>&t;</title>\n<p>v&ver;&amp;&#233;</p></book>",
+         "<!DOCTYPE book [\n<!ENTITY ver \"2.1\">\n<!ENTITY t \"Guide &ver;\">\n]>\n"
+         "<book id=\"g&ver;\">\n  <title>&t;</title>\n  <p>v&ver;&amp;\xC3\xA9</p>\n</book>",
+         ""},
+        // An entity's text is still checked, once: a loop, an unbalanced tag, a "<" for an
+        // attribute.
+        {"<!DOCTYPE r [<!ENTITY a \"x&b;\"><!ENTITY b \"&a;\">]><r>&a;</r>", "",
+         "无效的 XML 格式: 第 1 行第 4 列：Detected an entity reference loop"},
+        {"<!DOCTYPE r [<!ENTITY a \"<b>\">]><r>&a;&a;</r>", "",
+         "无效的 XML 格式: 第 1 行第 4 列：Premature end of data in tag b line 1"},
+        {"<!DOCTYPE r [<!ENTITY a \"<b/>\">]><r>&a;<c t=\"&a;\"/></r>", "",
+         "无效的 XML 格式: 第 1 行第 49 列：'<' in entity 'a' is not allowed in attributes values"},
         // Nothing is read from outside the text.
         {"<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/hostname\">]><r>&x;</r>",
          "<!DOCTYPE r [\n<!ENTITY x SYSTEM \"file:///etc/hostname\">\n]>\n<r>&x;</r>", ""},
@@ -61,6 +75,49 @@ INSTANTIATE_TEST_SUITE_P(
         {"<a>1</a><b/>", "",
          "无效的 XML 格式: 第 1 行第 9 列：Extra content at the end of the document"},
     }));
+
+// libxml2's own limits refuse these valid documents; only the project's bounds stand.
+TEST(XmlFormatLimits, ReadsDeepNestingAndLargeTextNodes) {
+  std::string deep;
+  for (int i = 0; i < 300; ++i) deep += "<div>";
+  deep += "x";
+  for (int i = 0; i < 300; ++i) deep += "</div>";
+  StringSink out;
+  ASSERT_EQ(messageOf(formatXml(deep, out)), std::nullopt);
+  EXPECT_TRUE(out.text.starts_with("<div>\n  <div>\n    <div>")) << out.text.substr(0, 40);
+  // A Base64 payload of 12 MB in one element, as SOAP attachments and SVG images carry them.
+  const std::string payload(12 << 20, 'Q');
+  StringSink large;
+  ASSERT_EQ(messageOf(formatXml("<r><data>" + payload + "</data></r>", large)), std::nullopt);
+  EXPECT_EQ(large.text, "<r>\n  <data>" + payload + "</data>\n</r>");
+  std::string deeper;
+  for (int i = 0; i <= xml::kMaxDepth; ++i) deeper += "<a>";
+  EXPECT_EQ(messageOf(formatXml(deeper, out)), "无法格式化 XML: 第 1 行第 " +
+                                                   std::to_string(3 * xml::kMaxDepth + 3) +
+                                                   " 列：元素嵌套超过 100000 层");
+}
+
+// 1.1 MB with an entity referenced 10,000 times, and nested entities that would expand to
+// gigabytes in content and in attributes: written as typed, each about its input's size.
+TEST(XmlFormatLimits, KeepsEntityReferencesInsteadOfExpandingThem) {
+  std::string references;
+  for (int i = 0; i < 10000; ++i) references += "&e;";
+  const std::string big = "<!DOCTYPE r [<!ENTITY e \"" + std::string(110000, 'y') + "\">]>";
+  std::string laughs = "<!DOCTYPE r [<!ENTITY l0 \"lol\">";
+  for (int i = 1; i < 10; ++i) {
+    laughs += "<!ENTITY l" + std::to_string(i) + " \"";
+    for (int j = 0; j < 10; ++j) laughs += "&l" + std::to_string(i - 1) + ";";
+    laughs += "\">";
+  }
+  laughs += "]>";
+  for (const std::string& input :
+       {big + "<r>" + references + "</r>", laughs + "<r a=\"&l9;\">&l9;</r>",
+        laughs + "<r><s b=\"&l9;\"/><s b=\"&l9;\">&l9;&l9;</s></r>"}) {
+    StringSink out;
+    ASSERT_EQ(messageOf(formatXml(input, out)), std::nullopt);
+    EXPECT_LT(out.text.size(), input.size() + 200);
+  }
+}
 
 TEST(XmlFormatLimits, RefusesAnIndentationBombBeforeWritingAnything) {
   // 2.2 million empty elements 250 levels deep, 9 MB: each would be indented by 500 spaces.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/command.h"
+#include "core/xml/xml_document.h"
 #include "tests/support/failure_message.h"
 #include "tools/testers/testing/query_case.h"
 
@@ -41,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         // fetched from outside.
         {"<r xmlns:a='urn:a'/>", "/r/namespace::*", "http://www.w3.org/XML/1998/namespace\nurn:a"},
         {"<!DOCTYPE r [<!ENTITY e 'x'>]><r>a&e;b</r>", "/r", "axb"},
+        {"<!DOCTYPE r [<!ENTITY v '2.1'><!ENTITY t 'v&v;'>]><r a='&t;!'>&t;<b>&v;</b></r>",
+         "/r | //@a", "v2.12.1\nv2.1!"},
         {"<!DOCTYPE r [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><r>&e;</r>", "/r",
          "[object Element]"},
         // XPath 1.0: unprefixed names are in no namespace.
@@ -102,6 +105,49 @@ TEST(QueryXPathLimits, DeepExpressionsAndDocuments) {
   EXPECT_TRUE(
       messageOf(queryXPath(nested, "/", out)).value_or("").starts_with("XML 解析失败: 第 1 行第 "));
   EXPECT_EQ(out.text, "");
+}
+
+// libxml2's own limits refuse these valid documents; only the project's bounds stand.
+TEST(QueryXPathLimits, ReadsDeepNestingAndLargeTextNodes) {
+  std::string deep;
+  for (int i = 0; i < 300; ++i) deep += "<div>";
+  deep += "x";
+  for (int i = 0; i < 300; ++i) deep += "</div>";
+  StringSink out;
+  ASSERT_EQ(messageOf(queryXPath(deep, "//div[not(div)]", out)), std::nullopt);
+  EXPECT_EQ(out.text, "x");
+  const std::string payload(12 << 20, 'Q');
+  StringSink large;
+  ASSERT_EQ(messageOf(queryXPath("<r><data>" + payload + "</data></r>", "/r/data", large)),
+            std::nullopt);
+  EXPECT_EQ(large.text, payload);
+  std::string deeper;
+  for (int i = 0; i <= xml::kMaxDepth; ++i) deeper += "<a>";
+  EXPECT_EQ(messageOf(queryXPath(deeper, "/", out)), "XML 解析失败: 第 1 行第 " +
+                                                         std::to_string(3 * xml::kMaxDepth + 3) +
+                                                         " 列：元素嵌套超过 100000 层");
+}
+
+// An entity referenced 10,000 times would expand 110 KB into 1.1 GB, nested entities a few
+// lines into gigabytes: refused against the input's size before anything expands.
+TEST(QueryXPathLimits, BoundsWhatEntitiesExpandTo) {
+  std::string references;
+  for (int i = 0; i < 10000; ++i) references += "&e;";
+  std::string laughs = "<!DOCTYPE r [<!ENTITY l0 \"lol\">";
+  for (int i = 1; i < 10; ++i) {
+    laughs += "<!ENTITY l" + std::to_string(i) + " \"";
+    for (int j = 0; j < 10; ++j) laughs += "&l" + std::to_string(i - 1) + ";";
+    laughs += "\">";
+  }
+  laughs += "]>";
+  for (const std::string& input :
+       {"<!DOCTYPE r [<!ENTITY e \"" + std::string(110000, 'y') + "\">]><r>" + references + "</r>",
+        laughs + "<r>&l9;</r>", laughs + "<r a=\"&l9;\"/>"}) {
+    StringSink out;
+    EXPECT_EQ(messageOf(queryXPath(input, "//@*", out)),
+              "XML 解析失败: 实体展开后的文本将超过 16777216 字节");
+    EXPECT_EQ(out.text, "");
+  }
 }
 
 TEST(XPathCommand, TakesTheDocumentAndTheExpression) {
