@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/text/text_position.h"
+#include "core/xml/xml_messages.h"
 
 namespace quillbarn::xml {
 namespace {
@@ -27,12 +28,6 @@ std::size_t offsetOf(std::string_view text, int line, int column) {
   return at;
 }
 
-std::string trimmedMessage(const char* message) {
-  std::string text = message == nullptr ? "" : message;
-  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-  return text;
-}
-
 }  // namespace
 
 void initialize() {
@@ -47,7 +42,7 @@ void ParseGuard::record(void* parserContext, xmlError* error) {
   auto* context = static_cast<xmlParserCtxt*>(parserContext);
   auto* errors = static_cast<ParseGuard*>(context->_private);
   if (errors == nullptr || error == nullptr) return;
-  Fault fault{error->line, error->int2, trimmedMessage(error->message)};
+  Fault fault{error->line, error->int2, describeError(*error)};
   if (error->level == XML_ERR_FATAL && !errors->firstFatal_) {
     errors->firstFatal_ = std::move(fault);
   } else if (error->domain == XML_FROM_NAMESPACE && error->level == XML_ERR_ERROR &&

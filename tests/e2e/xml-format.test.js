@@ -31,8 +31,8 @@ formatterSuite({
     [
       'format',
       '<a><b></a>',
-      '无效的 XML 格式: 第 1 行第 11 列：Opening and ending tag mismatch: b line 1 and a',
+      '无效的 XML 格式: 第 1 行第 11 列：开始标签 <b>（第 1 行）与结束标签 </a> 不匹配',
     ],
-    ['format', '\n<p:a/>', /^无效的 XML 格式: 第 2 行第 \d+ 列：Namespace prefix p/],
+    ['format', '\n<p:a/>', /^无效的 XML 格式: 第 2 行第 \d+ 列：命名空间前缀 p /],
   ],
 });

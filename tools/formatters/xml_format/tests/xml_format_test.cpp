@@ -57,23 +57,22 @@ INSTANTIATE_TEST_SUITE_P(
         // An entity's text is still checked, once: a loop, an unbalanced tag, a "<" for an
         // attribute.
         {"<!DOCTYPE r [<!ENTITY a \"x&b;\"><!ENTITY b \"&a;\">]><r>&a;</r>", "",
-         "无效的 XML 格式: 第 1 行第 4 列：Detected an entity reference loop"},
+         "无效的 XML 格式: 第 1 行第 4 列：实体引用构成了循环"},
         {"<!DOCTYPE r [<!ENTITY a \"<b>\">]><r>&a;&a;</r>", "",
-         "无效的 XML 格式: 第 1 行第 4 列：Premature end of data in tag b line 1"},
+         "无效的 XML 格式: 第 1 行第 4 列：标签 <b>（第 1 行）没有闭合，文本就结束了"},
         {"<!DOCTYPE r [<!ENTITY a \"<b/>\">]><r>&a;<c t=\"&a;\"/></r>", "",
-         "无效的 XML 格式: 第 1 行第 49 列：'<' in entity 'a' is not allowed in attributes values"},
+         "无效的 XML 格式: 第 1 行第 49 列：属性值引用的实体 'a' 含有 '<'"},
         // Nothing is read from outside the text.
         {"<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/hostname\">]><r>&x;</r>",
          "<!DOCTYPE r [\n<!ENTITY x SYSTEM \"file:///etc/hostname\">\n]>\n<r>&x;</r>", ""},
         {"", "", "请输入 XML"},
         {"<a><b></a>", "",
-         "无效的 XML 格式: 第 1 行第 11 列：Opening and ending tag mismatch: b line 1 and a"},
-        {"<x:a/>", "", "无效的 XML 格式: 第 1 行第 5 列：Namespace prefix x on a is not defined"},
+         "无效的 XML 格式: 第 1 行第 11 列：开始标签 <b>（第 1 行）与结束标签 </a> 不匹配"},
+        {"<x:a/>", "", "无效的 XML 格式: 第 1 行第 5 列：命名空间前缀 x 未定义（用于 a）"},
         // Positions count in the text as typed, columns in UTF-16 code units.
         {"\n\n  <a>\xF0\x9D\x84\x9E<b", "",
-         "无效的 XML 格式: 第 3 行第 10 列：Couldn't find end of Start Tag b line 1"},
-        {"<a>1</a><b/>", "",
-         "无效的 XML 格式: 第 1 行第 9 列：Extra content at the end of the document"},
+         "无效的 XML 格式: 第 3 行第 10 列：开始标签 <b>（第 1 行）没有结束"},
+        {"<a>1</a><b/>", "", "无效的 XML 格式: 第 1 行第 9 列：根元素之后还有多余的内容"},
     }));
 
 // libxml2's own limits refuse these valid documents; only the project's bounds stand.

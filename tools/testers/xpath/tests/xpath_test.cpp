@@ -60,15 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
         {"\u3000\n", "//a", "", "请输入 XML 数据"},
         {"<a/>", " ", "", "请输入 XPath 表达式"},
         {"<root><item>", "//item", "",
-         "XML 解析失败: 第 1 行第 13 列：Premature end of data in tag item line 1"},
+         "XML 解析失败: 第 1 行第 13 列：标签 <item>（第 1 行）没有闭合，文本就结束了"},
         {"<a>\n</b>", "//a", "",
-         "XML 解析失败: 第 2 行第 5 列：Opening and ending tag mismatch: a line 1 and b"},
-        {"<a/><b/>", "//a", "",
-         "XML 解析失败: 第 1 行第 5 列：Extra content at the end of the document"},
-        {"<p:a/>", "//a", "",
-         "XML 解析失败: 第 1 行第 5 列：Namespace prefix p on a is not defined"},
-        {std::string(kItem), "//item[", "", "XPath 查询失败: Invalid expression"},
-        {std::string(kItem), "//x:item", "", "XPath 查询失败: Undefined namespace prefix"},
+         "XML 解析失败: 第 2 行第 5 列：开始标签 <a>（第 1 行）与结束标签 </b> 不匹配"},
+        {"<a/><b/>", "//a", "", "XML 解析失败: 第 1 行第 5 列：根元素之后还有多余的内容"},
+        {"<p:a/>", "//a", "", "XML 解析失败: 第 1 行第 5 列：命名空间前缀 p 未定义（用于 a）"},
+        {std::string(kItem), "//item[", "", "XPath 查询失败: 表达式无效"},
+        {std::string(kItem), "//x:item", "", "XPath 查询失败: 未定义的命名空间前缀"},
         {std::string(kItem), "count(//item)", "", "XPath 查询失败: 表达式的结果是数字，不是节点集"},
         {std::string(kItem), "'a'", "", "XPath 查询失败: 表达式的结果是字符串，不是节点集"},
         {std::string(kItem), "1 = 1", "", "XPath 查询失败: 表达式的结果是布尔值，不是节点集"},
@@ -90,8 +88,8 @@ TEST(QueryXPathThreads, EachThreadGetsItsOwnMessage) {
   });
   a.join();
   b.join();
-  EXPECT_EQ(first, "XML 解析失败: 第 1 行第 4 列：Premature end of data in tag a line 1");
-  EXPECT_EQ(second, "XPath 查询失败: Invalid expression");
+  EXPECT_EQ(first, "XML 解析失败: 第 1 行第 4 列：标签 <a>（第 1 行）没有闭合，文本就结束了");
+  EXPECT_EQ(second, "XPath 查询失败: 表达式无效");
 }
 
 // Deep nesting is refused with a message, never by running out of stack.
