@@ -5,7 +5,7 @@
 //
 //   const xml::ParseResult parsed = xml::parseDocument(input, trimWhitespace(input));
 //   if (parsed.error) show("无效的 XML 格式: " + parsed.error->describe());
-//   // "无效的 XML 格式: 第 1 行第 9 列：Opening and ending tag mismatch: b line 1 and a"
+//   // "无效的 XML 格式: 第 1 行第 11 列：开始标签 <b>（第 1 行）与结束标签 </a> 不匹配"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>

@@ -119,8 +119,7 @@ describe('JSON <> YAML', () => {
       [TO_JSON, 'a: *missing', /^输入不是有效的 YAML 格式: \S/],
       [
         TO_JSON, 'key: "value"# comment',
-        '输入不是有效的 YAML 格式: 第 1 行第 13 列：invalid comment without whitespace after ' +
-            'double-quoted scalar'
+        '输入不是有效的 YAML 格式: 第 1 行第 13 列：注释的 # 之前需要空白'
       ],
     ];
     for (const [button, input, message] of cases) {

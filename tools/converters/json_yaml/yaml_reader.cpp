@@ -16,6 +16,7 @@
 #include "tools/converters/json_yaml/plain_scalar.h"
 #include "tools/converters/json_yaml/quoted_scalar.h"
 #include "tools/converters/json_yaml/yaml_characters.h"
+#include "tools/converters/json_yaml/yaml_messages.h"
 #include "tools/converters/json_yaml/yaml_position.h"
 
 namespace quillbarn::json_yaml {
@@ -341,7 +342,7 @@ class YamlToJson {
       if (error->type != FYET_ERROR || error->msg == nullptr) continue;
       const auto line = static_cast<std::size_t>(std::max(error->line, 1) - 1);
       const auto column = static_cast<std::size_t>(std::max(error->column, 1) - 1);
-      return positionAtLineColumn(text_, line, column) + error->msg;
+      return positionAtLineColumn(text_, line, column) + describeParserError(error->msg);
     }
     return positionAtOffset(text_, text_.size()) + "YAML 解析器意外停止";
   }

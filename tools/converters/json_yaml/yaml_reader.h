@@ -17,7 +17,7 @@ namespace quillbarn::json_yaml {
 // bound, so that a small text cannot expand into a huge one. A stream without a document gives {};
 // a second document is an error. Fails with why the text is not a YAML document that JSON can
 // hold, after its line and column (columns in UTF-16 code units, as the page counts them):
-// "第 2 行第 1 列：flow sequence without a closing bracket".
+// "第 2 行第 1 列：流式序列缺少右方括号 ]".
 Expected<json::Document> readYaml(std::string_view text);
 
 }  // namespace quillbarn::json_yaml
