@@ -92,6 +92,12 @@ describe('JSON <> YAML', () => {
         'key: &an:chor value\nq: { ?foo: bar }',
         '{\n  "key": "value",\n  "q": {\n    "?foo": "bar"\n  }\n}'
       ],
+      // Merge keys expand; explicit keys win.
+      [
+        'base: &b {image: app, tag: 1}\nweb:\n  <<: *b\n  tag: 2',
+        '{\n  "base": {\n    "image": "app",\n    "tag": 1\n  },\n  "web": {\n' +
+            '    "image": "app",\n    "tag": 2\n  }\n}'
+      ],
     ];
     for (const [yaml, json] of cases) {
       assert.deepEqual(await run(TO_JSON, yaml), {error: null, result: json}, yaml);

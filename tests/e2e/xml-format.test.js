@@ -20,6 +20,11 @@ formatterSuite({
       '<?xml version="1.0"?>\n<r x=\'&#60;&amp;"\'><s>&#233;&amp;</s><t/></r>',
       '<?xml version="1.0"?>\n<r x="&lt;&amp;&quot;">\n  <s>é&amp;</s>\n  <t/>\n</r>',
     ],
+    // Entity references stay as typed.
+    [
+      '<!DOCTYPE r [<!ENTITY v "2.1">]><r a="&v;"><s>v&v;</s></r>',
+      '<!DOCTYPE r [\n<!ENTITY v "2.1">\n]>\n<r a="&v;">\n  <s>v&v;</s>\n</r>',
+    ],
   ],
   minify: [
     ['<a>\n  <b> x </b>\n  <c/>\n</a>', '<a><b> x </b><c/></a>'],
