@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/text/whitespace.h"
+#include "tests/support/nested_entities.h"
 #include "tests/support/quoted.h"
 
 namespace quillbarn {
@@ -85,13 +86,8 @@ TEST(XmlDocumentLimits, ReadsDeepAndLargeDocumentsUpToItsOwnDepth) {
 // Each internal entity is read once: nested entities that would expand to gigabytes parse in
 // their own size, and the tree refers to them; faults in an entity's text are still found.
 TEST(XmlDocumentSafety, ReadsEachEntityOnce) {
-  std::string laughs = "<!DOCTYPE r [<!ENTITY l0 \"lol\">";
-  for (int i = 1; i < 10; ++i) {
-    laughs += "<!ENTITY l" + std::to_string(i) + " \"";
-    for (int j = 0; j < 10; ++j) laughs += "&l" + std::to_string(i - 1) + ";";
-    laughs += "\">";
-  }
-  const xml::ParseResult parsed = xml::parseDocument(laughs + "]><r a=\"&l9;\">&l9;</r>");
+  const std::string laughs = nestedEntities();
+  const xml::ParseResult parsed = xml::parseDocument(laughs + "<r a=\"&l9;\">&l9;</r>");
   ASSERT_FALSE(parsed.error) << parsed.error->describe();
   const xmlNode* root = xmlDocGetRootElement(parsed.document.get());
   EXPECT_EQ(root->children->type, XML_ENTITY_REF_NODE);

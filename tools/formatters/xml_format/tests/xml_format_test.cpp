@@ -6,6 +6,7 @@
 
 #include "core/xml/xml_document.h"
 #include "tests/support/failure_message.h"
+#include "tests/support/nested_entities.h"
 #include "tools/formatters/testing/formatter_case.h"
 
 namespace quillbarn {
@@ -102,13 +103,7 @@ TEST(XmlFormatLimits, KeepsEntityReferencesInsteadOfExpandingThem) {
   std::string references;
   for (int i = 0; i < 10000; ++i) references += "&e;";
   const std::string big = "<!DOCTYPE r [<!ENTITY e \"" + std::string(110000, 'y') + "\">]>";
-  std::string laughs = "<!DOCTYPE r [<!ENTITY l0 \"lol\">";
-  for (int i = 1; i < 10; ++i) {
-    laughs += "<!ENTITY l" + std::to_string(i) + " \"";
-    for (int j = 0; j < 10; ++j) laughs += "&l" + std::to_string(i - 1) + ";";
-    laughs += "\">";
-  }
-  laughs += "]>";
+  const std::string laughs = nestedEntities();
   for (const std::string& input :
        {big + "<r>" + references + "</r>", laughs + "<r a=\"&l9;\">&l9;</r>",
         laughs + "<r><s b=\"&l9;\"/><s b=\"&l9;\">&l9;&l9;</s></r>"}) {

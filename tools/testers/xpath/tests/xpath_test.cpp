@@ -9,6 +9,7 @@
 #include "core/command.h"
 #include "core/xml/xml_document.h"
 #include "tests/support/failure_message.h"
+#include "tests/support/nested_entities.h"
 #include "tools/testers/testing/query_case.h"
 
 namespace quillbarn {
@@ -131,13 +132,7 @@ TEST(QueryXPathLimits, ReadsDeepNestingAndLargeTextNodes) {
 TEST(QueryXPathLimits, BoundsWhatEntitiesExpandTo) {
   std::string references;
   for (int i = 0; i < 10000; ++i) references += "&e;";
-  std::string laughs = "<!DOCTYPE r [<!ENTITY l0 \"lol\">";
-  for (int i = 1; i < 10; ++i) {
-    laughs += "<!ENTITY l" + std::to_string(i) + " \"";
-    for (int j = 0; j < 10; ++j) laughs += "&l" + std::to_string(i - 1) + ";";
-    laughs += "\">";
-  }
-  laughs += "]>";
+  const std::string laughs = nestedEntities();
   for (const std::string& input :
        {"<!DOCTYPE r [<!ENTITY e \"" + std::string(110000, 'y') + "\">]><r>" + references + "</r>",
         laughs + "<r>&l9;</r>", laughs + "<r a=\"&l9;\"/>"}) {
