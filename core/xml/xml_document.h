@@ -37,7 +37,7 @@ void initialize();
 
 struct ParseError {
   std::string position;      // "第 L 行第 C 列", counted in the text as the user typed it
-  std::string message;       // libxml2's own description, or the bound the text passed
+  std::string message;       // libxml2's (see describeError), or the bound the text passed
   bool beyondLimit = false;  // well-formed as far as read, but past one of the project's bounds
   // "第 L 行第 C 列：message"
   std::string describe() const { return position + "：" + message; }
