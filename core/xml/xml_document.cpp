@@ -1,11 +1,14 @@
 #include "core/xml/xml_document.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/xmlerror.h>
 
 #include <climits>
 #include <new>
+#include <string>
 
 #include "core/text/text_position.h"
+#include "core/xml/xml_messages.h"
 
 namespace quillbarn::xml {
 namespace {
@@ -25,12 +28,6 @@ std::size_t offsetOf(std::string_view text, int line, int column) {
   return at;
 }
 
-std::string trimmedMessage(const char* message) {
-  std::string text = message == nullptr ? "" : message;
-  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-  return text;
-}
-
 }  // namespace
 
 void initialize() {
@@ -41,11 +38,11 @@ void initialize() {
   (void)ready;
 }
 
-void ParseErrors::record(void* parserContext, xmlError* error) {
+void ParseGuard::record(void* parserContext, xmlError* error) {
   auto* context = static_cast<xmlParserCtxt*>(parserContext);
-  auto* errors = static_cast<ParseErrors*>(context->_private);
+  auto* errors = static_cast<ParseGuard*>(context->_private);
   if (errors == nullptr || error == nullptr) return;
-  Fault fault{error->line, error->int2, trimmedMessage(error->message)};
+  Fault fault{error->line, error->int2, describeError(*error)};
   if (error->level == XML_ERR_FATAL && !errors->firstFatal_) {
     errors->firstFatal_ = std::move(fault);
   } else if (error->domain == XML_FROM_NAMESPACE && error->level == XML_ERR_ERROR &&
@@ -54,8 +51,55 @@ void ParseErrors::record(void* parserContext, xmlError* error) {
   }
 }
 
-std::optional<ParseError> ParseErrors::verdict(const xmlParserCtxt& context, std::string_view input,
-                                               std::string_view text) const {
+bool ParseGuard::enterElement(void* parserContext) {
+  auto* context = static_cast<xmlParserCtxt*>(parserContext);
+  // The element starting is not on the stack of names yet.
+  if (context->nameNr < kMaxDepth) return true;
+  auto* errors = static_cast<ParseGuard*>(context->_private);
+  if (errors != nullptr && !errors->firstFatal_) {
+    errors->firstFatal_ = Fault{context->input->line, context->input->col,
+                                "元素嵌套超过 " + std::to_string(kMaxDepth) + " 层", true};
+  }
+  context->wellFormed = 0;
+  xmlStopParser(context);
+  return false;
+}
+
+xmlEntity* ParseGuard::entity(void* parserContext, const xmlChar* name) {
+  auto* context = static_cast<xmlParserCtxt*>(parserContext);
+  xmlEntity* entity = xmlSAX2GetEntity(context, name);
+  // Declarations look entities up too: those lookups read nothing.
+  if (entity == nullptr || entity->etype != XML_INTERNAL_GENERAL_ENTITY || context->inSubset != 0) {
+    return entity;
+  }
+  auto& guard = *static_cast<ParseGuard*>(context->_private);
+  // Entities are read one inside another, each a level deeper.
+  while (!guard.reading_.empty() && guard.reading_.back().depth >= context->depth) {
+    guard.reading_.pop_back();
+  }
+  const bool inAttribute = context->instate == XML_PARSER_ATTRIBUTE_VALUE;
+  if (inAttribute && entity->content != nullptr && xmlStrchr(entity->content, '<') != nullptr) {
+    return entity;
+  }
+  for (const Reading& reading : guard.reading_) {
+    if (reading.entity == entity) return entity;
+  }
+  const auto [place, added] = guard.standIns_.try_emplace(entity);
+  if (added) {
+    guard.reading_.push_back({entity, context->depth});
+    return entity;
+  }
+  xmlEntity& standIn = place->second;
+  standIn.type = XML_ENTITY_DECL;
+  standIn.name = entity->name;
+  standIn.etype = XML_INTERNAL_GENERAL_ENTITY;
+  standIn.content = reinterpret_cast<xmlChar*>(const_cast<char*>(""));
+  standIn.checked = entity->checked;
+  return &standIn;
+}
+
+std::optional<ParseError> ParseGuard::verdict(const xmlParserCtxt& context, std::string_view input,
+                                              std::string_view text) const {
   const Fault* fault = nullptr;
   if (!context.wellFormed) {
     fault = firstFatal_ ? &*firstFatal_ : nullptr;
@@ -67,17 +111,31 @@ std::optional<ParseError> ParseErrors::verdict(const xmlParserCtxt& context, std
   if (fault == nullptr) return ParseError{describePosition(input, 0), "unknown error"};
   const auto base = static_cast<std::size_t>(text.data() - input.data());
   return ParseError{describePosition(input, base + offsetOf(text, fault->line, fault->column)),
-                    fault->message};
+                    fault->message, fault->beyondLimit};
 }
+
+namespace {
+
+void startElement(void* parserContext, const xmlChar* localName, const xmlChar* prefix,
+                  const xmlChar* uri, int namespaceCount, const xmlChar** namespaces,
+                  int attributeCount, int defaultedCount, const xmlChar** attributes) {
+  if (!ParseGuard::enterElement(parserContext)) return;
+  xmlSAX2StartElementNs(parserContext, localName, prefix, uri, namespaceCount, namespaces,
+                        attributeCount, defaultedCount, attributes);
+}
+
+}  // namespace
 
 ParseResult parseDocument(std::string_view input, std::string_view text) {
   initialize();
   if (text.size() > INT_MAX) return {nullptr, ParseError{describePosition(input, 0), "文本过大"}};
   xmlParserCtxt* context = xmlNewParserCtxt();
   if (context == nullptr) throw std::bad_alloc();
-  ParseErrors errors;
+  ParseGuard errors;
   context->_private = &errors;
-  context->sax->serror = ParseErrors::record;
+  context->sax->serror = ParseGuard::record;
+  context->sax->startElementNs = startElement;
+  context->sax->getEntity = ParseGuard::entity;
   Document document(xmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), nullptr,
                                       "UTF-8", kParseOptions));
   std::optional<ParseError> error = errors.verdict(*context, input, text);

@@ -49,7 +49,12 @@ describe('JSON <> YAML', () => {
     const cases = [
       ['{"a": {"b": [1, "x"]}}', 'a:\n  b:\n    - 1\n    - x\n'],
       ['[{"a": 1, "b": 2}, 3]', '- a: 1\n  b: 2\n\n- 3\n'],
-      ['{"b": 1, "2": 2, "a": 3, "1": 4}', '1: 4\n2: 2\nb: 1\na: 3\n'],
+      ['{"b": 1, "2": 2, "a": 3, "1": 4}', '\'1\': 4\n\'2\': 2\nb: 1\na: 3\n'],
+      // What a YAML 1.1 reader would retype is quoted.
+      [
+        '{"on": "no", "at": "2025-01-01T00:00:00Z", "t": "12:30"}',
+        '\'on\': \'no\'\nat: \'2025-01-01T00:00:00Z\'\nt: \'12:30\'\n'
+      ],
       [
         '{"big": 12345678901234567890, "s": "a: b", "t": "true"}',
         'big: 12345678901234567890\ns: \'a: b\'\nt: \'true\'\n'
@@ -87,6 +92,12 @@ describe('JSON <> YAML', () => {
         'key: &an:chor value\nq: { ?foo: bar }',
         '{\n  "key": "value",\n  "q": {\n    "?foo": "bar"\n  }\n}'
       ],
+      // Merge keys expand; explicit keys win.
+      [
+        'base: &b {image: app, tag: 1}\nweb:\n  <<: *b\n  tag: 2',
+        '{\n  "base": {\n    "image": "app",\n    "tag": 1\n  },\n  "web": {\n' +
+            '    "image": "app",\n    "tag": 2\n  }\n}'
+      ],
     ];
     for (const [yaml, json] of cases) {
       assert.deepEqual(await run(TO_JSON, yaml), {error: null, result: json}, yaml);
@@ -114,8 +125,7 @@ describe('JSON <> YAML', () => {
       [TO_JSON, 'a: *missing', /^输入不是有效的 YAML 格式: \S/],
       [
         TO_JSON, 'key: "value"# comment',
-        '输入不是有效的 YAML 格式: 第 1 行第 13 列：invalid comment without whitespace after ' +
-            'double-quoted scalar'
+        '输入不是有效的 YAML 格式: 第 1 行第 13 列：注释的 # 之前需要空白'
       ],
     ];
     for (const [button, input, message] of cases) {

@@ -20,6 +20,11 @@ formatterSuite({
       '<?xml version="1.0"?>\n<r x=\'&#60;&amp;"\'><s>&#233;&amp;</s><t/></r>',
       '<?xml version="1.0"?>\n<r x="&lt;&amp;&quot;">\n  <s>é&amp;</s>\n  <t/>\n</r>',
     ],
+    // Entity references stay as typed.
+    [
+      '<!DOCTYPE r [<!ENTITY v "2.1">]><r a="&v;"><s>v&v;</s></r>',
+      '<!DOCTYPE r [\n<!ENTITY v "2.1">\n]>\n<r a="&v;">\n  <s>v&v;</s>\n</r>',
+    ],
   ],
   minify: [
     ['<a>\n  <b> x </b>\n  <c/>\n</a>', '<a><b> x </b><c/></a>'],
@@ -31,8 +36,8 @@ formatterSuite({
     [
       'format',
       '<a><b></a>',
-      '无效的 XML 格式: 第 1 行第 11 列：Opening and ending tag mismatch: b line 1 and a',
+      '无效的 XML 格式: 第 1 行第 11 列：开始标签 <b>（第 1 行）与结束标签 </a> 不匹配',
     ],
-    ['format', '\n<p:a/>', /^无效的 XML 格式: 第 2 行第 \d+ 列：Namespace prefix p/],
+    ['format', '\n<p:a/>', /^无效的 XML 格式: 第 2 行第 \d+ 列：命名空间前缀 p /],
   ],
 });

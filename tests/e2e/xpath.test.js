@@ -111,11 +111,11 @@ describe('XPath 测试', () => {
       [ITEM, ' ', '请输入 XPath 表达式'],
       [
         '<root><item>Hello</root>', '//item',
-        'XML 解析失败: 第 1 行第 25 列：Opening and ending tag mismatch: item line 1 and root'
+        'XML 解析失败: 第 1 行第 25 列：开始标签 <item>（第 1 行）与结束标签 </root> 不匹配'
       ],
       ['<a>\n<b>', '//a', /^XML 解析失败: 第 2 行第 \d+ 列：\S/],
       [ITEM, '//item[', /^XPath 查询失败: \S/],
-      [ITEM, '//p:item', 'XPath 查询失败: Undefined namespace prefix'],
+      [ITEM, '//p:item', 'XPath 查询失败: 未定义的命名空间前缀'],
       [ITEM, 'count(//item)', 'XPath 查询失败: 表达式的结果是数字，不是节点集'],
       [ITEM, 'string(//item)', 'XPath 查询失败: 表达式的结果是字符串，不是节点集'],
       [ITEM, 'true()', 'XPath 查询失败: 表达式的结果是布尔值，不是节点集'],

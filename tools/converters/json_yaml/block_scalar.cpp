@@ -98,7 +98,15 @@ bool isSpaced(const Line& line) { return !line.text.empty() && isWhite(line.text
 bool readBlockScalar(std::string_view text, std::size_t begin, std::size_t end, std::string& out) {
   const std::optional<Header> header = findHeader(text, begin);
   if (!header || end < begin || end > text.size()) return false;
-  const std::vector<Line> lines = splitLines(text.substr(begin, end - begin));
+  std::string_view content = text.substr(begin, end - begin);
+  // The parser may end the content inside the indentation of the less indented line that
+  // follows it (a comment, say): that indentation starts no line of the scalar.
+  if (end < text.size() && !isBreak(text[end])) {
+    std::size_t lineStart = content.size();
+    while (lineStart > 0 && !isBreak(content[lineStart - 1])) --lineStart;
+    content = content.substr(0, lineStart);
+  }
+  const std::vector<Line> lines = splitLines(content);
   out.clear();
   std::size_t emptyLines = 0;
   const Line* previous = nullptr;

@@ -6,6 +6,7 @@
 
 #include "core/text/whitespace.h"
 #include "tools/converters/json_yaml/plain_scalar.h"
+#include "tools/converters/json_yaml/yaml11_types.h"
 
 namespace quillbarn::json_yaml {
 namespace {
@@ -36,26 +37,6 @@ bool isIndicator(char c) {
   return kIndicators.find(c) != std::string_view::npos;
 }
 
-// Words that YAML 1.2's core schema reads as null, a boolean or a special float.
-bool isCoreSchemaWord(std::string_view text) {
-  static constexpr std::array<std::string_view, 23> kWords = {
-      "null",  "Null",  "NULL",  "~",    "true", "True",  "TRUE",  "false",
-      "False", "FALSE", ".inf",  ".Inf", ".INF", "+.inf", "+.Inf", "+.INF",
-      "-.inf", "-.Inf", "-.INF", ".nan", ".NaN", ".NAN",  "<<"};
-  for (const std::string_view word : kWords) {
-    if (text == word) return true;
-  }
-  return false;
-}
-
-bool isPlainIntegerKey(std::string_view text) {
-  if (text.empty() || text.size() > 15 || (text[0] == '0' && text.size() > 1)) return false;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
 // The style a multi-byte character starting at `at` needs; kPlain if none in particular.
 Style multiByteStyle(std::string_view text, std::size_t at) {
   const auto byte = [&](std::size_t i) {
@@ -80,7 +61,8 @@ bool readsBackPlain(std::string_view text) {
   }
   if (text.front() == ' ' || text.back() == ' ' || text.back() == ':') return false;
   if (text.starts_with("---") || text.starts_with("...")) return false;
-  if (isCoreSchemaWord(text)) return false;
+  // Read as YAML 1.2 only by this tool's reader: written so that YAML 1.1 readers agree.
+  if (isYaml11Typed(text)) return false;
   // White space beyond ASCII (U+3000, U+00A0, ...) is not white space to YAML but is to the
   // numeric rule; text made only of it is quoted like other numeric-looking text.
   if (static_cast<unsigned char>(text.front()) >= 0x80 && trimWhitespace(text).empty()) {
@@ -90,7 +72,7 @@ bool readsBackPlain(std::string_view text) {
   return resolvePlain(text, scratch).kind == PlainKind::kString;
 }
 
-Style chooseStyle(std::string_view text, ScalarRole role) {
+Style chooseStyle(std::string_view text) {
   if (text.empty()) return Style::kSingle;
   bool quote = false;
   bool lone = false;
@@ -125,7 +107,6 @@ Style chooseStyle(std::string_view text, ScalarRole role) {
   if (lone) return Style::kUnwritable;
   if (escape) return Style::kDouble;
   if (quote) return Style::kSingle;
-  if (role == ScalarRole::kKey && isPlainIntegerKey(text)) return Style::kPlain;
   return readsBackPlain(text) ? Style::kPlain : Style::kSingle;
 }
 
@@ -222,8 +203,8 @@ void appendDoubleQuoted(std::string& out, std::string_view text) {
 
 }  // namespace
 
-void appendYamlString(std::string& out, std::string_view text, ScalarRole role) {
-  switch (chooseStyle(text, role)) {
+void appendYamlString(std::string& out, std::string_view text) {
+  switch (chooseStyle(text)) {
     case Style::kPlain:
       out += text;
       return;
@@ -237,8 +218,6 @@ void appendYamlString(std::string& out, std::string_view text, ScalarRole role) 
   }
 }
 
-bool isYamlWritable(std::string_view text) {
-  return chooseStyle(text, ScalarRole::kValue) != Style::kUnwritable;
-}
+bool isYamlWritable(std::string_view text) { return chooseStyle(text) != Style::kUnwritable; }
 
 }  // namespace quillbarn::json_yaml

@@ -11,11 +11,13 @@
 #include "core/owned.h"
 #include "tools/converters/json_yaml/block_scalar.h"
 #include "tools/converters/json_yaml/flow_depth.h"
+#include "tools/converters/json_yaml/merge_keys.h"
 #include "tools/converters/json_yaml/node_log.h"
 #include "tools/converters/json_yaml/numeric_text.h"
 #include "tools/converters/json_yaml/plain_scalar.h"
 #include "tools/converters/json_yaml/quoted_scalar.h"
 #include "tools/converters/json_yaml/yaml_characters.h"
+#include "tools/converters/json_yaml/yaml_messages.h"
 #include "tools/converters/json_yaml/yaml_position.h"
 
 namespace quillbarn::json_yaml {
@@ -143,6 +145,7 @@ class YamlToJson {
             builder_.beginObject();
             builder_.end();
           }
+          if (hasMerges_) return expandMergeKeys(std::move(builder_).finish());
           return std::move(builder_).finish();
         default:
           break;
@@ -155,6 +158,7 @@ class YamlToJson {
     bool isMapping;
     bool expectsKey;
     bool isFlow;
+    bool holdsMergeSources;  // the sequence after "<<:"
   };
 
   bool readScalar(const fy_event_scalar_data& scalar) {
@@ -246,9 +250,20 @@ class YamlToJson {
     return true;
   }
 
-  // Adds one node to the JSON being built, as a key where the open mapping expects one.
+  // Adds one node to the JSON being built, as a key where the open mapping expects one. A plain
+  // "<<" key is a merge, as YAML 1.1 and the common readers have it: its value is filed under
+  // kMergeKey, and expanded once the document is read.
   bool apply(NodeOp op, std::string_view text, bool isFlow = false) {
     const bool isKey = !open_.empty() && open_.back().isMapping && open_.back().expectsKey;
+    const bool mergeValue = mergeValueNext_;
+    if (!isKey && op != NodeOp::kEnd) {
+      mergeValueNext_ = false;
+      const bool isSource = !open_.empty() && open_.back().holdsMergeSources;
+      if ((mergeValue || isSource) && op != NodeOp::kBeginMapping &&
+          !(mergeValue && op == NodeOp::kBeginSequence)) {
+        return fail("合并键 << 的值只能是映射，或由映射组成的序列");
+      }
+    }
     switch (op) {
       case NodeOp::kBeginSequence:
       case NodeOp::kBeginMapping:
@@ -261,7 +276,8 @@ class YamlToJson {
         } else {
           builder_.beginArray();
         }
-        open_.push_back(Open{op == NodeOp::kBeginMapping, true, isFlow});
+        open_.push_back(Open{op == NodeOp::kBeginMapping, true, isFlow,
+                             mergeValue && op == NodeOp::kBeginSequence});
         return true;
       case NodeOp::kEnd:
         builder_.end();
@@ -270,7 +286,10 @@ class YamlToJson {
       case NodeOp::kPlainScalar:
       case NodeOp::kStringScalar:
         if (isKey) {
-          builder_.key(text);
+          const bool isMerge = op == NodeOp::kPlainScalar && text == "<<";
+          builder_.key(isMerge ? kMergeKey : text);
+          mergeValueNext_ = isMerge;
+          hasMerges_ = hasMerges_ || isMerge;
           open_.back().expectsKey = false;
           return true;
         }
@@ -327,7 +346,7 @@ class YamlToJson {
       if (error->type != FYET_ERROR || error->msg == nullptr) continue;
       const auto line = static_cast<std::size_t>(std::max(error->line, 1) - 1);
       const auto column = static_cast<std::size_t>(std::max(error->column, 1) - 1);
-      return positionAtLineColumn(text_, line, column) + error->msg;
+      return positionAtLineColumn(text_, line, column) + describeParserError(error->msg);
     }
     return positionAtOffset(text_, text_.size()) + "YAML 解析器意外停止";
   }
@@ -353,6 +372,8 @@ class YamlToJson {
   const std::size_t aliasBudget_;
   std::size_t aliasSpent_ = 0;
   std::size_t flowDepth_ = 0;
+  bool mergeValueNext_ = false;  // the node that comes next is the value of a merge key
+  bool hasMerges_ = false;
 };
 
 }  // namespace

@@ -83,7 +83,7 @@ class YamlWriter {
 
   void writeMember(const json::Member& member, std::size_t indent) {
     const std::size_t keyStart = out_.size();
-    appendString(member.key, ScalarRole::kKey);
+    appendString(member.key);
     if (out_.size() - keyStart > kMaxImplicitKeyBytes) {
       out_.insert(keyStart, "? ");
       out_ += '\n';
@@ -125,7 +125,7 @@ class YamlWriter {
         out_ += value.numberText();
         return;
       case json::Kind::kString:
-        appendString(value, ScalarRole::kValue);
+        appendString(value);
         return;
       case json::Kind::kArray:
         out_ += "[]";
@@ -136,9 +136,7 @@ class YamlWriter {
     }
   }
 
-  void appendString(json::Value string, ScalarRole role) {
-    appendYamlString(out_, string.string(scratch_), role);
-  }
+  void appendString(json::Value string) { appendYamlString(out_, string.string(scratch_)); }
 
   TextSink& sink_;
   std::string out_;

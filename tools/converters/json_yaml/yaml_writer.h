@@ -30,8 +30,8 @@ YamlObstacle findYamlObstacle(json::Value value,
 // Writes a JSON value that findYamlObstacle found writable as block YAML: two spaces per level,
 // "- " for items, a mapping or sequence inside an item begun on the item's line and followed by
 // an empty line, "{}" and "[]" for empty containers, keys in the value's order, numbers exactly
-// as written in the JSON text, and every string quoted as far as needed for any YAML 1.2 reader
-// to read it back unchanged. Every line ends with a line feed. Writes to `out` in chunks.
+// as written in the JSON text, and every string quoted as far as needed for any YAML 1.2 or 1.1
+// reader to read it back unchanged. Every line ends with a line feed. Writes to `out` in chunks.
 void writeYaml(json::Value value, TextSink& out);
 
 }  // namespace quillbarn::json_yaml

@@ -1,8 +1,5 @@
 #include "tools/formatters/xml_format/xml_format.h"
 
-#include <libxml/SAX2.h>
-#include <libxml/entities.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -28,13 +25,6 @@ std::string_view view(Chars text, int length) {
 bool isXmlSpace(std::string_view text) {
   return std::all_of(text.begin(), text.end(),
                      [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
-}
-
-// An internal entity's text arrives, parsed, just before the reference to it; an entity declared
-// outside the document, or not at all, arrives as the reference alone.
-bool isExpanded(void* parserContext, Chars name) {
-  const xmlEntity* entity = xmlSAX2GetEntity(parserContext, name);
-  return entity != nullptr && entity->etype == XML_INTERNAL_GENERAL_ENTITY;
 }
 
 // Writes the document in normal form in one streaming read. Whether an element's content is
@@ -116,6 +106,7 @@ class Writer final : public XmlSaxPass {
   static void start(void* context, Chars localName, Chars prefix, Chars, int namespaceCount,
                     Chars* namespaces, int attributeCount, int, Chars* attributes) {
     guarded<Writer>(context, [&](Writer& writer) {
+      if (!xml::ParseGuard::enterElement(context)) return;
       writer.beginNode();
       if (writer.hasChild_.size() >= kMaxElements) throw std::bad_alloc();
       bool frozen = !writer.open_.empty() && writer.open_.back().frozen;
@@ -190,10 +181,9 @@ class Writer final : public XmlSaxPass {
     });
   }
 
-  // Only references to entities whose text is unknown here are written as references.
+  // References are written as typed: their text is the entity's, declared once.
   static void reference(void* context, Chars name) {
     guarded<Writer>(context, [&](Writer& writer) {
-      if (isExpanded(context, name)) return;
       writer.beginText();
       writer.text_ += '&';
       writer.text_ += view(name);
@@ -370,7 +360,8 @@ Expected<> formatXml(std::string_view input, TextSink& out) {
     writer.writeDeclaration(xmlDeclaration);
   }
   if (const std::optional<xml::ParseError> error = writer.run(input, text)) {
-    return failure("无效的 XML 格式: " + error->describe());
+    return failure((error->beyondLimit ? "无法格式化 XML: " : "无效的 XML 格式: ") +
+                   error->describe());
   }
   if (writer.finishedSize() > kMaxFormattedBytes) return failure(std::string(kFormattedTooLarge));
   writer.finish(out);

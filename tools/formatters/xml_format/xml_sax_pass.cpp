@@ -28,12 +28,12 @@ struct Slices {
 XmlSaxPass::XmlSaxPass() {
   std::memset(&handler_, 0, sizeof handler_);
   handler_.initialized = XML_SAX2_MAGIC;
-  handler_.serror = ParseErrors::record;
+  handler_.serror = ParseGuard::record;
   // The internal subset goes into a document of declarations only, where entities are found.
   handler_.startDocument = xmlSAX2StartDocument;
   handler_.internalSubset = xmlSAX2InternalSubset;
   handler_.entityDecl = xmlSAX2EntityDecl;
-  handler_.getEntity = xmlSAX2GetEntity;
+  handler_.getEntity = xml::ParseGuard::entity;
   handler_.getParameterEntity = xmlSAX2GetParameterEntity;
   handler_.elementDecl = xmlSAX2ElementDecl;
   handler_.attributeDecl = xmlSAX2AttributeDecl;
@@ -47,7 +47,8 @@ std::optional<xml::ParseError> XmlSaxPass::run(std::string_view input, std::stri
   if (context == nullptr) throw std::bad_alloc();
   *context->sax = handler_;
   context->userData = context;
-  context->_private = static_cast<xml::ParseErrors*>(this);
+  context->_private = static_cast<xml::ParseGuard*>(this);
+  context_ = context;
   Slices slices{text};
   xmlDoc* declarations = xmlCtxtReadIO(context, Slices::read, Slices::close, &slices, nullptr,
                                        "UTF-8", xml::kParseOptions);

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
          "<r>",
          1,
          "",
-         "XML 解析失败: 第 1 行第 4 列：Premature end of data in tag r line 1\n"},
+         "XML 解析失败: 第 1 行第 4 列：标签 <r>（第 1 行）没有闭合，文本就结束了\n"},
         {{"xpath", "a", "b", "c"}, "", 2, "", ""},
         {{"http-status", "404"},
          "",

@@ -19,7 +19,7 @@ class XmlErrorCapture {
   XmlErrorCapture(const XmlErrorCapture&) = delete;
   XmlErrorCapture& operator=(const XmlErrorCapture&) = delete;
 
-  // The first error's message, without its line break.
+  // The first error, in the words of xml::describeError.
   const std::optional<std::string>& message() const { return message_; }
 
  private:

@@ -4,6 +4,7 @@
 #include <libxml/xpathInternals.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <set>
@@ -14,10 +15,17 @@
 #include "core/text/whitespace.h"
 #include "core/xml/xml_document.h"
 #include "tools/testers/capped_sink.h"
+#include "tools/testers/xpath/entity_expansion.h"
 #include "tools/testers/xpath/xml_error_capture.h"
 
 namespace quillbarn {
 namespace {
+
+// Text that entities may expand to, wherever the query reads it: this much, or four times the
+// input if that is more. Documents declare entities for names of characters and short phrases;
+// a few kilobytes of nested ones can stand for gigabytes.
+constexpr std::uint64_t kMinExpansionBytes = std::uint64_t{16} << 20;
+constexpr std::uint64_t kExpansionPerInputByte = 4;
 
 // The name a web page's DOM gives the node's interface, shown for a node without text.
 std::string_view interfaceName(const xmlNode* node) {
@@ -197,6 +205,14 @@ Expected<> queryXPath(std::string_view xmlText, std::string_view expression, Tex
 
   const xml::ParseResult read = xml::parseDocument(xmlText, text);
   if (read.error) return failure("XML 解析失败: " + read.error->describe());
+  const xmlDtd* subset = read.document->intSubset;
+  if (subset != nullptr && subset->entities != nullptr) {
+    const std::uint64_t bound =
+        std::max(kMinExpansionBytes, kExpansionPerInputByte * std::uint64_t{text.size()});
+    if (expandedTextBytes(read.document.get(), bound) > bound) {
+      return failure("XML 解析失败: 实体展开后的文本将超过 " + std::to_string(bound) + " 字节");
+    }
+  }
 
   XmlErrorCapture capture;
   Owned<xmlXPathContext, xmlXPathFreeContext> context(xmlXPathNewContext(read.document.get()));

@@ -39,7 +39,7 @@ const Conversion kLayout[] = {
     {R"([[1, 2], [3]])", "- - 1\n  - 2\n\n- - 3\n\n"},
     {R"([[[1]]])", "- - - 1\n\n\n"},
     {R"([{"a": {"b": [{"c": 1}]}}])", "- a:\n    b:\n      - c: 1\n\n\n"},
-    {R"({"b": 1, "2": 2, "a": 3, "1": 4})", "1: 4\n2: 2\nb: 1\na: 3\n"},
+    {R"({"b": 1, "2": 2, "a": 3, "1": 4})", "'1': 4\n'2': 2\nb: 1\na: 3\n"},
     {R"({"a": 1, "b": 2, "a": 3})", "a: 3\nb: 2\n"},
     // Empty containers are written in flow form so that they read back as themselves.
     {R"({"e": {}, "f": []})", "e: {}\nf: []\n"},
@@ -66,9 +66,9 @@ const Conversion kStrings[] = {
     {R"(["42", " 12 ", "  ", "0x1F", "Infinity", "-.5", "5."])",
      "- '42'\n- ' 12 '\n- '  '\n- '0x1F'\n- 'Infinity'\n- '-.5'\n- '5.'\n"},
     {R"(["a: b", "#1", "it's", "say \"hi\""])", "- 'a: b'\n- '#1'\n- 'it''s'\n- 'say \"hi\"'\n"},
-    // Bare where every YAML 1.2 reader reads them back unchanged.
-    {R"(["a:b", "yes", "-x", "0.1.0", "1 2", "x - y", "a,b", "[x", "匠匣"])",
-     "- a:b\n- yes\n- -x\n- 0.1.0\n- 1 2\n- x - y\n- a,b\n- '[x'\n- 匠匣\n"},
+    // Bare where every YAML reader reads them back unchanged.
+    {R"(["a:b", "-x", "0.1.0", "1 2", "x - y", "a,b", "[x", "匠匣"])",
+     "- a:b\n- -x\n- 0.1.0\n- 1 2\n- x - y\n- a,b\n- '[x'\n- 匠匣\n"},
     // Quoted now, as YAML would otherwise read something else.
     {R"(["~", " pad ", "- x", "-", "a:", "True", "NULL", ".inf", "-.Inf", ".NaN", "<<"])",
      "- '~'\n- ' pad '\n- '- x'\n- '-'\n- 'a:'\n- 'True'\n- 'NULL'\n- '.inf'\n- '-.Inf'\n"
@@ -87,9 +87,9 @@ const Conversion kStrings[] = {
      "- \"a\\nb\"\n- \"tab\\there\"\n- \"\\r\"\n- \"\\0\\a\\b\\v\\f\\e\\x01\\x7f\"\n"},
     {R"(["\u0085\u0080\u2028\u2029\ufeff\uffff", "it's\n\"q\" \\"])",
      "- \"\\N\\x80\\L\\P\\ufeff\\uffff\"\n- \"it's\\n\\\"q\\\" \\\\\"\n"},
-    // Keys follow the same rules, but plain integers stay bare.
-    {R"({"a: b": 1, "#k": 2, "": 3, "true": 4, "01": 5, "-1": 6, "x\ny": 7, " k": 8})",
-     "'a: b': 1\n'#k': 2\n'': 3\n'true': 4\n'01': 5\n'-1': 6\n\"x\\ny\": 7\n' k': 8\n"},
+    // Keys follow the same rules.
+    {R"({"a: b": 1, "#k": 2, "": 3, "true": 4, "01": 5, "-1": 6, "x\ny": 7, " k": 8, "no": 9})",
+     "'a: b': 1\n'#k': 2\n'': 3\n'true': 4\n'01': 5\n'-1': 6\n\"x\\ny\": 7\n' k': 8\n'no': 9\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Strings, JsonToYamlTest, testing::ValuesIn(kStrings));
 

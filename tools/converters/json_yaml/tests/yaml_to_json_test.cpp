@@ -69,8 +69,17 @@ const Reading kStructure[] = {
     {"k: &k name\n*k : v\n", R"({"k":"name","name":"v"})"},
     {"a: &a [1]\nb: &b [*a, *a]\nc: [*b, *a]\n", R"({"a":[1],"b":[[1],[1]],"c":[[[1],[1]],[1]]})"},
     {"a: &x 1\nb: &x 2\nc: *x\n", R"({"a":1,"b":2,"c":2})"},
-    // "<<" is an ordinary key: YAML 1.2 has no merge keys.
-    {"base: &b {x: 1}\nitem:\n  <<: *b\n", R"({"base":{"x":1},"item":{"<<":{"x":1}}})"},
+    // Merge keys, as Compose files and CI pipelines use them: explicit keys win wherever they
+    // stand, earlier sources win over later ones; a quoted "<<" is an ordinary key.
+    {"base: &b {x: 1}\nitem:\n  <<: *b\n", R"({"base":{"x":1},"item":{"x":1}})"},
+    {"x-a: &a {image: app:1, restart: always}\nx-b: &b {restart: never, ports: [80]}\n"
+     "web:\n  ports: [443]\n  <<: [*a, *b]\n  image: app:2\n",
+     R"({"x-a":{"image":"app:1","restart":"always"},"x-b":{"restart":"never","ports":[80]},)"
+     R"("web":{"ports":[443],"restart":"always","image":"app:2"}})"},
+    {".job: &job\n  stage: test\n  <<: &img {image: node}\nlint:\n  <<: *job\n  script: [x]\n",
+     R"({".job":{"stage":"test","image":"node"},"lint":{"stage":"test","image":"node","script":["x"]}})"},
+    {"a: {<<: {x: 1, y: 2}, y: 3}\nb: {\"<<\": {x: 1}}\nc: {'<<': 1}\n",
+     R"({"a":{"x":1,"y":3},"b":{"<<":{"x":1}},"c":{"<<":1}})"},
     {"a: 1\r\nb:\r\n  - 2\r\n", R"({"a":1,"b":[2]})"},
 };
 INSTANTIATE_TEST_SUITE_P(Structure, YamlToJsonTest, testing::ValuesIn(kStructure));
@@ -99,6 +108,10 @@ const Reading kScalars[] = {
      R"({"a":"é\n\n a a\n\nx","b":"\np q\nr\n s\nt\n"})"},
     {"a: |+ # | or >\r\n  x\r\n\r\n\r\nb: |-\n  y\n\n  \tz\n\nc: >\n\n",
      R"({"a":"x\n\n\n","b":"y\n\n\tz","c":""})"},
+    // Kept breaks end where less indented comment lines begin (YAML's example 8.5).
+    {"keep: |+\n  # text\n\n # Trail\n  # comments.\n", R"({"keep":"# text\n\n"})"},
+    {"steps:\n  - run: |+\n      make\n\n    # deploy\n  - run: >+\n      x\n\n   # end\n",
+     R"({"steps":[{"run":"make\n\n"},{"run":"x\n\n"}]})"},
     // Quoted and explicitly tagged strings are never resolved.
     {"['42', \"true\", !!str 7, ! 8, !!int 9, '', \"\"]", R"(["42","true","7","8",9,"",""])"},
     {"\xE3\x80\x80"
@@ -132,47 +145,48 @@ const Reading kYaml12[] = {
     // positions do not count them as breaks.
     {"a: x\u0085y\nb: 'x\u2028y'\n", "{\"a\":\"x\u0085y\",\"b\":\"x\u2028y\"}"},
     {"a: 1\n\u2029b: \"\\uD800\"\n",
-     "输入不是有效的 YAML 格式: 第 2 行第 6 列：double-quoted scalar has invalid UTF8 escape",
-     false},
+     "输入不是有效的 YAML 格式: 第 2 行第 6 列：双引号字符串中的 Unicode 转义无效", false},
     // Accepted by YAML 1.1 readers, though no YAML.
-    {"key: \"value\"# comment",
-     "输入不是有效的 YAML 格式: 第 1 行第 13 列：invalid comment without whitespace after "
-     "double-quoted scalar",
+    {"key: \"value\"# comment", "输入不是有效的 YAML 格式: 第 1 行第 13 列：注释的 # 之前需要空白",
      false},
     {"[-]",
-     "输入不是有效的 YAML 格式: 第 1 行第 2 列：plain scalar cannot start with '-' followed by "
-     ",[]{} (in flow context)",
+     "输入不是有效的 YAML 格式: 第 1 行第 2 列：流式集合中不加引号的值不能以 - 后接 ,[]{} 开始",
      false},
     {"[ a, b, c,#invalid\n]",
-     "输入不是有效的 YAML 格式: 第 1 行第 11 列：invalid comment after comma", false},
+     "输入不是有效的 YAML 格式: 第 1 行第 11 列：逗号与注释的 # 之间需要空白", false},
     {"block: ># comment\n  scalar\n",
-     "输入不是有效的 YAML 格式: 第 1 行第 9 列：invalid comment without whitespace after block "
-     "scalar indicator",
-     false},
+     "输入不是有效的 YAML 格式: 第 1 行第 9 列：注释的 # 之前需要空白", false},
 };
 INSTANTIATE_TEST_SUITE_P(Yaml12, YamlToJsonTest, testing::ValuesIn(kYaml12));
 
 const Reading kFailures[] = {
     {"", "请输入要转换的数据", false},
     {" \n \t\xE3\x80\x80", "请输入要转换的数据", false},
-    {"a: [1, 2\n",
-     "输入不是有效的 YAML 格式: 第 2 行第 1 列：flow sequence without a closing bracket", false},
-    {"a: 1\n- b\n", "输入不是有效的 YAML 格式: 第 2 行第 1 列：did not find expected key", false},
-    {"a:\n  x: 1\n  - b\n", "输入不是有效的 YAML 格式: 第 3 行第 3 列：did not find expected key",
+    {"a: [1, 2\n", "输入不是有效的 YAML 格式: 第 2 行第 1 列：流式序列缺少右方括号 ]", false},
+    {"a: 1\n- b\n",
+     "输入不是有效的 YAML 格式: 第 2 行第 1 列：这里应为映射的键（缩进不对，或缺少 \"键: \"）",
      false},
-    {"x:\n    y: 1\n  z: 2\n",
-     "输入不是有效的 YAML 格式: 第 3 行第 3 列：invalid indentation in mapping", false},
-    {"a: {}\nb: []\n- \n", "输入不是有效的 YAML 格式: 第 3 行第 1 列：did not find expected key",
+    {"a:\n  x: 1\n  - b\n",
+     "输入不是有效的 YAML 格式: 第 3 行第 3 列：这里应为映射的键（缩进不对，或缺少 \"键: \"）",
+     false},
+    {"x:\n    y: 1\n  z: 2\n", "输入不是有效的 YAML 格式: 第 3 行第 3 列：映射的缩进不对", false},
+    {"a: {}\nb: []\n- \n",
+     "输入不是有效的 YAML 格式: 第 3 行第 1 列：这里应为映射的键（缩进不对，或缺少 \"键: \"）",
      false},
     {"a: 1\n---\nb: 2\n",
      "输入不是有效的 YAML 格式: 第 2 行第 1 列：只能有一个 YAML 文档，这里开始了第二个", false},
     {"a: *nothing\n", "输入不是有效的 YAML 格式: 第 1 行第 4 列：未定义的别名 \"nothing\"", false},
     {"a: &a [*a]\n", "输入不是有效的 YAML 格式: 第 1 行第 8 列：未定义的别名 \"a\"", false},
+    {"a: &a [1]\nb:\n  <<: *a\n",
+     "输入不是有效的 YAML 格式: 第 3 行第 7 列：合并键 << 的值只能是映射，或由映射组成的序列",
+     false},
+    {"a:\n  <<: [{x: 1}, 2]\n",
+     "输入不是有效的 YAML 格式: 第 2 行第 16 列：合并键 << 的值只能是映射，或由映射组成的序列",
+     false},
     {"? [a, b]\n: c\n",
      "输入不是有效的 YAML 格式: 第 1 行第 3 列：JSON 的键只能是标量，不能是映射或序列", false},
     {"😀: \"\\uD800\"\n",
-     "输入不是有效的 YAML 格式: 第 1 行第 6 列：double-quoted scalar has invalid UTF8 escape",
-     false},
+     "输入不是有效的 YAML 格式: 第 1 行第 6 列：双引号字符串中的 Unicode 转义无效", false},
     // The parser itself would take raw control characters and bytes that are not UTF-8.
     {"a: \x01\n", "输入不是有效的 YAML 格式: 第 1 行第 4 列：YAML 不允许出现控制字符 U+0001",
      false},
@@ -189,10 +203,19 @@ const Reading kFailures[] = {
      "输入不是有效的 YAML 格式: 第 1 行第 40 列：YAML 不允许出现控制字符 U+0001", false},
     {"0123456789:\tx\x1B\n",
      "输入不是有效的 YAML 格式: 第 1 行第 14 列：YAML 不允许出现控制字符 U+001B", false},
-    {"a: \"x\n",
-     "输入不是有效的 YAML 格式: 第 1 行第 5 列：double-quoted scalar without closing quote", false},
-    {"a: b\n\tc: 1", "输入不是有效的 YAML 格式: 第 1 行第 4 列：invalid multiline plain key",
+    {"a: \"x\n", "输入不是有效的 YAML 格式: 第 1 行第 5 列：双引号字符串缺少结尾的引号", false},
+    {"a: b\n\tc: 1", "输入不是有效的 YAML 格式: 第 1 行第 4 列：不加引号的键不能跨行", false},
+    // Other common faults in Chinese; what is not known stays in the parser's words.
+    {"a: {x: 1\n", "输入不是有效的 YAML 格式: 第 2 行第 1 列：流式映射中缺少逗号", false},
+    {"a:\n\t- b\n", "输入不是有效的 YAML 格式: 第 2 行第 1 列：不能用制表符缩进", false},
+    {"a: b: c\n", "输入不是有效的 YAML 格式: 第 1 行第 5 列：同一行中不能再开始一个块映射", false},
+    {"{a: 1}}", "输入不是有效的 YAML 格式: 第 1 行第 7 列：多了一个右花括号 }", false},
+    {"a: @x\n", "输入不是有效的 YAML 格式: 第 1 行第 4 列：不加引号的值不能以 @ 开始", false},
+    {"a: \"\\q\"", "输入不是有效的 YAML 格式: 第 1 行第 5 列：双引号字符串中有无效的转义 \\q",
      false},
+    {"a: !<tag\n", "输入不是有效的 YAML 格式: 第 1 行第 9 列：标签缺少结尾的 >", false},
+    {"%YAML 1.2\n%YAML 1.2\n---\na\n",
+     "输入不是有效的 YAML 格式: 第 2 行第 7 列：duplicate version directive", false},
 };
 INSTANTIATE_TEST_SUITE_P(Failures, YamlToJsonTest, testing::ValuesIn(kFailures));
 

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/command.h"
+#include "core/xml/xml_document.h"
 #include "tests/support/failure_message.h"
+#include "tests/support/nested_entities.h"
 #include "tools/testers/testing/query_case.h"
 
 namespace quillbarn {
@@ -41,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         // fetched from outside.
         {"<r xmlns:a='urn:a'/>", "/r/namespace::*", "http://www.w3.org/XML/1998/namespace\nurn:a"},
         {"<!DOCTYPE r [<!ENTITY e 'x'>]><r>a&e;b</r>", "/r", "axb"},
+        {"<!DOCTYPE r [<!ENTITY v '2.1'><!ENTITY t 'v&v;'>]><r a='&t;!'>&t;<b>&v;</b></r>",
+         "/r | //@a", "v2.12.1\nv2.1!"},
         {"<!DOCTYPE r [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><r>&e;</r>", "/r",
          "[object Element]"},
         // XPath 1.0: unprefixed names are in no namespace. The document's prefixes are bound, and
@@ -75,15 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
         {"\u3000\n", "//a", "", "请输入 XML 数据"},
         {"<a/>", " ", "", "请输入 XPath 表达式"},
         {"<root><item>", "//item", "",
-         "XML 解析失败: 第 1 行第 13 列：Premature end of data in tag item line 1"},
+         "XML 解析失败: 第 1 行第 13 列：标签 <item>（第 1 行）没有闭合，文本就结束了"},
         {"<a>\n</b>", "//a", "",
-         "XML 解析失败: 第 2 行第 5 列：Opening and ending tag mismatch: a line 1 and b"},
-        {"<a/><b/>", "//a", "",
-         "XML 解析失败: 第 1 行第 5 列：Extra content at the end of the document"},
-        {"<p:a/>", "//a", "",
-         "XML 解析失败: 第 1 行第 5 列：Namespace prefix p on a is not defined"},
-        {std::string(kItem), "//item[", "", "XPath 查询失败: Invalid expression"},
-        {std::string(kItem), "//x:item", "", "XPath 查询失败: Undefined namespace prefix"},
+         "XML 解析失败: 第 2 行第 5 列：开始标签 <a>（第 1 行）与结束标签 </b> 不匹配"},
+        {"<a/><b/>", "//a", "", "XML 解析失败: 第 1 行第 5 列：根元素之后还有多余的内容"},
+        {"<p:a/>", "//a", "", "XML 解析失败: 第 1 行第 5 列：命名空间前缀 p 未定义（用于 a）"},
+        {std::string(kItem), "//item[", "", "XPath 查询失败: 表达式无效"},
+        {std::string(kItem), "//x:item", "", "XPath 查询失败: 未定义的命名空间前缀"},
         {std::string(kItem), "count(//item)", "", "XPath 查询失败: 表达式的结果是数字，不是节点集"},
         {std::string(kItem), "'a'", "", "XPath 查询失败: 表达式的结果是字符串，不是节点集"},
         {std::string(kItem), "1 = 1", "", "XPath 查询失败: 表达式的结果是布尔值，不是节点集"},
@@ -105,8 +107,8 @@ TEST(QueryXPathThreads, EachThreadGetsItsOwnMessage) {
   });
   a.join();
   b.join();
-  EXPECT_EQ(first, "XML 解析失败: 第 1 行第 4 列：Premature end of data in tag a line 1");
-  EXPECT_EQ(second, "XPath 查询失败: Invalid expression");
+  EXPECT_EQ(first, "XML 解析失败: 第 1 行第 4 列：标签 <a>（第 1 行）没有闭合，文本就结束了");
+  EXPECT_EQ(second, "XPath 查询失败: 表达式无效");
 }
 
 // Deep nesting is refused with a message, never by running out of stack.
@@ -120,6 +122,43 @@ TEST(QueryXPathLimits, DeepExpressionsAndDocuments) {
   EXPECT_TRUE(
       messageOf(queryXPath(nested, "/", out)).value_or("").starts_with("XML 解析失败: 第 1 行第 "));
   EXPECT_EQ(out.text, "");
+}
+
+// libxml2's own limits refuse these valid documents; only the project's bounds stand.
+TEST(QueryXPathLimits, ReadsDeepNestingAndLargeTextNodes) {
+  std::string deep;
+  for (int i = 0; i < 300; ++i) deep += "<div>";
+  deep += "x";
+  for (int i = 0; i < 300; ++i) deep += "</div>";
+  StringSink out;
+  ASSERT_EQ(messageOf(queryXPath(deep, "//div[not(div)]", out)), std::nullopt);
+  EXPECT_EQ(out.text, "x");
+  const std::string payload(12 << 20, 'Q');
+  StringSink large;
+  ASSERT_EQ(messageOf(queryXPath("<r><data>" + payload + "</data></r>", "/r/data", large)),
+            std::nullopt);
+  EXPECT_EQ(large.text, payload);
+  std::string deeper;
+  for (int i = 0; i <= xml::kMaxDepth; ++i) deeper += "<a>";
+  EXPECT_EQ(messageOf(queryXPath(deeper, "/", out)), "XML 解析失败: 第 1 行第 " +
+                                                         std::to_string(3 * xml::kMaxDepth + 3) +
+                                                         " 列：元素嵌套超过 100000 层");
+}
+
+// An entity referenced 10,000 times would expand 110 KB into 1.1 GB, nested entities a few
+// lines into gigabytes: refused against the input's size before anything expands.
+TEST(QueryXPathLimits, BoundsWhatEntitiesExpandTo) {
+  std::string references;
+  for (int i = 0; i < 10000; ++i) references += "&e;";
+  const std::string laughs = nestedEntities();
+  for (const std::string& input :
+       {"<!DOCTYPE r [<!ENTITY e \"" + std::string(110000, 'y') + "\">]><r>" + references + "</r>",
+        laughs + "<r>&l9;</r>", laughs + "<r a=\"&l9;\"/>"}) {
+    StringSink out;
+    EXPECT_EQ(messageOf(queryXPath(input, "//@*", out)),
+              "XML 解析失败: 实体展开后的文本将超过 16777216 字节");
+    EXPECT_EQ(out.text, "");
+  }
 }
 
 TEST(XPathCommand, TakesTheDocumentAndTheExpression) {
