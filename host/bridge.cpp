@@ -112,7 +112,7 @@ void takeMessage(JSCContext* jsContext, JSCValue* message, WebKitScriptMessageRe
   }
   if (name == openDownloadFolderCommand) {
     openDownloadFolderFromArgs(jsContext, argsJson, reply);
-    return TRUE;
+    return;
   }
   if (name == writeClipboardCommand) {
     writeClipboardFromArgs(jsContext, argsJson, reply);
