@@ -9,42 +9,22 @@
 //     node bench/diff_regex_panels.mjs [other quillbarn binaries to measure beside it]
 import {appBinary, launchApp} from '../tests/e2e/lib/app.js';
 
+import {finishedStep, installTimeStep} from './timed_step.mjs';
+
 const binaries = [appBinary, ...process.argv.slice(2)];
 const LINES = 1000000;
 const MATCHES = 1000000;
-const patience = {
-  timeout: 15 * 60 * 1000,
-  interval: 200
-};
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// A press of `button` timed until the first frame after `result` has been filled is painted.
-function timePress(button, result) {
-  const step = {done: false, longestPauseMs: 0};
-  window.__step = step;
-  setTimeout(() => {
-    let last = performance.now();
-    const beat = () => {
-      const now = performance.now();
-      step.longestPauseMs = Math.max(step.longestPauseMs, now - last);
-      last = now;
-      if (!step.done) setTimeout(beat, 10);
-    };
-    setTimeout(beat, 10);
-    const start = performance.now();
+// A press of `button`, painted once `result` has been filled.
+function press(button, result) {
+  __timeStep(() => document.getElementById(button).click(), (done) => {
     new MutationObserver((_, observer) => {
       observer.disconnect();
-      requestAnimationFrame(
-          () => requestAnimationFrame(() => {
-            step.paintedMs = performance.now() - start;
-            step.rows =
-                document.getElementById(result).querySelectorAll('.diff-row, .match-row').length;
-            step.done = true;
-          }));
+      done();
     }).observe(document.getElementById(result), {childList: true});
-    document.getElementById(button).click();
-  }, 0);
+  });
 }
 
 async function measure(app, tool, {fill, size, button, result}) {
@@ -52,14 +32,12 @@ async function measure(app, tool, {fill, size, button, result}) {
   await sleep(300);  // the view's handlers are attached 50 ms after it is shown
   await app.execute(fill, size);
   await sleep(300);
-  await app.execute(timePress, button, result);
-  const step = await app.waitFor(() => window.__step.done && window.__step, patience);
+  await app.execute(press, button, result);
+  const {paintedMs, longestPauseMs} = await finishedStep(app);
+  const rowsDrawn = await app.execute(
+      (id) => document.getElementById(id).querySelectorAll('.diff-row, .match-row').length, result);
   await app.execute(() => quillbarn.goBackToGrid());
-  return {
-    paintedMs: Math.round(step.paintedMs),
-    longestPauseMs: Math.round(step.longestPauseMs),
-    rowsDrawn: step.rows
-  };
+  return {paintedMs, longestPauseMs, rowsDrawn};
 }
 
 function fillDiff(lines) {
@@ -81,6 +59,7 @@ function fillRegex(matches) {
 for (const binary of binaries) {
   const app = await launchApp({binary});
   try {
+    await app.execute(installTimeStep);
     console.log(`binary: ${binary}`);
     const diff = await measure(
         app, '文本对比',

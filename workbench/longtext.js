@@ -5,7 +5,7 @@
 // line wider than the box is cut into rows of its width, as a short text's lines wrap at any
 // character.
 import {nextTask} from './nexttask.js';
-import {placeRows, TALLEST_BOX} from './rowwindow.js';
+import {addRowBoxes, placeRows, TALLEST_BOX} from './rowwindow.js';
 import {pairSafeEnd} from './utf16.js';
 
 // From this many characters on a text is shown in rows: a shorter one lays out within a frame.
@@ -79,13 +79,7 @@ function columnsOf(content, rowBox, padding) {
 // Shows `text`, a string or TextPieces, in the content block `content` (an element in the page,
 // empty) row by row.
 export function showLongText(content, text) {
-  content.classList.add('long-text');
-  const space = document.createElement('div');
-  space.className = 'long-text-space';
-  const rowBox = document.createElement('div');
-  rowBox.className = 'long-text-rows';
-  space.append(rowBox);
-  content.append(space);
+  const {space, rowBox} = addRowBoxes(content, 'long-text');
 
   const style = getComputedStyle(content);
   const padding = parseFloat(style.paddingTop) || 0;

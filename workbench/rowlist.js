@@ -1,7 +1,7 @@
 // A list of any length whose rows, all of one height, are laid out only where it is scrolled to:
 // the web view takes seconds to lay out a few hundred thousand blocks, all before the next paint.
 // The rows come as markup from `row(index)`; the height is that of the first one drawn.
-import {placeRows, scrollTopOf} from './rowwindow.js';
+import {addRowBoxes, placeRows, scrollTopOf} from './rowwindow.js';
 
 // Lays out the rows in view; unless `changed`, only when others have come into view, so that a
 // row under the pointer is not replaced between the press and the release of a click.
@@ -20,13 +20,7 @@ function draw(view, changed = false) {
 // the list's controls: redraw with a new count (the rows' markup may have changed too), scroll
 // so that a row is the first in view, and the first row in view.
 export function showRowList(content, {count, row}) {
-  content.classList.add('row-list');
-  const space = document.createElement('div');
-  space.className = 'row-list-space';
-  const rowBox = document.createElement('div');
-  rowBox.className = 'row-list-rows';
-  space.append(rowBox);
-  content.append(space);
+  const {space, rowBox} = addRowBoxes(content, 'row-list');
 
   rowBox.innerHTML = count > 0 ? row(0) : '';
   const rowHeight = rowBox.firstElementChild?.getBoundingClientRect().height || 20;

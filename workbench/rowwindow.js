@@ -6,6 +6,19 @@
 // drawn in a box of this height, each pixel of scrolling moving through several rows.
 export const TALLEST_BOX = 1 << 24;
 
+// Marks `content` (an element in the page, empty) as `look` and puts in it the box as tall as all
+// the rows (`${look}-space`) holding the box of the rows in view (`${look}-rows`).
+export function addRowBoxes(content, look) {
+  content.classList.add(look);
+  const space = document.createElement('div');
+  space.className = `${look}-space`;
+  const rowBox = document.createElement('div');
+  rowBox.className = `${look}-rows`;
+  space.append(rowBox);
+  content.append(space);
+  return {space, rowBox};
+}
+
 const boxHeightOf = (count, rowHeight) => Math.min(count * rowHeight, TALLEST_BOX);
 
 // Sizes `space` (the box as tall as all the rows, inside the scrolling `content`) and gives the
