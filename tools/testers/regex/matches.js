@@ -5,7 +5,7 @@ import {escapeHtml} from '../../../workbench/escape.js';
 import {pairSafeEnd} from '../../../workbench/utf16.js';
 
 // A line longer than this is shown in rows of this many code units.
-const ROW_UNITS = 1000;
+const ROW_UNITS = 200;
 
 // Text in a chip or a row, with each line break kept but drawn as a mark on the row's one line.
 const escapeText = (text) => escapeHtml(text).replace(

@@ -4,7 +4,6 @@
 // where they are scrolled to.
 import {setBusy} from '../../../workbench/commandrunner.js';
 import {hideError, showError} from '../../../workbench/errorline.js';
-import {escapeHtml} from '../../../workbench/escape.js';
 import {showRowPanel, showTextPanels} from '../../../workbench/panels.js';
 import {state} from '../../../workbench/state.js';
 import {toolView} from '../../../workbench/viewkit.js';
