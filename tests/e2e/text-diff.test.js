@@ -39,6 +39,17 @@ describe('文本对比', () => {
                        }));
   }
 
+  // The same with the texts set in the page: a long text would be slow to type over the
+  // WebDriver wire.
+  async function compareInPage(a, b) {
+    await app.execute((x, y) => {
+      document.getElementById('diff-input-a').value = x;
+      document.getElementById('diff-input-b').value = y;
+    }, a, b);
+    await app.click(COMPARE);
+    await app.waitFor(`${COMPARE}:not([disabled])`);
+  }
+
   test('the view as built: two fields side by side', async () => {
     const view = await app.execute(() => {
       const a = document.getElementById('diff-input-a');
@@ -249,12 +260,7 @@ describe('文本对比', () => {
   test('two 50,000-line texts: every change reachable, by 上一处 and 下一处', async () => {
     const a = Array.from({length: 50000}, (_, i) => `line ${i}`);
     const b = a.map((line, i) => (i % 10000 === 7000 ? `${line} changed` : line));
-    await app.execute((x, y) => {
-      document.getElementById('diff-input-a').value = x;
-      document.getElementById('diff-input-b').value = y;
-    }, a.join('\n'), b.join('\n'));
-    await app.click(COMPARE);
-    await app.waitFor(`${COMPARE}:not([disabled])`);
+    await compareInPage(a.join('\n'), b.join('\n'));
     assert.equal(
         await app.execute(() => document.querySelector('#diff-result .diff-summary').textContent),
         '新增 5 行，删除 5 行');
@@ -347,12 +353,7 @@ describe('文本对比', () => {
     const dir = mkdtempSync(path.join(tmpdir(), 'quillbarn-patch-'));
     try {
       for (const [a, b] of cases) {
-        await app.execute((x, y) => {
-          document.getElementById('diff-input-a').value = x;
-          document.getElementById('diff-input-b').value = y;
-        }, a, b);
-        await app.click(COMPARE);
-        await app.waitFor(`${COMPARE}:not([disabled])`);
+        await compareInPage(a, b);
         const diff = await copied();
         writeFileSync(path.join(dir, 'a'), a);
         writeFileSync(path.join(dir, 'diff'), diff);
