@@ -12,16 +12,13 @@
 // Pass the binary of an older build as the second argument to compare before and after.
 import {appBinary, launchApp} from '../tests/e2e/lib/app.js';
 
+import {finishedStep, installTimeStep} from './timed_step.mjs';
+
 const sizes = (process.argv[2] ?? '1,10,30').split(',').map(Number);
 const binary = process.argv[3] ?? appBinary;
-const patience = {
-  timeout: 15 * 60 * 1000,
-  interval: 200
-};
-
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Page helpers: a document generator and a timed step that ends once its outcome is painted.
+// Page helper: a document generator.
 function installHelpers() {
   window.__makeDocument = (mebibytes) => {
     const records = [];
@@ -38,38 +35,6 @@ function installHelpers() {
       length += JSON.stringify(record, null, 2).length;
     }
     return records;
-  };
-  // Runs act() on a fresh task; `painted(done)` calls done when the outcome is on screen.
-  window.__timeStep = (act, painted) => {
-    const step = {done: false, longestPauseMs: 0};
-    window.__step = step;
-    setTimeout(() => {
-      let last = performance.now();
-      const beat = () => {
-        const now = performance.now();
-        step.longestPauseMs = Math.max(step.longestPauseMs, now - last);
-        last = now;
-        if (!step.done) setTimeout(beat, 10);
-      };
-      setTimeout(beat, 10);
-      const start = performance.now();
-      act();
-      step.callMs = performance.now() - start;
-      painted(() => requestAnimationFrame(() => requestAnimationFrame(() => {
-                                            step.paintedMs = performance.now() - start;
-                                            step.done = true;
-                                          })));
-    }, 0);
-  };
-}
-
-async function finishedStep(app) {
-  const step = await app.waitFor(() => window.__step.done && window.__step, patience);
-  const round = (ms) => Math.round(ms ?? 0);
-  return {
-    callMs: round(step.callMs),
-    paintedMs: round(step.paintedMs),
-    longestPauseMs: round(step.longestPauseMs)
   };
 }
 
@@ -121,6 +86,7 @@ async function measureFormat(app, mebibytes) {
 const app = await launchApp({binary});
 try {
   await app.execute(installHelpers);
+  await app.execute(installTimeStep);
   console.log(`binary: ${binary}`);
   await measurePanel(app, 0.01);  // the first frames of a fresh page are slow whatever they show
   for (const mebibytes of sizes) {

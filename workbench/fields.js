@@ -2,7 +2,8 @@
 //
 // A field is {kind, id, label, …}; `arg` names the command argument it fills:
 //   text      a multi-line field             {placeholder, hint, value}
-//   line      a one-line field                {placeholder, hint, value}
+//   line      a one-line field                {placeholder, hint, value, look}: `look` a class
+//             of the field, e.g. mono-input for a fixed-width font
 //   secret    a one-line password field       {placeholder}
 //   number    a number field (read as text)   {placeholder, value}
 //   colour    a colour chooser                {value}
@@ -33,9 +34,10 @@ function textArea({id, placeholder = '', value = ''}) {
       escapeAttribute(placeholder)}">${escapeHtml(value)}</textarea>`;
 }
 
-function input({kind, id, placeholder, value, accept}) {
+function input({kind, id, placeholder, value, accept, look}) {
   const type = INPUT_TYPES[kind] ?? kind;
-  const className = kind === 'colour' ? 'tool-input tool-colour-input' : 'tool-input';
+  const kindClass = kind === 'colour' ? 'tool-input tool-colour-input' : 'tool-input';
+  const className = look ? `${kindClass} ${look}` : kindClass;
   const attributes = [
     placeholder === undefined ? '' : ` placeholder="${escapeAttribute(placeholder)}"`,
     value ? ` value="${escapeAttribute(value)}"` : '',

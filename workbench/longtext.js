@@ -5,15 +5,13 @@
 // line wider than the box is cut into rows of its width, as a short text's lines wrap at any
 // character.
 import {nextTask} from './nexttask.js';
+import {addRowBoxes, placeRows, TALLEST_BOX} from './rowwindow.js';
 import {pairSafeEnd} from './utf16.js';
 
 // From this many characters on a text is shown in rows: a shorter one lays out within a frame.
 export const LONG_TEXT = 20000;
 
-const WALK_SLICE = 1 << 20;  // code units walked per step
-// WebKit lays boxes out in 1/64 px in 32 bits, so no box may be 2^25 px tall: a taller whole is
-// drawn in a box of this height, each pixel of scrolling moving through several rows.
-const TALLEST_BOX = 1 << 24;
+const WALK_SLICE = 1 << 20;    // code units walked per step
 const PROBE = '0'.repeat(64);  // a run whose width gives that of one column
 
 // Where each row starts, in code units; rows grow as the walk goes on.
@@ -61,24 +59,9 @@ class Rows {
 }
 
 // Lays out the rows in view at the place they take in the whole box.
-function draw({text, content, space, rowBox, rows, rowHeight, padding}) {
-  const boxHeight = Math.min(rows.count * rowHeight, TALLEST_BOX);
-  space.style.height = `${boxHeight}px`;
-  const {scrollTop, clientHeight, scrollHeight} = content;
-  const inView = Math.ceil(clientHeight / rowHeight) + 1;
-  const seen = Math.max(0, scrollTop - padding);
-  let first;
-  if (boxHeight < TALLEST_BOX) {
-    first = Math.floor(seen / rowHeight);
-  } else {
-    const scrolled = scrollTop / Math.max(1, scrollHeight - clientHeight);
-    const fitting = Math.max(1, Math.floor((clientHeight - 2 * padding) / rowHeight));
-    first = Math.round(Math.min(1, scrolled) * Math.max(0, rows.count - fitting));
-  }
-  first = Math.min(first, Math.max(0, rows.count - 1));
-  const count = Math.min(inView, rows.count - first);
-  const top =
-      boxHeight < TALLEST_BOX ? first * rowHeight : Math.min(seen, boxHeight - count * rowHeight);
+function draw(view) {
+  const {text, rowBox, rows} = view;
+  const {first, count, top} = placeRows({...view, count: rows.count});
   const lines = [];
   for (let row = first; row < first + count; row++) lines.push(rows.text(text, row));
   rowBox.style.top = `${top}px`;
@@ -96,13 +79,7 @@ function columnsOf(content, rowBox, padding) {
 // Shows `text`, a string or TextPieces, in the content block `content` (an element in the page,
 // empty) row by row.
 export function showLongText(content, text) {
-  content.classList.add('long-text');
-  const space = document.createElement('div');
-  space.className = 'long-text-space';
-  const rowBox = document.createElement('div');
-  rowBox.className = 'long-text-rows';
-  space.append(rowBox);
-  content.append(space);
+  const {space, rowBox} = addRowBoxes(content, 'long-text');
 
   const style = getComputedStyle(content);
   const padding = parseFloat(style.paddingTop) || 0;

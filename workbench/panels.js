@@ -7,6 +7,7 @@ import {escapeAttribute, escapeHtml} from './escape.js';
 import {buttonRow} from './fields.js';
 import {icon} from './icons.js';
 import {LONG_TEXT, showLongText} from './longtext.js';
+import {showRowList} from './rowlist.js';
 import {TextPieces} from './textpieces.js';
 
 function resolve(container) {
@@ -80,6 +81,23 @@ export function showTextPanels(container, panels) {
 // Rows of markup, each its own block, with an optional block before them and a note after.
 export function showRows(container, title, {head = '', rows, note = ''}) {
   showPanel(container, title, `${head}${rows.join('')}${note}`);
+}
+
+// A panel of `count` rows of one height, each the markup `row(index)` gives, drawn only where the
+// list is scrolled to; `head` (markup) stands above the list. With `copy` the header has a copy
+// button for the text `copy()` gives. Gives the list's controls (workbench/rowlist.js).
+export function showRowPanel(container, title, {head = '', count, row, copy}) {
+  const target = resolve(container);
+  if (!target) return null;
+  const button =
+      copy ? `<button type="button" class="copy-btn">${copyButtonContent()}</button>` : '';
+  target.innerHTML = `<div class="tool-result">
+  <div class="tool-result-header"><span>${escapeHtml(title)}</span>${button}</div>
+  ${head}<div class="row-list-box"></div>
+</div>`;
+  const copyButton = target.querySelector('.tool-result-header .copy-btn');
+  copyButton?.addEventListener('click', () => copyToClipboard(copy(), copyButton));
+  return showRowList(target.querySelector('.row-list-box'), {count, row});
 }
 
 // A picture centred in its panel, framed as `look` (a class), with an optional caption and row of

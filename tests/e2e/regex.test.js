@@ -1,6 +1,7 @@
 // "正则表达式测试" in the real window: the page's own engine in a Worker, the flags in their
-// order, UTF-16 positions, the global enumeration, both messages, and a runaway pattern stopped
-// after five seconds while the window stays responsive.
+// order, UTF-16 positions, the global enumeration, both messages, a runaway pattern stopped
+// after five seconds while the window stays responsive, every match reachable with its groups,
+// the matches marked in the test text, and the fixed-width font.
 import assert from 'node:assert/strict';
 import {beforeEach, describe, test} from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
@@ -155,13 +156,89 @@ describe('正则表达式测试', () => {
             'typed meanwhile');
       });
 
-  test('many matches: every one counted, the first thousand drawn', async () => {
-    const state = await run('a', 'a'.repeat(5000));
-    assert.equal(state.header, '匹配结果 (5000 处)');
-    assert.equal(state.blocks.length, 1000);
-    assert.equal(
-        await app.execute(
-            () => document.querySelector('#regex-result .tool-result-note').textContent),
-        '仅显示前 1,000 处');
+  test('many matches: every one counted, and every one reachable', async () => {
+    const state = await run('a', 'a'.repeat(200000));
+    assert.equal(state.header, '匹配结果 (200000 处)');
+    assert.ok(state.blocks.length < 100, `${state.blocks.length} blocks drawn`);
+    assert.deepEqual(state.blocks.slice(0, 2), ['第 0 位: a', '第 1 位: a']);
+    await app.execute(() => {
+      const list = document.querySelector('#regex-result .row-list-box');
+      list.scrollTop = list.scrollHeight;
+    });
+    await app.waitFor(
+        () => [...document.querySelectorAll('#regex-result .match-row')].some(
+            (row) => row.textContent === '第 199999 位: a'));
   });
+
+  // The groups of each match drawn: [label, value] per group, null for one that took no part.
+  const groups = () => app.execute(
+      () => [...document.querySelectorAll('#regex-result .match-row')].map(
+          (row) => [...row.querySelectorAll('.match-group')].map(
+              (group) =>
+                  [group.firstChild.textContent,
+                   group.querySelector('code')?.textContent ?? null,
+  ])));
+
+  test('numbered and named groups of each match', async () => {
+    const state = await run('(?<year>\\d{4})-(\\d{2})(x)?', '2024-05 1999-12x');
+    assert.equal(state.header, '匹配结果 (2 处)');
+    assert.deepEqual(await groups(), [
+      [['$1: ', '2024'], ['$2: ', '05'], ['$3: ', null], ['year: ', '2024']],
+      [['$1: ', '1999'], ['$2: ', '12'], ['$3: ', 'x'], ['year: ', '1999']],
+    ]);
+    assert.match(
+        await app.execute(() => document.querySelector('#regex-result .match-unset').textContent),
+        /^未参与$/);
+    // Without groups a match has none listed; without g the first match has its groups too.
+    await run('\\d+', '12 34');
+    assert.deepEqual(await groups(), [[], []]);
+    await run('(\\w)(\\w)', 'ab cd', '');
+    assert.deepEqual(await groups(), [[['$1: ', 'a'], ['$2: ', 'b']]]);
+  });
+
+  test('the test text with its matches marked', async () => {
+    await run('o+|^$', 'foo\n\nbar boo\n', 'gm');
+    const marked = await app.execute(() => {
+      const panels = document.querySelectorAll('#regex-result .tool-result');
+      return {
+        header: panels[1].querySelector('.tool-result-header').textContent.trim(),
+        rows: [...panels[1].querySelectorAll('.match-text-row')].map(
+            (row) =>
+                [row.textContent, [...row.querySelectorAll('mark')].map((m) => m.textContent)]),
+      };
+    });
+    assert.deepEqual(marked, {
+      header: '测试文本',
+      rows: [['foo', ['oo']], ['', ['']], ['bar boo', ['oo']], ['', ['']]],
+    });
+    // A match across lines is marked on each of its rows.
+    await run('a\\nb', 'xa\nbx');
+    assert.deepEqual(
+        await app.execute(
+            () => [...document.querySelectorAll('#regex-result .match-text-row mark')].map(
+                (m) => m.textContent)),
+        ['a', 'b']);
+  });
+
+  test(
+      'the pattern and the text in a fixed-width font; a match across lines on one row',
+      async () => {
+        await run('a.b', 'xa\nbx a b', 'gs');
+        const look = await app.execute(
+            () => ({
+              fonts: ['regex-pattern', 'regex-input'].map(
+                  (id) => getComputedStyle(document.getElementById(id)).fontFamily.split(',')[0]),
+              chips: [...document.querySelectorAll('#regex-result .match-row')].map(
+                  (row) =>
+                      [row.querySelector('code').textContent,
+                       getComputedStyle(row.querySelector('code')).fontFamily.split(',')[0],
+                       Math.round(row.getBoundingClientRect().height),
+        ]),
+            }));
+        const mono = '"Noto Sans Mono CJK SC"';
+        assert.deepEqual(look.fonts, [mono, mono]);
+        assert.deepEqual(
+            look.chips.map(([text, font]) => [text, font]), [['a\nb', mono], ['a b', mono]]);
+        assert.equal(look.chips[0][2], look.chips[1][2]);
+      });
 });

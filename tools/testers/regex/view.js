@@ -1,18 +1,18 @@
 // The view of "正则表达式测试": the page's own ECMAScript engine matches, in a Worker that is
-// stopped after five seconds so that a runaway pattern never holds the window.
+// stopped after five seconds so that a runaway pattern never holds the window. Every match is
+// listed with its groups, and the test text is shown with the matches marked, both drawn only
+// where they are scrolled to.
 import {setBusy} from '../../../workbench/commandrunner.js';
 import {hideError, showError} from '../../../workbench/errorline.js';
-import {escapeHtml} from '../../../workbench/escape.js';
-import {showRows, showTextPanels} from '../../../workbench/panels.js';
+import {showRowPanel, showTextPanels} from '../../../workbench/panels.js';
 import {state} from '../../../workbench/state.js';
 import {toolView} from '../../../workbench/viewkit.js';
 
 import {matchWorkerMain} from './match_worker.js';
+import {MarkedText, Matches} from './matches.js';
 
 const NAME = '正则表达式测试';
 const TIME_LIMIT_MS = 5000;
-// Drawing is slow past a few thousand blocks; the header still counts every match.
-const SHOWN_MATCHES = 1000;
 const FLAGS = [
   ['g', '全局 (g)', true],
   ['i', '忽略大小写 (i)', false],
@@ -27,20 +27,21 @@ function startWorker() {
   return new Worker(workerUrl);
 }
 
-function showMatches(matches) {
-  if (matches.length === 0) {
-    showTextPanels('regex-result', [{title: '匹配结果', text: '无匹配结果', look: 'no-matches'}]);
+function showMatches(text, reply) {
+  const result = document.getElementById('regex-result');
+  if (reply.count === 0) {
+    showTextPanels(result, [{title: '匹配结果', text: '无匹配结果', look: 'no-matches'}]);
     return;
   }
-  const rows =
-      matches.slice(0, SHOWN_MATCHES)
-          .map(
-              ([position, text]) => `<div class="tool-result-content result-row match-row">第 ${
-                  position} 位: <code>${escapeHtml(text)}</code></div>`);
-  const note = matches.length > SHOWN_MATCHES ?
-      `<div class="tool-result-note">仅显示前 ${SHOWN_MATCHES.toLocaleString('en-US')} 处</div>` :
-      '';
-  showRows('regex-result', `匹配结果 (${matches.length} 处)`, {rows, note});
+  result.innerHTML = '<div></div><div></div>';
+  const [list, marked] = result.children;
+  const matches = new Matches(text, reply);
+  showRowPanel(
+      list, `匹配结果 (${matches.count} 处)`,
+      {count: matches.count, row: (match) => matches.rowMarkup(match)});
+  const markedText = new MarkedText(matches);
+  showRowPanel(
+      marked, '测试文本', {count: markedText.count, row: (row) => markedText.rowMarkup(row)});
 }
 
 // The kit draws the form; the button is this view's own, since the page itself matches.
@@ -79,7 +80,7 @@ function matchOnClick() {
       } else if (data.failure !== undefined) {
         showError('regex-error', `匹配失败: ${data.failure}`);
       } else {
-        showMatches(data.matches);
+        showMatches(text, data);
       }
     };
     setBusy(button, true);
@@ -95,6 +96,7 @@ export default toolView({
       id: 'regex-pattern',
       label: '正则表达式',
       placeholder: '例如: \\d{3,}',
+      look: 'mono-input',
       error: 'regex-error',
     },
     {
