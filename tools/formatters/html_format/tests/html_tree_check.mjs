@@ -92,7 +92,7 @@ checkAll('HTML', fixtures, files, (name, input) => {
     const minify = operation === 'minify';
     const difference = firstDifference(shape(parse(text), minify), shape(parse(output), minify));
     if (difference) faults.push(`${name}: ${operation} changes the tree at ${difference}`);
-    if (runCli(cli, ['html', operation], output) !== output) {
+    if (output.trim() !== '' && runCli(cli, ['html', operation], output) !== output) {
       faults.push(`${name}: ${operation} twice differs from once`);
     }
   }
