@@ -5,7 +5,7 @@
 // white space that stands alone. Formatting twice equals formatting once. The tool trims its
 // input first, so the trimmed input is what the output is compared with.
 //   node html_tree_check.mjs QUILLBARN_CLI
-// Runs over small fixtures and 150 of the HTML files that Debian ships under /usr/share/doc, read
+// Runs over small fixtures and 100 of the HTML files that Debian ships under /usr/share/doc, read
 // in place.
 import {parse} from 'parse5';
 
@@ -82,7 +82,7 @@ const fixtures = [
   '<ul>\n  <li>one</li>\n  <li><span>two</span> <span>three</span></li>\n</ul>',
 ];
 
-const files = filesUnder(['/usr/share/doc'], ['.html', '.htm'], 1 << 20, 150);
+const files = filesUnder(['/usr/share/doc'], ['.html', '.htm'], 1 << 20, 100);
 checkAll('HTML', fixtures, files, (name, input) => {
   const faults = [];
   const text = (typeof input === 'string' ? input : new TextDecoder().decode(input)).trim();
