@@ -61,7 +61,8 @@ class CssLayout {
   void character(char c) {
     switch (c) {
       case '{':
-        line(statement_.empty() ? "{" : statement_ + " {", blankBefore_);
+        line(statement_.empty() ? "{" : statement_ + " {",
+             statement_.empty() ? lineFeeds_ >= 2 : blankBefore_);
         clearStatement();
         ++depth_;
         afterOpen_ = true;

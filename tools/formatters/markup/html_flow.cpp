@@ -27,6 +27,10 @@ bool isHeadContent(std::string_view name) {
                         "noscript", "template", "basefont", "bgsound"});
 }
 
+bool isTablePart(std::string_view name) {
+  return isOneOf(name, {"caption", "col", "colgroup", "tbody", "td", "tfoot", "th", "thead", "tr"});
+}
+
 // Elements whose end clears the formatting elements opened inside them for good.
 bool endsFormatting(std::string_view name) {
   return isOneOf(name, {"td", "th", "caption", "applet", "object", "marquee", "template"});
@@ -65,6 +69,9 @@ bool endsAtTop(std::string_view open, std::string_view opening) {
   if (sameName(opening, "tr")) return isOneOf(open, {"tr", "td", "th"});
   if (sameName(opening, "td") || sameName(opening, "th")) return isOneOf(open, {"td", "th"});
   if (sameName(opening, "option")) return sameName(open, "option");
+  if (isOneOf(opening, {"h1", "h2", "h3", "h4", "h5", "h6"})) {
+    return isOneOf(open, {"h1", "h2", "h3", "h4", "h5", "h6"});
+  }
   return false;
 }
 
@@ -81,6 +88,33 @@ bool HtmlFlow::isBlock(std::string_view name) {
        "nav",     "ol",       "p",          "pre",     "search",     "section", "summary", "table",
        "tbody",   "td",       "tfoot",      "th",      "thead",      "title",   "tr",      "ul",
        "xmp"});
+}
+
+bool HtmlFlow::isOpen(std::string_view name) const {
+  return std::any_of(open_.begin(), open_.end(),
+                     [name](const Open& entry) { return sameName(entry.name, name); });
+}
+
+bool HtmlFlow::moves(const MarkupToken& token) const {
+  const std::string_view name = token.name;
+  if (token.kind == MarkupKind::kCloseTag) {
+    // The end of a formatting element with other elements open inside it rebuilds the tree.
+    if (isFormatting(name) && isOpen(name)) return !sameName(open_.back().name, name);
+    return (sameName(name, "p") || sameName(name, "br")) && !isOpen(name);
+  }
+  if (token.kind != MarkupKind::kOpenTag && token.kind != MarkupKind::kEmptyTag) return false;
+  if (inForeign()) {
+    return isBlock(name) || isFormatting(name) ||
+           isOneOf(name, {"br", "img", "span", "sub", "sup", "var", "ruby", "embed"});
+  }
+  if (isTablePart(name) && !isOpen("table")) return true;
+  if (!open_.empty() && isOneOf(open_.back().name, {"table", "tbody", "thead", "tfoot", "tr"}) &&
+      !isTablePart(name) && !isOneOf(name, {"script", "style", "template", "form", "input"})) {
+    return true;
+  }
+  if (isOpen("select") && !isOneOf(name, {"option", "optgroup"})) return true;
+  if (isOneOf(name, {"a", "nobr", "button", "form"}) && isOpen(name)) return true;
+  return headSeen_ && !inBody_ && !isOpen("head") && isHeadContent(name);
 }
 
 bool HtmlFlow::opens(const MarkupToken& token) const {
@@ -107,7 +141,7 @@ bool HtmlFlow::transparent(const MarkupToken& next) const {
 }
 
 bool HtmlFlow::spaceHiddenBefore(const MarkupToken& next) const {
-  if (dangling_ > 0) return false;
+  if (dangling_ > 0 || lost_ || moves(next)) return false;
   if (!open_.empty()) {
     const Open& owner = open_.back();
     if (owner.foreign || !owner.block) return false;
@@ -153,6 +187,7 @@ std::size_t HtmlFlow::read(const MarkupToken& token) {
     return current();
   }
   afterBoundary_ = isBoundary(token);
+  if (moves(token)) lost_ = true;
   if (token.kind == MarkupKind::kOpenTag || token.kind == MarkupKind::kEmptyTag) {
     if (sameName(token.name, "head")) headSeen_ = true;
     if (sameName(token.name, "body") || (!inBody_ && !inForeign() && !isHeadContent(token.name))) {

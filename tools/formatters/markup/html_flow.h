@@ -30,6 +30,9 @@ class HtmlFlow {
   // is one text.
   bool transparent(const MarkupToken& next) const;
 
+  // Whether the tree so far is the one this model follows (see moves()).
+  bool follows() const { return !lost_; }
+
   // How many elements are open.
   std::size_t depth() const { return open_.size(); }
   // Identifies the innermost open element (kTopLevel outside all), counting elements in the
@@ -50,6 +53,11 @@ class HtmlFlow {
   };
 
   bool isBoundary(const MarkupToken& token) const;
+  bool isOpen(std::string_view name) const;
+  // Whether the browser reads `token` in a way this model does not follow (a table part outside a
+  // table, content a table moves out of itself, tags in select, a second a or form, HTML that
+  // ends foreign content, …): from there on no white space counts as hidden.
+  bool moves(const MarkupToken& token) const;
   // A second html, head or body start tag, which only adds attributes to the element.
   bool ignores(const MarkupToken& token) const;
   // Text, or a tag that cannot stand in head, ends head and starts the body.
@@ -64,6 +72,7 @@ class HtmlFlow {
   // added or removed until they end.
   std::size_t dangling_ = 0;
   bool afterBoundary_ = false;
+  bool lost_ = false;  // see moves()
   bool headSeen_ = false;
   bool inBody_ = false;
 };

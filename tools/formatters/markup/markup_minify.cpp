@@ -61,7 +61,7 @@ void minifyMarkup(std::string_view text, bool html, TextSink& out) {
     const MarkupToken* following = queue.peek(1);
     const bool alone = token->kind == MarkupKind::kText && afterMarkup && following &&
                        following->isMarkup() && isMarkupSpace(token->text);
-    if (!alone || (html && !endsAtTag(queue, flow))) {
+    if (!alone || (html && (!flow.follows() || !endsAtTag(queue, flow)))) {
       chunk.append(token->text);
     } else if (html && !flow.spaceHiddenBefore(*following)) {
       chunk.push_back(' ');

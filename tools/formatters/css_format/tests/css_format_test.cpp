@@ -48,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
          "x: 1\n}",
          ""},
         {"a{x:1;\n/* own line */\ny:2}", "a {\n  x: 1;\n  /* own line */\n  y: 2\n}", ""},
+        {"}\n\nb;{}", "}\n\nb;\n{\n}", ""},
         // An empty custom property keeps its space, which older engines need.
         {".btn{--x: ;--y:;--z:\n}", ".btn {\n  --x: ;\n  --y:;\n  --z: \n}", ""},
         {"a{color:/* c */red}", "a {\n  color: /* c */red\n}", ""},

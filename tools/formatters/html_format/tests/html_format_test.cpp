@@ -49,6 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
         {"<a name=\"x\"/><h2>T</h2><p>x</p>", "<a name=\"x\"/><h2>T</h2><p>x</p>", ""},
         {"<div><b>x</div><p>y</p><p>z</p>", "<div><b>x</div><p>y</p><p>z</p>", ""},
         {"<div><b>x</div></b><p>y</p>", "<div><b>x</div></b>\n<p>y</p>", ""},
+        // Where the browser moves or drops what it reads (a cell outside a table, tags in a
+        // select, the end of b around a block), the rest stays as written.
+        {"<p>x</p><td>y</td><p>z</p><p>w</p>", "<p>x</p><td>y</td><p>z</p><p>w</p>", ""},
+        {"<select><option>a<p>b</p></select><p>z</p>", "<select><option>a<p>b</p></select><p>z</p>",
+         ""},
+        {"<b><p>x</b><p>y</p><p>z</p>", "<b><p>x</b><p>y</p><p>z</p>", ""},
         // Text and mixed content stay as they were, down to the white space.
         {"<div><p>Hello <b>big</b>  <i>world</i></p></div>",
          "<div>\n  <p>Hello <b>big</b>  <i>world</i></p>\n</div>", ""},
