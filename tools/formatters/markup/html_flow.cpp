@@ -1,7 +1,8 @@
 #include "tools/formatters/markup/html_flow.h"
 
 #include <algorithm>
-#include <array>
+#include <string>
+#include <unordered_map>
 
 namespace quillbarn {
 namespace {
@@ -11,46 +12,69 @@ bool isOneOf(std::string_view name, std::initializer_list<std::string_view> name
                      [name](std::string_view entry) { return sameName(name, entry); });
 }
 
-bool isVoid(std::string_view name) {
-  return isOneOf(name, {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta",
-                        "param", "source", "track", "wbr", "keygen", "command"});
+// What HTML says of an element, by name: one lookup per tag instead of a search per question.
+enum Trait : unsigned {
+  kBlock = 1u << 0,
+  kVoid = 1u << 1,
+  kFormatting = 1u << 2,
+  kHeadContent = 1u << 3,  // a start tag that leaves head open, or stands before it
+  kTablePart = 1u << 4,
+  kEndsFormatting = 1u << 5,   // its end clears the formatting elements opened inside it for good
+  kClosesParagraph = 1u << 6,  // its start tag ends an open p, looking past the elements inside
+  kBoundsParagraphSearch = 1u << 7,  // a search for the p to close never looks past it
+};
+
+unsigned traitsOf(std::string_view name) {
+  static const std::unordered_map<std::string, unsigned> table = [] {
+    std::unordered_map<std::string, unsigned> traits;
+    const auto add = [&traits](unsigned trait, std::initializer_list<std::string_view> names) {
+      for (std::string_view entry : names) traits[std::string(entry)] |= trait;
+    };
+    add(kBlock, {"address", "article", "aside",    "base",     "blockquote", "body",   "caption",
+                 "center",  "col",     "colgroup", "dd",       "details",    "dialog", "dir",
+                 "div",     "dl",      "dt",       "fieldset", "figcaption", "figure", "footer",
+                 "form",    "h1",      "h2",       "h3",       "h4",         "h5",     "h6",
+                 "head",    "header",  "hgroup",   "hr",       "html",       "legend", "li",
+                 "link",    "listing", "main",     "menu",     "meta",       "nav",    "ol",
+                 "p",       "pre",     "search",   "section",  "summary",    "table",  "tbody",
+                 "td",      "tfoot",   "th",       "thead",    "title",      "tr",     "ul",
+                 "xmp"});
+    add(kVoid, {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "param",
+                "source", "track", "wbr", "keygen", "command"});
+    add(kFormatting, {"a", "b", "big", "code", "em", "font", "i", "nobr", "s", "small", "strike",
+                      "strong", "tt", "u"});
+    add(kHeadContent, {"html", "head", "title", "meta", "link", "base", "script", "style",
+                       "noscript", "template", "basefont", "bgsound"});
+    add(kTablePart, {"caption", "col", "colgroup", "tbody", "td", "tfoot", "th", "thead", "tr"});
+    add(kEndsFormatting, {"td", "th", "caption", "applet", "object", "marquee", "template"});
+    add(kClosesParagraph,
+        {"address", "article", "aside",    "blockquote", "center", "details",  "dialog", "dir",
+         "div",     "dl",      "fieldset", "figcaption", "figure", "footer",   "form",   "header",
+         "hgroup",  "hr",      "main",     "menu",       "nav",    "ol",       "p",      "search",
+         "section", "summary", "ul",       "h1",         "h2",     "h3",       "h4",     "h5",
+         "h6",      "pre",     "listing",  "table",      "xmp",    "plaintext"});
+    add(kBoundsParagraphSearch, {"html", "table", "td", "th", "caption", "button", "object",
+                                 "applet", "marquee", "template"});
+    return traits;
+  }();
+  constexpr std::size_t kLongest = 16;
+  if (name.size() > kLongest) return 0;
+  std::string lower(name);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  const auto found = table.find(lower);
+  return found == table.end() ? 0 : found->second;
 }
 
-bool isFormatting(std::string_view name) {
-  return isOneOf(name, {"a", "b", "big", "code", "em", "font", "i", "nobr", "s", "small", "strike",
-                        "strong", "tt", "u"});
-}
-
-// Start tags that leave head open, or stand before it.
-bool isHeadContent(std::string_view name) {
-  return isOneOf(name, {"html", "head", "title", "meta", "link", "base", "script", "style",
-                        "noscript", "template", "basefont", "bgsound"});
-}
-
-bool isTablePart(std::string_view name) {
-  return isOneOf(name, {"caption", "col", "colgroup", "tbody", "td", "tfoot", "th", "thead", "tr"});
-}
-
-// Elements whose end clears the formatting elements opened inside them for good.
-bool endsFormatting(std::string_view name) {
-  return isOneOf(name, {"td", "th", "caption", "applet", "object", "marquee", "template"});
-}
-
-// Start tags that end an open p, looking past the elements inside it.
-bool closesParagraph(std::string_view name) {
-  return isOneOf(
-      name,
-      {"address", "article", "aside",    "blockquote", "center", "details",  "dialog", "dir",
-       "div",     "dl",      "fieldset", "figcaption", "figure", "footer",   "form",   "header",
-       "hgroup",  "hr",      "main",     "menu",       "nav",    "ol",       "p",      "search",
-       "section", "summary", "ul",       "h1",         "h2",     "h3",       "h4",     "h5",
-       "h6",      "pre",     "listing",  "table",      "xmp",    "plaintext"});
-}
-
-// Elements a search for the p to close never looks past.
+bool isVoid(std::string_view name) { return traitsOf(name) & kVoid; }
+bool isFormatting(std::string_view name) { return traitsOf(name) & kFormatting; }
+bool isHeadContent(std::string_view name) { return traitsOf(name) & kHeadContent; }
+bool isTablePart(std::string_view name) { return traitsOf(name) & kTablePart; }
+bool endsFormatting(std::string_view name) { return traitsOf(name) & kEndsFormatting; }
+bool closesParagraph(std::string_view name) { return traitsOf(name) & kClosesParagraph; }
 bool boundsParagraphSearch(std::string_view name) {
-  return isOneOf(name, {"html", "table", "td", "th", "caption", "button", "object", "applet",
-                        "marquee", "template"});
+  return traitsOf(name) & kBoundsParagraphSearch;
 }
 
 // The list item a start tag of `opening` ends, if it ends one.
@@ -77,18 +101,7 @@ bool endsAtTop(std::string_view open, std::string_view opening) {
 
 }  // namespace
 
-bool HtmlFlow::isBlock(std::string_view name) {
-  return isOneOf(
-      name,
-      {"address", "article",  "aside",      "base",    "blockquote", "body",    "caption", "center",
-       "col",     "colgroup", "dd",         "details", "dialog",     "dir",     "div",     "dl",
-       "dt",      "fieldset", "figcaption", "figure",  "footer",     "form",    "h1",      "h2",
-       "h3",      "h4",       "h5",         "h6",      "head",       "header",  "hgroup",  "hr",
-       "html",    "legend",   "li",         "link",    "listing",    "main",    "menu",    "meta",
-       "nav",     "ol",       "p",          "pre",     "search",     "section", "summary", "table",
-       "tbody",   "td",       "tfoot",      "th",      "thead",      "title",   "tr",      "ul",
-       "xmp"});
-}
+bool HtmlFlow::isBlock(std::string_view name) { return traitsOf(name) & kBlock; }
 
 bool HtmlFlow::isOpen(std::string_view name) const {
   return std::any_of(open_.begin(), open_.end(),
