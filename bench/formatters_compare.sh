@@ -3,6 +3,8 @@
 # peers, each on one generated document: quillbarn-cli against the npm package sql-formatter
 # (SQL), xmllint --format (XML) and prettier (HTML, CSS).
 #   bench/formatters_compare.sh [SQL_LINES] [XML_MB] [HTML_MB] [CSS_MB]   (default 15000 50 3 3)
+# With QUILLBARN_BASELINE_CLI naming another build's quillbarn-cli (an earlier commit, say), its
+# HTML and CSS rows stand beside the current ones, for figures before and after a change.
 # The peers are installed for the benchmark only: the npm packages into a cache folder outside
 # the project (QUILLBARN_BENCH_PEERS, default ~/.cache/quillbarn-bench-peers), xmllint from the
 # Debian package libxml2-utils.
@@ -52,10 +54,19 @@ cp "$work/output" "$work/quillbarn.xml"
 run "xmllint --format" "$work/input.xml" xmllint --format "$work/input.xml"
 # xmllint ends its output with a line feed; the tool shows none.
 xml_same=$(printf '\n' | cat "$work/quillbarn.xml" - | cmp -s - "$work/output" && echo same || echo DIFFERENT)
-run "quillbarn-cli html format" "$work/input.html" "$cli" html format "$work/input.html"
+baseline="${QUILLBARN_BASELINE_CLI:-}"
+for operation in format minify; do
+  [ -z "$baseline" ] || run "baseline html $operation" "$work/input.html" \
+    "$baseline" html $operation "$work/input.html"
+  run "quillbarn-cli html $operation" "$work/input.html" "$cli" html $operation "$work/input.html"
+done
 run "prettier --parser html" "$work/input.html" \
   "$peers/node_modules/.bin/prettier" --parser html "$work/input.html"
-run "quillbarn-cli css format" "$work/input.css" "$cli" css format "$work/input.css"
+for operation in format minify; do
+  [ -z "$baseline" ] || run "baseline css $operation" "$work/input.css" \
+    "$baseline" css $operation "$work/input.css"
+  run "quillbarn-cli css $operation" "$work/input.css" "$cli" css $operation "$work/input.css"
+done
 run "prettier --parser css" "$work/input.css" \
   "$peers/node_modules/.bin/prettier" --parser css "$work/input.css"
 echo

@@ -1,5 +1,6 @@
 // "CSS 格式化" in the real window: one declaration per line, selectors as written, nested blocks
-// one level deeper, strings and comments whole; the compact form.
+// one level deeper, strings and comments whole, a comment at the end of a declaration's line and
+// empty lines between rules kept; the compact form; an empty custom property keeps its space.
 import {formatterSuite} from './lib/formatter-suite.js';
 
 formatterSuite({
@@ -20,11 +21,16 @@ formatterSuite({
       '@media (min-width:600px) {\n  .a {\n    x: 1\n  }\n\n  /* c; d */\n}',
     ],
     ['/* only */', '/* only */'],
+    [
+      'html {\n  line-height: 1.15; /* 1 */\n}\n\n\n/* next */\n\nbody{--x: ;margin:0}',
+      'html {\n  line-height: 1.15; /* 1 */\n}\n\n/* next */\n\nbody {\n  --x: ;\n  margin: 0\n}',
+    ],
   ],
   minify: [
     ['a:hover, a::before { margin: 0 auto; }', 'a:hover, a::before{margin:0 auto;}'],
     ['a { content: "x  /* y */  z"; } /* gone */', 'a{content:"x  /* y */  z";}'],
     ['/* only */', ''],
+    ['.btn { --x: ; --y:; }', '.btn{--x: ;--y:;}'],
   ],
   failures: [
     ['format', '', '请输入 CSS'],

@@ -28,6 +28,7 @@ class CssLayout {
     while (i < text_.size()) {
       if (const std::size_t length = whitespaceLengthAt(text_, i)) {
         pendingSpace_ = true;
+        if (text_[i] == '\n') ++lineFeeds_;
         i += length;
         continue;
       }
@@ -35,13 +36,22 @@ class CssLayout {
       const bool comment =
           opaque.kind == CssOpaque::kComment || opaque.kind == CssOpaque::kOpenComment;
       if (comment && statement_.empty()) {
-        line(text_.substr(i, opaque.length));  // a comment between statements stands alone
+        // A comment between statements stands alone, or ends the line of the declaration
+        // before it.
+        const std::string_view text = text_.substr(i, opaque.length);
+        if (afterDeclaration_ && lineFeeds_ == 0) {
+          put(" ");
+          put(text);
+        } else {
+          line(text, lineFeeds_ >= 2);
+        }
       } else if (opaque.kind != CssOpaque::kNone) {
         append(text_.substr(i, opaque.length));
       } else {
         character(text_[i]);
       }
       i += opaque.kind == CssOpaque::kNone ? 1 : opaque.length;
+      lineFeeds_ = 0;
     }
     endStatement("");
     return std::move(out_);
@@ -51,12 +61,18 @@ class CssLayout {
   void character(char c) {
     switch (c) {
       case '{':
-        line(statement_.empty() ? "{" : statement_ + " {");
+        line(statement_.empty() ? "{" : statement_ + " {",
+             statement_.empty() ? lineFeeds_ >= 2 : blankBefore_);
         clearStatement();
         ++depth_;
+        afterOpen_ = true;
         break;
       case ';':
-        endStatement(";");
+        if (statement_.empty() && afterBlock_) {
+          put(";");  // "};" ends a statement that holds a block, as in GTK's @binding-set
+        } else {
+          endStatement(";");
+        }
         break;
       case '}':
         endStatement("");
@@ -79,6 +95,7 @@ class CssLayout {
   }
 
   void append(std::string_view piece) {
+    if (statement_.empty()) blankBefore_ = lineFeeds_ >= 2;
     if (pendingSpace_ && !statement_.empty()) statement_.push_back(' ');
     pendingSpace_ = false;
     statement_.append(piece);
@@ -89,10 +106,11 @@ class CssLayout {
   void endStatement(std::string_view terminator) {
     if (!statement_.empty()) {
       if (depth_ > 0 && statement_[0] != '@' && colon_ != kNoColon) {
-        line(declaration() + std::string(terminator));
+        line(declaration() + std::string(terminator), blankBefore_);
       } else {
-        line(statement_ + std::string(terminator));
+        line(statement_ + std::string(terminator), blankBefore_);
       }
+      afterDeclaration_ = terminator == ";";
     }
     clearStatement();
   }
@@ -103,17 +121,22 @@ class CssLayout {
     if (name.ends_with(' ')) name.remove_suffix(1);
     if (value.starts_with(' ')) value.remove_prefix(1);
     std::string text(name);
-    text += value.empty() ? ":" : ": ";
+    // An empty custom property keeps its space: engines before 2023 refuse "--x:;".
+    text += value.empty() && !(pendingSpace_ && name.starts_with("--")) ? ":" : ": ";
     text += value;
     return text;
   }
 
-  // A line at the current depth; a rule's "}" is followed by an empty line before what comes
+  // A line at the current depth, after an empty line where the text had one (`blank`) other
+  // than at the start of a block; a rule's "}" is followed by an empty line before what comes
   // next at any level, except another "}".
-  void line(std::string_view text) {
-    if (wroteLine_) put(afterBlock_ && text != "}" ? "\n\n" : "\n");
+  void line(std::string_view text, bool blank = false) {
+    const bool empty = (afterBlock_ && text != "}") || (blank && !afterOpen_);
+    if (wroteLine_) put(empty ? "\n\n" : "\n");
     wroteLine_ = true;
     afterBlock_ = false;
+    afterOpen_ = false;
+    afterDeclaration_ = false;
     if (measure_) {
       size_ += 2 * std::uint64_t{depth_};
     } else {
@@ -144,12 +167,28 @@ class CssLayout {
   std::size_t colon_ = kNoColon;  // the first ":" of the statement, outside strings and comments
   std::size_t depth_ = 0;
   bool pendingSpace_ = false;
+  std::size_t lineFeeds_ = 0;  // in the white space just read
+  bool blankBefore_ = false;   // an empty line stood before the gathered statement
   bool afterBlock_ = false;
+  bool afterOpen_ = false;         // the last line opened a block
+  bool afterDeclaration_ = false;  // the last line is a statement ended by ";"
   bool wroteLine_ = false;
 };
 
 bool removesSpaceAfter(char c) { return c == ':' || c == ';' || c == '{' || c == '}'; }
 bool removesSpaceBefore(char c) { return c == '{' || c == '}'; }
+
+// Whether the compact text ends with the colon of a custom property ("--x:") and `next` ends its
+// empty value: the space between stays, as engines before 2023 refuse "--x:;".
+bool endsEmptyCustomProperty(std::string_view compact, char next) {
+  if (next != ';' && next != '}') return false;
+  if (!compact.ends_with(':')) return false;
+  std::size_t start = compact.find_last_of("{;}", compact.size() - 1);
+  start = start == std::string_view::npos ? 0 : start + 1;
+  std::string_view name = compact.substr(start, compact.size() - 1 - start);
+  if (name.starts_with(' ')) name.remove_prefix(1);
+  return name.starts_with("--") && name.find(':') == std::string_view::npos;
+}
 
 }  // namespace
 
@@ -173,6 +212,7 @@ Expected<> minifyCss(std::string_view input, TextSink& out) {
   };
   const auto keepsSpace = [](const std::string& compact, std::string_view code, std::size_t at,
                              const CodePiece& piece) {
+    if (!piece.whole && endsEmptyCustomProperty(compact, code[at])) return true;
     return !removesSpaceAfter(compact.back()) && !(!piece.whole && removesSpaceBefore(code[at]));
   };
   out.write(collapseSpaces(text, scan, keepsSpace));

@@ -16,24 +16,15 @@ namespace {
 template <typename Text, typename LineBreak>
 void layOut(const std::vector<MarkupToken>& tokens, const HtmlOutline& outline, Text&& text,
             LineBreak&& lineBreak) {
-  bool afterMarkup = false;  // the last token written was markup
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const MarkupToken& token = tokens[i];
-    const bool laidOut = outline.laysOutGapBefore(i);
-    if (!token.isMarkup()) {
-      // White space between two tags gives way to the line break before the next tag.
-      const bool nextIsMarkup = i + 1 < tokens.size() && tokens[i + 1].isMarkup();
-      if (laidOut && afterMarkup && nextIsMarkup && token.kind == MarkupKind::kText &&
-          isMarkupSpace(token.text)) {
-        continue;
-      }
-      text(token.text);
-      afterMarkup = false;
-      continue;
+    if (token.isMarkup()) {
+      if (outline.breaksBefore(i)) lineBreak(outline.depth(i));
+    } else if (token.kind == MarkupKind::kText && i + 1 < tokens.size() &&
+               outline.breaksBefore(i + 1)) {
+      continue;  // white space between two tags gives way to the line break
     }
-    if (laidOut && afterMarkup) lineBreak(outline.depth(i));
     text(token.text);
-    afterMarkup = true;
   }
 }
 

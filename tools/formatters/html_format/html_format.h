@@ -7,15 +7,16 @@
 
 namespace quillbarn {
 
-// "HTML 格式化", Format: puts each tag of an element that holds only tags (and white space
-// between them) on a line of its own, indented by two spaces per level. Text, mixed content and
-// the content of script, style, textarea and pre are written as they were. Returns the tool's
-// message on failure.
+// "HTML 格式化", Format: puts each tag that meets a block (and the block's own tags) on a line of
+// its own where the white space there cannot show, indented by two spaces per level, and never
+// adds or removes white space that shows. Text, runs of inline content, elements that hold text
+// and the content of script, style, textarea, pre and the like are written as they were.
+// Returns the tool's message on failure.
 Expected<> formatHtml(std::string_view input, TextSink& out);
 
-// Minify: removes the white space that stands alone between two tags; text, comments and the
-// content of script, style, textarea and pre stay as they are. Returns the tool's message on
-// failure.
+// Minify: removes the white space between two tags where it cannot show and makes one space of
+// it elsewhere; text, comments and the content of script, style, textarea, pre and the like stay
+// as they are. Returns the tool's message on failure.
 Expected<> minifyHtml(std::string_view input, TextSink& out);
 
 }  // namespace quillbarn

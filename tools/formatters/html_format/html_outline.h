@@ -7,17 +7,17 @@
 
 namespace quillbarn {
 
-// The element structure of scanned HTML, as far as layout needs it: which element each gap
-// between two tokens lies in, how deep each token stands, and which elements may be laid out.
-// End tags that HTML lets the author leave out (of li, p, td and the like) are supplied; an end
-// tag that matches no open element is ignored.
+// Where formatted HTML breaks its lines, and how deep each token stands. A line breaks between
+// two tags only where white space cannot show (HtmlFlow), inside an element that holds a block
+// and no text of its own (nor does any element around it): runs of inline content stay on their
+// line as written.
 class HtmlOutline {
  public:
   explicit HtmlOutline(const std::vector<MarkupToken>& tokens);
 
-  // Whether the gap just before token `i` lies in an element (or at the top level) whose child
-  // nodes go on lines of their own.
-  bool laysOutGapBefore(std::size_t i) const;
+  // Whether a line break goes just before the tag `i`, in place of the white space, if any,
+  // between it and the tag before.
+  bool breaksBefore(std::size_t i) const { return breaks_[i] && at(gapOwner_[i]).laidOut; }
   // Indentation level of token `i` when it starts a line.
   std::size_t depth(std::size_t i) const { return depth_[i]; }
 
@@ -26,9 +26,10 @@ class HtmlOutline {
 
   struct Element {
     std::size_t parent;
+    bool head = false;
     bool hasChild = false;  // a tag, comment or other markup
+    bool hasBlock = false;  // a block element's tag
     bool hasText = false;   // text other than white space, or raw content
-    bool frozen = false;    // this element or one around it holds text
     bool laidOut = false;
   };
 
@@ -40,6 +41,7 @@ class HtmlOutline {
   std::vector<Element> elements_;
   Element top_{kTopLevel};
   std::vector<std::size_t> gapOwner_;  // per token: the element the gap before it lies in
+  std::vector<bool> breaks_;           // per token: a tag after a tag, with hidden space between
   std::vector<std::size_t> depth_;     // per token
 };
 

@@ -1,5 +1,5 @@
-// The view of "HTML 格式化": tags on lines of their own, indented, or without the white space
-// between them.
+// The view of "HTML 格式化": tags that meet a block on lines of their own, indented, or without
+// the white space that cannot show.
 import {formatterView} from '../formatter_view.js';
 
 export default formatterView({

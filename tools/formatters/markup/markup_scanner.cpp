@@ -6,7 +6,9 @@ namespace quillbarn {
 namespace {
 
 constexpr std::string_view kSpace = " \t\n\f\r";
-constexpr std::string_view kRawElements[] = {"script", "style", "textarea", "pre"};
+constexpr std::string_view kRawElements[] = {"script",  "style",    "textarea", "pre",
+                                             "listing", "title",    "xmp",      "iframe",
+                                             "noembed", "noframes", "noscript"};
 
 bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 

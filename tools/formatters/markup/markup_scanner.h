@@ -10,7 +10,7 @@ namespace quillbarn {
 
 enum class MarkupKind {
   kText,
-  kRawText,   // the content of script, style, textarea or pre, in HTML
+  kRawText,   // the content of script, style, textarea, pre and the like, in HTML
   kOpenTag,   // <name …>
   kEmptyTag,  // <name …/>
   kCloseTag,  // </name …>
@@ -27,7 +27,8 @@ struct MarkupToken {
 
 // Splits HTML (`html`) or XML text into tags and the text between them, never failing: a "<"
 // that begins no complete tag is text, quoted attribute values may hold ">", and in HTML the
-// content of script, style, textarea and pre is one raw text up to its closing tag. Adjacent
+// content of script, style, textarea, pre and the other elements whose content HTML reads as
+// text (title, xmp, iframe, noscript, …) is one raw text up to its closing tag. Adjacent
 // text is one token.
 class MarkupScanner {
  public:

@@ -37,7 +37,20 @@ INSTANTIATE_TEST_SUITE_P(
         {"a::after{content:\"a;b{c}:d\\\"\" ;font-family:'x,y'}",
          "a::after {\n  content: \"a;b{c}:d\\\"\";\n  font-family: 'x,y'\n}", ""},
         {"/* head; {x} */\na{/* one;\n two */color:red; /* tail */}",
-         "/* head; {x} */\na {\n  /* one;\n two */\n  color: red;\n  /* tail */\n}", ""},
+         "/* head; {x} */\na {\n  /* one;\n two */\n  color: red; /* tail */\n}", ""},
+        // A comment at the end of a declaration's line stays there; one empty line stays where
+        // the text had one or more between statements, but not at the start of a block.
+        {"html {\n  line-height: 1.15; /* 1 */\n  -webkit-text-size-adjust: 100%; /* 2 */\n}\n\n\n"
+         "/**\n * Sections\n */\n\nbody {\n\n  margin: 0;\n\n\n  padding: 0;\n}\n/* c "
+         "*/\nmain{x:1}",
+         "html {\n  line-height: 1.15; /* 1 */\n  -webkit-text-size-adjust: 100%; /* 2 */\n}\n\n"
+         "/**\n * Sections\n */\n\nbody {\n  margin: 0;\n\n  padding: 0;\n}\n\n/* c */\nmain {\n  "
+         "x: 1\n}",
+         ""},
+        {"a{x:1;\n/* own line */\ny:2}", "a {\n  x: 1;\n  /* own line */\n  y: 2\n}", ""},
+        {"}\n\nb;{}", "}\n\nb;\n{\n}", ""},
+        // An empty custom property keeps its space, which older engines need.
+        {".btn{--x: ;--y:;--z:\n}", ".btn {\n  --x: ;\n  --y:;\n  --z: \n}", ""},
         {"a{color:/* c */red}", "a {\n  color: /* c */red\n}", ""},
         // Nested blocks go one level deeper each.
         {"@media (min-width:600px){@supports (display:grid){.a{display:grid}.b{x:1}}}.c{y:2}",
@@ -48,6 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
         {"@import url(a.css);@charset \"utf-8\";a{b:c}",
          "@import url(a.css);\n@charset \"utf-8\";\na {\n  b: c\n}", ""},
         {".a{&:hover{color:red}}", ".a {\n  &:hover {\n    color: red\n  }\n}", ""},
+        {"@binding-set e{bind \"<ctrl>b\"{\"move\" (a, -1)};bind \"x\"{\"y\" ()};}",
+         "@binding-set e {\n  bind \"<ctrl>b\" {\n    \"move\" (a, -1)\n  };\n\n  bind \"x\" {\n"
+         "    \"y\" ()\n  };\n}",
+         ""},
         // Unbalanced braces and unclosed strings or comments do no harm.
         {"}a{b:c", "}\n\na {\n  b: c", ""},
         {"a{content:\"x;y", "a {\n  content: \"x;y", ""},
@@ -77,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"a { background: url( x.png ) }", "a{background:url( x.png )}", ""},
         {"/* only a comment */", "", ""},
         {"a { b: c }  /* never  closed", "a{b:c}/* never  closed", ""},
+        {".btn { --x: ; --y:; --z:\n} a{--w: red; b: ;}", ".btn{--x: ;--y:;--z: }a{--w:red;b:;}",
+         ""},
         {"\xC2\xA0", "", "请输入 CSS"},
     }));
 
