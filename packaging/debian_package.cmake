@@ -28,7 +28,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "desktop toolbox of small offline tools, with a CLI
-Quillbarn (匠匣) gathers 41 small tools in one window: JSON and YAML
+Quillbarn (匠匣) gathers ${QUILLBARN_TOOL_COUNT} small tools in one window: JSON and YAML
 conversion, SQL, XML, HTML and CSS formatting, JWT decoding, digests, HMAC,
 AES, passwords, UUIDs and QR codes, JSONPath, XPath and regular expression
 testing, Markdown preview, text comparison, image compression and an eye-rest

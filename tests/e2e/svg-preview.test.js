@@ -96,9 +96,9 @@ describe('SVG 预览', () => {
     const texts = [
       [
         `<svg xmlns="${SVG_NS}"><circle r="4"></svg>`,
-        '无效的 SVG: 第 1 行第 61 列：Opening and ending tag mismatch: circle line 1 and svg'
+        '无效的 SVG: 第 1 行第 61 列：开始标签 <circle>（第 1 行）与结束标签 </svg> 不匹配'
       ],
-      ['just words', '无效的 SVG: 第 1 行第 1 列：Start tag expected, \'<\' not found'],
+      ['just words', '无效的 SVG: 第 1 行第 1 列：文档为空，或没有以 \'<\' 开始的根元素'],
       [
         `<html xmlns="http://www.w3.org/1999/xhtml"><body>x</body></html>`,
         '无效的 SVG: 根元素是 html，不是 svg'

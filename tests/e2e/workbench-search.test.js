@@ -76,11 +76,13 @@ describe('search', () => {
 
   test('keywords, aliases, pinyin initials and one typo find their tools, best first', async () => {
     const cases = [
-      ['时间', '日期格式转换'],
-      ['时间戳', '日期格式转换'],
-      ['timestamp', '日期格式转换'],
-      ['Epoch', '日期格式转换'],
-      ['sjc', '日期格式转换'],
+      ['时间', '时间戳转换'],
+      ['时间戳', '时间戳转换'],
+      ['timestamp', '时间戳转换'],
+      ['Epoch', '时间戳转换'],
+      ['sjc', '时间戳转换'],
+      ['datetime', '日期格式转换'],
+      ['rqgs', '日期格式转换'],
       ['sha256', '哈希/校验和'],
       ['md5', '哈希/校验和'],
       ['checksum', '哈希/校验和'],
@@ -97,7 +99,7 @@ describe('search', () => {
       ['ewm', '二维码生成'],
       // One typo, when nothing matches as typed.
       ['regx', '正则表达式测试'],
-      ['timestmap', '日期格式转换'],
+      ['timestmap', '时间戳转换'],
       ['chekcsum', '哈希/校验和'],
     ];
     for (const [query, first] of cases) {

@@ -52,9 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         {"", "", "请输入 SVG 代码"},
         {" \t\r\n\u00a0\u2028\u3000", "", "请输入 SVG 代码"},
         // Not XML, or XML of another kind.
-        {"not svg at all", "", "无效的 SVG: 第 1 行第 1 列：Start tag expected, '<' not found"},
+        {"not svg at all", "", "无效的 SVG: 第 1 行第 1 列：文档为空，或没有以 '<' 开始的根元素"},
         {"<svg><circle r='4'></svg>", "",
-         "无效的 SVG: 第 1 行第 26 列：Opening and ending tag mismatch: circle line 1 and svg"},
+         "无效的 SVG: 第 1 行第 26 列：开始标签 <circle>（第 1 行）与结束标签 </svg> 不匹配"},
         {"<html xmlns='http://www.w3.org/1999/xhtml'/>", "", "无效的 SVG: 根元素是 html，不是 svg"},
         {"<svg xmlns='urn:other'/>", "", "无效的 SVG: 根元素是 svg，不是 svg"},
         {"<p:svg xmlns:p='urn:other'/>", "", "无效的 SVG: 根元素是 p:svg，不是 svg"},
