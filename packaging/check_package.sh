@@ -77,9 +77,9 @@ for page in quillbarn quillbarn-cli; do
 done
 
 completions=$root/usr/share
-expect 'json jsonpath format' bash -c '
+expect 'html http-status format' bash -c '
   source "$1/bash-completion/completions/quillbarn-cli"
-  COMP_WORDS=(quillbarn-cli js); COMP_CWORD=1; _quillbarn_cli; echo -n "${COMPREPLY[*]}"
+  COMP_WORDS=(quillbarn-cli ht); COMP_CWORD=1; _quillbarn_cli; echo -n "${COMPREPLY[*]}"
   COMP_WORDS=(quillbarn-cli json fo); COMP_CWORD=2; _quillbarn_cli; echo -n " ${COMPREPLY[*]}"' \
   - "$completions"
 expect _quillbarn-cli zsh -fc '
