@@ -20,7 +20,7 @@ namespace quillbarn {
 // (so in mixed content the places of the text among the child elements are not kept); text
 // that is only white space is dropped, other text is kept as written. Comments, processing
 // instructions and the document type declaration are left out. Written as JSON indented by two
-// spaces.
+// spaces; refused when the text, entities expanded, or the JSON would pass 1 GiB.
 Expected<> xmlToJson(std::string_view input, TextSink& out);
 
 // The same convention back: each key of an object is an attribute ("@name"), the text
@@ -28,6 +28,8 @@ Expected<> xmlToJson(std::string_view input, TextSink& out);
 // keep their exact text, true and false are written as such, null and "" are an empty element.
 // Written after an XML declaration, child elements indented by two spaces; an element with both
 // text and child elements is written without added white space, which would change its text.
+// Refused with the reason: names that are not XML names, undeclared prefixes, characters XML
+// cannot hold, and a result over 1 GiB.
 Expected<> jsonToXml(std::string_view input, TextSink& out);
 
 }  // namespace quillbarn
