@@ -47,8 +47,8 @@ describe('search', () => {
       {
         query: 'json',
         entries: [
-          '[JSON] <> YAML (转换器)', '[JSON] <> CSV (转换器)', '[JSON] 格式化 (格式化)',
-          '[JSON]Path 测试 (测试工具)', 'JWT 解码 (编解码)'
+          '[JSON] <> YAML (转换器)', '[JSON] <> CSV (转换器)', 'XML <> [JSON] (转换器)',
+          '[JSON] 格式化 (格式化)', '[JSON]Path 测试 (测试工具)', 'JWT 解码 (编解码)'
         ],
       },
       {
@@ -59,7 +59,10 @@ describe('search', () => {
       // Upper case in the query still matches; the highlight keeps the name's own case.
       {query: 'Yaml', entries: ['JSON <> [YAML] (转换器)']},
       // Markup characters in a name stay text; the query is trimmed.
-      {query: ' <> ', entries: ['JSON [<>] YAML (转换器)', 'JSON [<>] CSV (转换器)']},
+      {
+        query: ' <> ',
+        entries: ['JSON [<>] YAML (转换器)', 'JSON [<>] CSV (转换器)', 'XML [<>] JSON (转换器)']
+      },
       {query: 'http 状态', entries: ['[HTTP 状态]码查询 (测试工具)']},
     ];
     for (const {query, entries} of cases) {
