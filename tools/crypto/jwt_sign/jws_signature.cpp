@@ -8,6 +8,7 @@
 #include <openssl/rsa.h>
 
 #include <array>
+#include <limits>
 #include <optional>
 
 #include "core/owned.h"
@@ -54,21 +55,25 @@ const Algorithm* algorithmNamed(std::string_view name) {
 }
 
 // The PEM text with its body re-wrapped at 64 characters, so that a key pasted into a one-line
-// field, its line breaks gone, still reads.
+// field, its line breaks gone, still reads; empty when it is no PEM text.
 SecretString rewrappedPem(std::string_view text) {
+  constexpr std::string_view kBegin = "-----BEGIN ";
+  constexpr std::string_view kDashes = "-----";
   SecretString pem;
   text = trimWhitespace(text);
-  const std::size_t headerEnd = text.find("-----", text.find("-----BEGIN ") + 11);
+  const std::size_t label =
+      text.starts_with(kBegin) ? text.find(kDashes, kBegin.size()) : std::string_view::npos;
   const std::size_t footer = text.rfind("-----END ");
-  if (!text.starts_with("-----BEGIN ") || headerEnd == std::string_view::npos ||
-      footer == std::string_view::npos || footer < headerEnd + 5) {
+  if (label == std::string_view::npos || footer == std::string_view::npos ||
+      footer < label + kDashes.size() || text.size() > std::numeric_limits<int>::max() / 2) {
     return pem;
   }
-  pem.append(text.substr(0, headerEnd + 5));
+  const std::size_t body = label + kDashes.size();
+  pem.append(text.substr(0, body));
   std::size_t column = 0;
-  for (const char c : text.substr(headerEnd + 5, footer - headerEnd - 5)) {
+  for (const char c : text.substr(body, footer - body)) {
     if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
-    pem.append(column++ % 64 == 0 ? "\n" : "");
+    if (column++ % 64 == 0) pem.append("\n");
     pem.append(std::string_view(&c, 1));
   }
   pem.append("\n");

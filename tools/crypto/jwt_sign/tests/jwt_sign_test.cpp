@@ -207,6 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"None", R"({"alg":"none"})", "{}", "k", "不支持的算法：none"},
         {"NoSecret", R"({"alg":"HS256"})", "{}", "", "请输入密钥"},
         {"SecretForRs256", R"({"alg":"RS256"})", "{}", "k", "RS256 需要 PEM 格式的 RSA 私钥"},
+        {"HalfAPem", R"({"alg":"RS256"})", "{}", "-----BEGIN PRIVATE KEY-----\nMIIE",
+         "RS256 需要 PEM 格式的 RSA 私钥"},
         {"PublicKeyForRs256", R"({"alg":"RS256"})", "{}", kRsaPublic,
          "RS256 需要 PEM 格式的 RSA 私钥"},
         {"P384ForEs256", R"({"alg":"ES256"})", "{}", kP384Private,
