@@ -1,5 +1,5 @@
 // Verifies arbitrary bytes as a JSON Web Token: a message or a verdict, never a crash. The bytes
-// before the first NUL are the key (a secret or a PEM key, read as the key field reads it), the
+// before the first NUL are the key (a secret, a PEM key or a JWK, read as the key field is), the
 // rest the token; without a NUL, all of it is the token under the secret "s".
 
 #include <cstddef>

@@ -23,6 +23,10 @@ const EDDSA_TOKEN =
 
 const fakeClock = fileURLToPath(new URL('./lib/fake-clock.js', import.meta.url));
 
+// Its public key as a JWK (PyJWT's OKPAlgorithm.to_jwk).
+const ED25519_JWK =
+    '{"kty":"OKP","crv":"Ed25519","x":"NuAubqp2sFUAi8ZpKQRbuQX1r0d8iA5neRmdHQOuBsE"}';
+
 describe('JWT 签名/验证', () => {
   const app = useApp({injectScript: fakeClock});
   const {press} = textTool(app, 'jwt-sign');
@@ -79,6 +83,10 @@ describe('JWT 签名/验证', () => {
 
   test('verifies the signature and the times at the page clock', async () => {
     const cases = [
+      [
+        EDDSA_TOKEN, ED25519_JWK,
+        '验证通过\n签名 (EdDSA)：通过\nexp（过期时间）：未设置\nnbf（生效时间）：未设置'
+      ],
       [
         HS256_TOKEN, '密钥',
         '验证通过\n签名 (HS256)：通过\nexp（过期时间）：未设置\nnbf（生效时间）：未设置'

@@ -14,13 +14,14 @@
 #include "core/owned.h"
 #include "core/text/whitespace.h"
 #include "tools/crypto/hmac/hmac.h"
+#include "tools/crypto/jwt_sign/jwk_key.h"
 #include "tools/crypto/secret.h"
 
 namespace quillbarn {
 namespace {
 
 using Bio = Owned<BIO, BIO_free>;
-using Key = Owned<EVP_PKEY, EVP_PKEY_free>;
+using Key = PublicKey;  // or a private one
 using DigestContext = Owned<EVP_MD_CTX, EVP_MD_CTX_free>;
 using EcdsaSignature = Owned<ECDSA_SIG, ECDSA_SIG_free>;
 using Number = Owned<BIGNUM, BN_free>;
@@ -86,6 +87,7 @@ SecretString rewrappedPem(std::string_view text) {
 int noPassphrase(char*, int, int, void*) { return -1; }
 
 Key readKey(std::string_view text, bool isPrivate) {
+  if (!isPrivate && trimWhitespace(text).starts_with('{')) return publicKeyFromJwk(text);
   const SecretString pem = rewrappedPem(text);
   if (pem.empty()) return nullptr;
   const auto read = [&](auto reader) {
@@ -122,7 +124,8 @@ std::string keyMessage(const Algorithm& algorithm, bool isPrivate) {
   const std::string_view kind = algorithm.family == Family::kEcdsa   ? "P-256 EC"
                                 : algorithm.family == Family::kEdDsa ? "Ed25519/Ed448"
                                                                      : "RSA";
-  return std::string(algorithm.name) + " 需要 PEM 格式的 " + std::string(kind) +
+  return std::string(algorithm.name) +
+         (isPrivate ? " 需要 PEM 格式的 " : " 需要 PEM 或 JWK 格式的 ") + std::string(kind) +
          (isPrivate ? " 私钥" : " 公钥");
 }
 

@@ -28,9 +28,9 @@ struct JwtChecks {
   bool passed() const { return signature && notExpired.value_or(true) && started.value_or(true); }
 };
 
-// Checks `token` under `key` (the secret for HS*, a PEM public key otherwise) at `now`, seconds
-// since 1970 in UTC. Fails with the message when the token cannot be read or the key does not
-// fit its algorithm; a wrong signature or time is an outcome, not a failure.
+// Checks `token` under `key` (the secret for HS*, a PEM or JWK public key otherwise) at `now`,
+// seconds since 1970 in UTC. Fails with the message when the token cannot be read or the key does
+// not fit its algorithm; a wrong signature or time is an outcome, not a failure.
 Expected<JwtChecks> verifyJwt(std::string_view token, std::string_view key, std::int64_t now);
 
 // The checks as the tool shows them, one a line after the verdict.

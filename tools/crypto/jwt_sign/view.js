@@ -31,7 +31,7 @@ export default toolView({
       id: 'jwt-sign-key',
       arg: 'key',
       label: '密钥',
-      placeholder: 'HS* 填密钥；其余算法填 PEM 私钥（签名）或公钥（验证）',
+      placeholder: 'HS* 填密钥；其余算法填 PEM 私钥（签名）或 PEM/JWK 公钥（验证）',
     },
     {
       kind: 'text',

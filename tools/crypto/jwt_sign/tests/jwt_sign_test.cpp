@@ -102,6 +102,15 @@ const std::string kPs256 =
 const std::string kEs256 =
     signingInput("eyJhbGciOiJFUzI1NiIsInR5cCI6IkpXVCJ9") +
     "GRo_mj9cUaARiEm-38DIz9fQs4K3kcny7X426k6ujAWp4wOBEkhAEnkI3udCKDFGda4-ymUrbrQ-wuNEQ4BNTw";
+const std::string kRs256 =
+    signingInput("eyJhbGciOiJSUzI1NiIsInR5cCI6IkpXVCJ9") +
+    "EbDODjLJtgayer5Llzaly2FeU4AEbWRKwax4xRHqeUNmu7WwS1RhDyASxZKikpiGVf0zKZmHCpFHy4tIi6H6Wb"
+    "BPXX6D77IDutzyPMULptkEJiJMndOYjoGa3FE-IJ0A_ZnooLtS-vPsdoOdrsSHOH1xJ4DbCwkP7uJM98u-WVEx"
+    "BX66td0pufigt_c4HN5f4_nsLgAYOjee_5I4h3SCD-azwCEMcK45QCrA_KuAnKHTZtgzLNm3-uyFDGE7BtHN9"
+    "_RqzHgvm3nxZ0ks1YS4zPtPJLPseNCKzrBhjC90Why-TL1LaMezhuXdp6w6HKrUK779HcTpT6y4AKv7c03Bvw";
+const std::string kEdDsa =
+    signingInput("eyJhbGciOiJFZERTQSIsInR5cCI6IkpXVCJ9") +
+    "bUz-ThhRvSHTyRPW9X0fGRZ8EQ7KDzr0nLcaiN-goz629OJqT8tcP59-DkPR2Sfy9PZ5qPqlYiACRjOxC1L1AA";
 // {"alg":"HS256"} and {"nbf":1700000000,"exp":1800000000} under the secret "s".
 const std::string kTimed =
     "eyJhbGciOiJIUzI1NiJ9.eyJuYmYiOjE3MDAwMDAwMDAsImV4cCI6MTgwMDAwMDAwMH0."
@@ -128,6 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
         {"Hs256WithBearer", "Bearer  " + kHs256 + "\n", "your-256-bit-secret", 0, passed("HS256")},
         {"Ps256", kPs256, kRsaPublic, 0, passed("PS256")},
         {"Es256", kEs256, kEcPublic, 0, passed("ES256")},
+        {"Rs256WithAJwk", kRs256, kRsaJwk, 0, passed("RS256")},
+        {"Es256WithAJwk", kEs256, kEcJwk, 0, passed("ES256")},
+        {"EdDsaWithAJwk", kEdDsa, kEdJwk, 0, passed("EdDSA")},
         {"Es256WithThePrivateKey", kEs256, kEcPrivate, 0, passed("ES256")},
         {"WrongSecret", kHs256, "your-256-bit-secreT", 0,
          "验证未通过\n签名 "
@@ -224,9 +236,16 @@ TEST(JwtVerifyingRefusal, GivesTheMessage) {
       {kHs256 + "*", "your-256-bit-secret", "签名部分不是有效的 base64url"},
       {"eyJhbGciOiJub25lIn0.e30.", "k", "不支持的算法：none"},
       {kHs256, "", "请输入密钥"},
-      {kEs256, kRsaPublic, "ES256 需要 PEM 格式的 P-256 EC 公钥"},
+      {kEs256, kRsaPublic, "ES256 需要 PEM 或 JWK 格式的 P-256 EC 公钥"},
       {kPs256, "-----BEGIN PUBLIC KEY-----\nAAAA\n-----END PUBLIC KEY-----",
-       "PS256 需要 PEM 格式的 RSA 公钥"},
+       "PS256 需要 PEM 或 JWK 格式的 RSA 公钥"},
+      {kPs256, kEcJwk, "PS256 需要 PEM 或 JWK 格式的 RSA 公钥"},
+      {kEs256, R"({"kty":"EC","crv":"P-384","x":"AQ","y":"AQ"})",
+       "ES256 需要 PEM 或 JWK 格式的 P-256 EC 公钥"},
+      {kEs256, R"({"kty":"EC","crv":"P-256","x":"AQ","y":"AQ"})",  // not on the curve
+       "ES256 需要 PEM 或 JWK 格式的 P-256 EC 公钥"},
+      {kEdDsa, R"({"kty":"OKP","crv":"Ed25519","x":"AQ"})",
+       "EdDSA 需要 PEM 或 JWK 格式的 Ed25519/Ed448 公钥"},
   };
   for (const auto& [token, key, message] : cases) {
     EXPECT_EQ(messageOf(verifyJwt(token, key, 0)), message) << quoted(token);

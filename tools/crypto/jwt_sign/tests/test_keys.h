@@ -78,4 +78,13 @@ o4j75A1dkF21OgUHp9A/Kee9XcT2c/TltI+JtaZ5CLBoycLkiO+eicwHAYdts2r6
 -----END PRIVATE KEY-----
 )";
 
+// The public keys above as PyJWT's to_jwk writes them (its P-256 "y" without its leading zero
+// byte).
+inline constexpr std::string_view kRsaJwk =
+    R"({"kty": "RSA", "key_ops": ["verify"], "n": "0D0USHAp4owxwOK6rz4XXxZ_3StA4cq4tSOil655RkEbuA81d8YD3z0t06PfLaYxKK-gTbtPuGZE7RtT9ksxDZSptlPDdjyYk6nKgsQaxXbaZPEqkA6k7HDVenSJPPtjaFbljajVTf__l6kEkcBia6_69bW8doLcAtzXDYkDvD7pdFDk1CTYwgWYxocZjg4N-dzJD0cU3M0IcWSBzrmFHaQPTrEbPH5329BgIbQ2M8HnB9ELfeGjhrwiqPxcghohd0RLIIXsPCK55baMV0ue_lFMxrGmT8u5vNhdmfnJmJ5djONM4ArDkBK4YcfzAwiPDXVC5UPFBaGkhhdgfJZytQ", "e": "AQAB"})";
+inline constexpr std::string_view kEcJwk =
+    R"({"kty": "EC", "crv": "P-256", "x": "69SDxiK7lh6OBhVESatkN6yDnksV9Cr0BqtEFvELkLw", "y": "y6G3hkGrq2_40tohGMoBUUGW-qi-izV24ozBds4AUg"})";
+inline constexpr std::string_view kEdJwk =
+    R"({"x": "NuAubqp2sFUAi8ZpKQRbuQX1r0d8iA5neRmdHQOuBsE", "kty": "OKP", "crv": "Ed25519"})";
+
 }  // namespace quillbarn::jwt_test_keys
