@@ -13,7 +13,7 @@
 #include "tools/crypto/bcrypt/bcrypt.h"
 #include "tools/crypto/hmac/hmac.h"
 #include "tools/crypto/jwt_sign/jwt_sign.h"
-#include "tools/crypto/jwt_sign/tests/test_keys.h"
+#include "tools/crypto/jwt_sign/tests/test_vectors.h"
 #include "tools/crypto/rsa/rsa.h"
 
 namespace {
@@ -114,7 +114,7 @@ void JwtVerify(benchmark::State& state, std::string_view alg, std::string_view p
   }
 }
 
-namespace keys = quillbarn::jwt_test_keys;
+namespace keys = quillbarn::jwt_test_vectors;
 #define JWT_BENCHMARKS(alg, privateKey, publicKey)                                             \
   BENCHMARK_CAPTURE(JwtSign, alg, #alg, privateKey, publicKey)->Unit(benchmark::kMicrosecond); \
   BENCHMARK_CAPTURE(JwtVerify, alg, #alg, privateKey, publicKey)->Unit(benchmark::kMicrosecond)

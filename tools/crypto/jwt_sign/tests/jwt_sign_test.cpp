@@ -8,12 +8,12 @@
 
 #include "tests/support/failure_message.h"
 #include "tests/support/quoted.h"
-#include "tools/crypto/jwt_sign/tests/test_keys.h"
+#include "tools/crypto/jwt_sign/tests/test_vectors.h"
 
 namespace quillbarn {
 namespace {
 
-using namespace jwt_test_keys;
+using namespace jwt_test_vectors;
 
 constexpr std::string_view kPayload = R"({"sub": "1234567890", "name": "张三", "iat": 1516239022})";
 
@@ -111,11 +111,6 @@ const std::string kRs256 =
 const std::string kEdDsa =
     signingInput("eyJhbGciOiJFZERTQSIsInR5cCI6IkpXVCJ9") +
     "bUz-ThhRvSHTyRPW9X0fGRZ8EQ7KDzr0nLcaiN-goz629OJqT8tcP59-DkPR2Sfy9PZ5qPqlYiACRjOxC1L1AA";
-// {"alg":"HS256"} and {"nbf":1700000000,"exp":1800000000} under the secret "s".
-const std::string kTimed =
-    "eyJhbGciOiJIUzI1NiJ9.eyJuYmYiOjE3MDAwMDAwMDAsImV4cCI6MTgwMDAwMDAwMH0."
-    "OCyqHahoSSUp_L0KlGDn9ZGECdc5fmS0zAeES_wq9BM";
-
 constexpr std::string_view kSignatureOnly =
     "验证通过\n签名 (%)：通过\nexp（过期时间）：未设置\nnbf（生效时间）：未设置";
 
@@ -150,12 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
         {"ShortEs256", kEs256.substr(0, kEs256.size() - 4), kEcPublic, 0,
          "验证未通过\n签名 "
          "(ES256)：未通过（签名不匹配）\nexp（过期时间）：未设置\nnbf（生效时间）：未设置"},
-        {"BeforeNbf", kTimed, "s", 1699999999,
+        {"BeforeNbf", std::string(kTimedToken), "s", 1699999999,
          "验证未通过\n签名 "
          "(HS256)：通过\nexp（过期时间）：通过\nnbf（生效时间）：未通过（尚未生效）"},
-        {"AtNbf", kTimed, "s", 1700000000,
+        {"AtNbf", std::string(kTimedToken), "s", 1700000000,
          "验证通过\n签名 (HS256)：通过\nexp（过期时间）：通过\nnbf（生效时间）：通过"},
-        {"AtExp", kTimed, "s", 1800000000,
+        {"AtExp", std::string(kTimedToken), "s", 1800000000,
          "验证未通过\n签名 "
          "(HS256)：通过\nexp（过期时间）：未通过（已过期）\nnbf（生效时间）：通过"},
         {"FractionalExp",

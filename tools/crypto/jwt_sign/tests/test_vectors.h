@@ -1,10 +1,11 @@
 #pragma once
 
-// Keys made with openssl genpkey for these tests only (RSA 2048, EC P-256, Ed25519, EC P-384).
+// Keys made with openssl genpkey for these tests only (RSA 2048, EC P-256, Ed25519, EC P-384),
+// and tokens made with Python's hmac.
 
 #include <string_view>
 
-namespace quillbarn::jwt_test_keys {
+namespace quillbarn::jwt_test_vectors {
 
 inline constexpr std::string_view kRsaPrivate = R"(-----BEGIN PRIVATE KEY-----
 MIIEvAIBADANBgkqhkiG9w0BAQEFAASCBKYwggSiAgEAAoIBAQDQPRRIcCnijDHA
@@ -87,4 +88,9 @@ inline constexpr std::string_view kEcJwk =
 inline constexpr std::string_view kEdJwk =
     R"({"x": "NuAubqp2sFUAi8ZpKQRbuQX1r0d8iA5neRmdHQOuBsE", "kty": "OKP", "crv": "Ed25519"})";
 
-}  // namespace quillbarn::jwt_test_keys
+// {"alg":"HS256"} and {"nbf":1700000000,"exp":1800000000} under the secret "s".
+inline constexpr std::string_view kTimedToken =
+    "eyJhbGciOiJIUzI1NiJ9.eyJuYmYiOjE3MDAwMDAwMDAsImV4cCI6MTgwMDAwMDAwMH0."
+    "OCyqHahoSSUp_L0KlGDn9ZGECdc5fmS0zAeES_wq9BM";
+
+}  // namespace quillbarn::jwt_test_vectors
