@@ -48,7 +48,7 @@ Number bigNumber(std::string_view bytes) {
 
 // A key of `type` from the parameters `fill` puts into a builder.
 template <typename Fill>
-PublicKey keyFromParams(const char* type, Fill fill) {
+EvpKey keyFromParams(const char* type, Fill fill) {
   const ParamBuilder builder(OSSL_PARAM_BLD_new());
   if (!builder || !fill(builder.get())) return nullptr;
   const Params params(OSSL_PARAM_BLD_to_param(builder.get()));
@@ -58,10 +58,10 @@ PublicKey keyFromParams(const char* type, Fill fill) {
       EVP_PKEY_fromdata(context.get(), &key, EVP_PKEY_PUBLIC_KEY, params.get()) != 1) {
     return nullptr;
   }
-  return PublicKey(key);
+  return EvpKey(key);
 }
 
-PublicKey rsaKey(const std::map<std::string, std::string, std::less<>>& members) {
+EvpKey rsaKey(const std::map<std::string, std::string, std::less<>>& members) {
   const Number n = bigNumber(bytesOf(members, "n"));
   const Number e = bigNumber(bytesOf(members, "e"));
   if (!n || !e || BN_is_zero(n.get()) || BN_is_zero(e.get())) return nullptr;
@@ -78,7 +78,7 @@ std::optional<std::string> p256Coordinate(std::string bytes) {
   return std::string(kCoordinate - bytes.size(), '\0') + bytes;
 }
 
-PublicKey p256Key(const std::map<std::string, std::string, std::less<>>& members) {
+EvpKey p256Key(const std::map<std::string, std::string, std::less<>>& members) {
   const std::optional<std::string> x = p256Coordinate(bytesOf(members, "x"));
   const std::optional<std::string> y = p256Coordinate(bytesOf(members, "y"));
   if (!x || !y) return nullptr;
@@ -92,14 +92,14 @@ PublicKey p256Key(const std::map<std::string, std::string, std::less<>>& members
   });
 }
 
-PublicKey edwardsKey(int type, std::string_view x) {
-  return PublicKey(EVP_PKEY_new_raw_public_key(
+EvpKey edwardsKey(int type, std::string_view x) {
+  return EvpKey(EVP_PKEY_new_raw_public_key(
       type, nullptr, reinterpret_cast<const unsigned char*>(x.data()), x.size()));
 }
 
 }  // namespace
 
-PublicKey publicKeyFromJwk(std::string_view text) {
+EvpKey publicKeyFromJwk(std::string_view text) {
   const auto members = jwkMembers(text);
   const auto kty = members.find("kty");
   if (kty == members.end()) return nullptr;

@@ -11,10 +11,11 @@
 
 namespace quillbarn {
 
-using PublicKey = Owned<EVP_PKEY, EVP_PKEY_free>;
+// An OpenSSL key, public or private.
+using EvpKey = Owned<EVP_PKEY, EVP_PKEY_free>;
 
 // The public key of a JWK object whose "kty" is "RSA" ("n", "e"), "EC" ("crv" P-256, "x", "y")
 // or "OKP" ("crv" Ed25519 or Ed448, "x"); none when `text` is no such JWK.
-PublicKey publicKeyFromJwk(std::string_view text);
+EvpKey publicKeyFromJwk(std::string_view text);
 
 }  // namespace quillbarn

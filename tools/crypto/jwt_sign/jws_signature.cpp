@@ -6,6 +6,7 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
+#include <openssl/x509.h>
 
 #include <array>
 #include <limits>
@@ -21,7 +22,6 @@ namespace quillbarn {
 namespace {
 
 using Bio = Owned<BIO, BIO_free>;
-using Key = PublicKey;  // or a private one
 using DigestContext = Owned<EVP_MD_CTX, EVP_MD_CTX_free>;
 using EcdsaSignature = Owned<ECDSA_SIG, ECDSA_SIG_free>;
 using Number = Owned<BIGNUM, BN_free>;
@@ -86,17 +86,23 @@ SecretString rewrappedPem(std::string_view text) {
 // Never asks for the passphrase of an encrypted key: there is no one at a terminal to type it.
 int noPassphrase(char*, int, int, void*) { return -1; }
 
-Key readKey(std::string_view text, bool isPrivate) {
+// A private key, or for verifying a public key: its SubjectPublicKeyInfo, a certificate that
+// holds it (as issuers publish keys), a JWK, or the private key itself.
+EvpKey readKey(std::string_view text, bool isPrivate) {
   if (!isPrivate && trimWhitespace(text).starts_with('{')) return publicKeyFromJwk(text);
   const SecretString pem = rewrappedPem(text);
   if (pem.empty()) return nullptr;
-  const auto read = [&](auto reader) {
-    Bio bio(BIO_new_mem_buf(pem.view().data(), static_cast<int>(pem.size())));
-    return bio ? Key(reader(bio.get(), nullptr, noPassphrase, nullptr)) : nullptr;
+  // What `reader` makes of the PEM text: the caller owns it.
+  const auto read = [&pem](auto reader) {
+    const Bio bio(BIO_new_mem_buf(pem.view().data(), static_cast<int>(pem.size())));
+    return bio ? reader(bio.get(), nullptr, noPassphrase, nullptr) : nullptr;
   };
-  if (isPrivate) return read(PEM_read_bio_PrivateKey);
-  Key key = read(PEM_read_bio_PUBKEY);
-  return key ? std::move(key) : read(PEM_read_bio_PrivateKey);
+  if (isPrivate) return EvpKey(read(PEM_read_bio_PrivateKey));
+  if (EvpKey key{read(PEM_read_bio_PUBKEY)}) return key;
+  if (const Owned<X509, X509_free> certificate{read(PEM_read_bio_X509)}) {
+    return EvpKey(X509_get_pubkey(certificate.get()));
+  }
+  return EvpKey(read(PEM_read_bio_PrivateKey));
 }
 
 bool fits(const Algorithm& algorithm, EVP_PKEY* key) {
@@ -194,7 +200,7 @@ Expected<std::string> jwsSign(std::string_view alg, std::string_view key, std::s
     if (!mac) return failure("签名失败");
     return *std::move(mac);
   }
-  const Key privateKey = readKey(key, true);
+  const EvpKey privateKey = readKey(key, true);
   if (!privateKey || !fits(*algorithm, privateKey.get())) {
     return failure(keyMessage(*algorithm, true));
   }
@@ -228,7 +234,7 @@ Expected<bool> jwsVerify(std::string_view alg, std::string_view key, std::string
     return mac->size() == signature.size() &&
            CRYPTO_memcmp(mac->data(), signature.data(), mac->size()) == 0;
   }
-  const Key publicKey = readKey(key, false);
+  const EvpKey publicKey = readKey(key, false);
   if (!publicKey || !fits(*algorithm, publicKey.get())) {
     return failure(keyMessage(*algorithm, false));
   }

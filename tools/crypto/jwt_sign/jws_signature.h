@@ -18,8 +18,8 @@ bool isOfferedJwsAlgorithm(std::string_view alg);
 Expected<std::string> jwsSign(std::string_view alg, std::string_view key, std::string_view input);
 
 // Whether `signature` is the signature of `input` by `alg` under `key`: the secret for HS*, a
-// PEM or JWK public key (or the PEM private key) otherwise. Fails when the key does not fit the
-// algorithm.
+// PEM or JWK public key (or a PEM certificate or private key holding it) otherwise. Fails when the
+// key does not fit the algorithm.
 Expected<bool> jwsVerify(std::string_view alg, std::string_view key, std::string_view input,
                          std::string_view signature);
 

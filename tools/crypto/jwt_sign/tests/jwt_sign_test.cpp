@@ -135,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"Rs256WithAJwk", kRs256, kRsaJwk, 0, passed("RS256")},
         {"Es256WithAJwk", kEs256, kEcJwk, 0, passed("ES256")},
         {"EdDsaWithAJwk", kEdDsa, kEdJwk, 0, passed("EdDSA")},
+        {"Es256WithACertificate", kEs256, kEcCertificate, 0, passed("ES256")},
         {"Es256WithThePrivateKey", kEs256, kEcPrivate, 0, passed("ES256")},
         {"WrongSecret", kHs256, "your-256-bit-secreT", 0,
          "验证未通过\n签名 "

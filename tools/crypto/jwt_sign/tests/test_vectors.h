@@ -79,6 +79,20 @@ o4j75A1dkF21OgUHp9A/Kee9XcT2c/TltI+JtaZ5CLBoycLkiO+eicwHAYdts2r6
 -----END PRIVATE KEY-----
 )";
 
+// A self-signed certificate of kEcPublic (openssl req -x509).
+inline constexpr std::string_view kEcCertificate = R"(-----BEGIN CERTIFICATE-----
+MIIBfTCCASOgAwIBAgIUVK/hHNHFtWRfItZ/vzRaV832CKswCgYIKoZIzj0EAwIw
+EzERMA8GA1UEAwwIand0LXRlc3QwIBcNMjcwMTA0MTMzOTU3WhgPMjEyNjEyMTEx
+MzM5NTdaMBMxETAPBgNVBAMMCGp3dC10ZXN0MFkwEwYHKoZIzj0CAQYIKoZIzj0D
+AQcDQgAE69SDxiK7lh6OBhVESatkN6yDnksV9Cr0BqtEFvELkLwAy6G3hkGrq2/4
+0tohGMoBUUGW+qi+izV24ozBds4AUqNTMFEwHQYDVR0OBBYEFJyPDZk5lRFFoynN
+TGM6GFRnyRdBMB8GA1UdIwQYMBaAFJyPDZk5lRFFoynNTGM6GFRnyRdBMA8GA1Ud
+EwEB/wQFMAMBAf8wCgYIKoZIzj0EAwIDSAAwRQIhALajLTRStRBrCdc1xE/FiEIm
+SX9T8tDswFDCbrz4rgNFAiBak72abTkqVpX49jtoyNHwWw3PlJfcR3WCRsUs5RiW
+PQ==
+-----END CERTIFICATE-----
+)";
+
 // The public keys above as PyJWT's to_jwk writes them (its P-256 "y" without its leading zero
 // byte).
 inline constexpr std::string_view kRsaJwk =
