@@ -1,5 +1,6 @@
 // Speed of the crypto tools' operations, in process: AES and HMAC throughput, RSA-2048 key
-// generation, and bcrypt at cost 10 beside libxcrypt's own crypt_rn.
+// generation, bcrypt at cost 10 beside libxcrypt's own crypt_rn, and JWT signing and
+// verification per algorithm.
 //   build/bench/crypto_benchmark [--benchmark_filter=...]
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,8 @@
 #include "tools/crypto/aes/aes.h"
 #include "tools/crypto/bcrypt/bcrypt.h"
 #include "tools/crypto/hmac/hmac.h"
+#include "tools/crypto/jwt_sign/jwt_sign.h"
+#include "tools/crypto/jwt_sign/tests/test_vectors.h"
 #include "tools/crypto/rsa/rsa.h"
 
 namespace {
@@ -87,6 +90,39 @@ void LibxcryptCost10(benchmark::State& state) {
   }
 }
 BENCHMARK(LibxcryptCost10)->Unit(benchmark::kMillisecond);
+
+// A token of the usual size: a few claims.
+constexpr std::string_view kJwtPayload =
+    R"({"sub":"1234567890","name":"张三","iat":1516239022,"exp":1900000000,"scope":"read write"})";
+
+std::string jwtHeader(std::string_view alg) {
+  return R"({"alg":")" + std::string(alg) + R"(","typ":"JWT"})";
+}
+
+void JwtSign(benchmark::State& state, std::string_view alg, std::string_view privateKey,
+             std::string_view) {
+  const std::string header = jwtHeader(alg);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(quillbarn::signJwt(header, kJwtPayload, privateKey));
+}
+
+void JwtVerify(benchmark::State& state, std::string_view alg, std::string_view privateKey,
+               std::string_view publicKey) {
+  const std::string token = *quillbarn::signJwt(jwtHeader(alg), kJwtPayload, privateKey);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(quillbarn::verifyJwt(token, publicKey, 1700000000));
+  }
+}
+
+namespace keys = quillbarn::jwt_test_vectors;
+#define JWT_BENCHMARKS(alg, privateKey, publicKey)                                             \
+  BENCHMARK_CAPTURE(JwtSign, alg, #alg, privateKey, publicKey)->Unit(benchmark::kMicrosecond); \
+  BENCHMARK_CAPTURE(JwtVerify, alg, #alg, privateKey, publicKey)->Unit(benchmark::kMicrosecond)
+JWT_BENCHMARKS(HS256, "benchmark key", "benchmark key");
+JWT_BENCHMARKS(RS256, keys::kRsaPrivate, keys::kRsaPublic);
+JWT_BENCHMARKS(PS256, keys::kRsaPrivate, keys::kRsaPublic);
+JWT_BENCHMARKS(ES256, keys::kEcPrivate, keys::kEcPublic);
+JWT_BENCHMARKS(EdDSA, keys::kEdPrivate, keys::kEdPublic);
 
 }  // namespace
 

@@ -55,6 +55,18 @@ TEST(Base64, EncodesWithPadding) {
   EXPECT_EQ(decodeBase64(encodeBase64(all)), all);
 }
 
+// Pairs from Python's base64.urlsafe_b64encode, padding stripped.
+TEST(Base64, Base64UrlUsesItsAlphabetWithoutPadding) {
+  const std::vector<std::pair<std::string, std::string>> pairs = {
+      {"", ""}, {"a", "YQ"}, {"ab", "YWI"}, {"\xFB\xFF", "-_8"}, {"\xFF\xFE\xFD", "__79"}};
+  for (const auto& [bytes, text] : pairs) {
+    EXPECT_EQ(encodeBase64Url(bytes), text);
+    EXPECT_EQ(decodeBase64Url(text), bytes);
+  }
+  EXPECT_EQ(decodeBase64Url("+/8="), "\xFB\xFF");
+  EXPECT_EQ(decodeBase64Url("-_8*"), std::nullopt);
+}
+
 // A plain encoder, to check the vectorised one against.
 std::string referenceEncode(std::string_view bytes) {
   constexpr std::string_view alphabet =

@@ -32,4 +32,12 @@ std::optional<std::string> decodeBase64(std::string_view text);
 bool decodeBase64InPieces(std::string_view text,
                           const std::function<void(std::string_view)>& consume);
 
+// base64url (RFC 4648 section 5), as JSON Web Tokens write it: "-" and "_" for "+" and "/", no
+// padding.
+std::string encodeBase64Url(std::string_view bytes);
+
+// The bytes a base64url text stands for by the forgiving rules above, the standard alphabet's
+// "+" and "/" accepted too; nullopt when it is not Base64.
+std::optional<std::string> decodeBase64Url(std::string_view text);
+
 }  // namespace quillbarn

@@ -48,7 +48,8 @@ describe('search', () => {
         query: 'json',
         entries: [
           '[JSON] <> YAML (转换器)', '[JSON] <> CSV (转换器)', 'XML <> [JSON] (转换器)',
-          '[JSON] 格式化 (格式化)', '[JSON]Path 测试 (测试工具)', 'JWT 解码 (编解码)'
+          '[JSON] 格式化 (格式化)', '[JSON]Path 测试 (测试工具)', 'JWT 解码 (编解码)',
+          'JWT 签名/验证 (加密安全)'
         ],
       },
       {
@@ -100,6 +101,9 @@ describe('search', () => {
       ['QR', '二维码生成'],
       ['二维码', '二维码生成'],
       ['ewm', '二维码生成'],
+      ['hs256', 'JWT 签名/验证'],
+      ['RS256', 'JWT 签名/验证'],
+      ['签名', 'JWT 签名/验证'],
       // One typo, when nothing matches as typed.
       ['regx', '正则表达式测试'],
       ['timestmap', '时间戳转换'],

@@ -8,6 +8,7 @@
 #include "tests/support/cli_run.h"
 #include "tests/support/temp_path.h"
 #include "tools/crypto/hmac/hmac.h"
+#include "tools/crypto/jwt_sign/tests/test_vectors.h"
 #include "tools/crypto/tests/test_support.h"
 
 namespace quillbarn {
@@ -92,6 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         {{"bcrypt", "hash"}, "\n", 1, "请输入密码\n"},
         {{"bcrypt", "verify", "not-a-hash"}, "pw", 1, "无效的 Bcrypt 哈希\n"},
         {{"bcrypt", "check"}, "pw", 2, ""},
+        {{"jwt-sign", "sign"}, "{}", 2, ""},
+        {{"jwt-sign", "check", "--key-file", "-"}, "s", 2, ""},
+        {{"jwt-sign", "verify", "--key-file", "-", "--now", "soon"}, "s", 2, ""},
+        {{"jwt-sign", "sign", "--key-file", "-"}, "{}", 1, "密钥与输入不能都取自标准输入\n"},
     }));
 
 TEST_F(CryptoCli, HmacTakesTheKeyFromAFileOrUsesTheFallbackKey) {
@@ -130,6 +135,34 @@ TEST_F(CryptoCli, BcryptHashesAndVerifiesWithTheStatusTellingAMatch) {
   const CliRun mismatched = run({"bcrypt", "verify", hash}, "pass words");
   EXPECT_EQ(mismatched.status, 1);
   EXPECT_EQ(mismatched.out, "密码不匹配\n");
+}
+
+TEST_F(CryptoCli, JwtSignSignsWithTheKeyFileAndVerifiesAtTheGivenTime) {
+  const std::string secret = file("secret", "s\n");
+  const CliRun made =
+      run({"jwt-sign", "sign", "--key-file", secret, "--header", R"({"alg":"HS256"})"},
+          R"({"nbf":1700000000,"exp":1800000000})");
+  EXPECT_EQ(made.status, 0) << made.err;
+  EXPECT_EQ(made.out, std::string(jwt_test_vectors::kTimedToken) + "\n");
+  const std::string token = file("token", std::string(jwt_test_vectors::kTimedToken));
+  const CliRun valid =
+      run({"jwt-sign", "verify", "--key-file", secret, "--now", "1750000000", token});
+  EXPECT_EQ(valid.status, 0) << valid.err;
+  EXPECT_EQ(valid.out,
+            "验证通过\n签名 (HS256)：通过\nexp（过期时间）：通过\nnbf（生效时间）：通过\n");
+  const CliRun early =
+      run({"jwt-sign", "verify", "--key-file", secret, "--now", "1600000000", token});
+  EXPECT_EQ(early.status, 1);
+}
+
+TEST_F(CryptoCli, JwtSignSignsWithAPemKeyFile) {
+  const std::string key = file("ed", std::string(jwt_test_vectors::kEdPrivate));
+  const std::string publicKey = file("ed_pub", std::string(jwt_test_vectors::kEdPublic));
+  const CliRun made =
+      run({"jwt-sign", "sign", "--key-file", key, "--header", R"({"alg":"EdDSA"})"}, "{}");
+  ASSERT_EQ(made.status, 0) << made.err;
+  const CliRun checked = run({"jwt-sign", "verify", "--key-file", publicKey}, made.out);
+  EXPECT_EQ(checked.status, 0) << checked.err;
 }
 
 }  // namespace

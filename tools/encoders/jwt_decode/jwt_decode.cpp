@@ -16,14 +16,9 @@ namespace {
 // gigabytes.
 constexpr std::uint64_t kMaxWrittenBytes = std::uint64_t{1} << 30;
 
-// The UTF-8 text a base64url part holds, or nullopt when it holds none. "-" and "_" are mapped to
-// "+" and "/" for the forgiving Base64 rules, so the standard alphabet and padding are accepted
-// too.
+// The UTF-8 text a base64url part holds, or nullopt when it holds none.
 std::optional<std::string> partText(std::string_view part) {
-  std::string standard(part);
-  std::replace(standard.begin(), standard.end(), '-', '+');
-  std::replace(standard.begin(), standard.end(), '_', '/');
-  std::optional<std::string> bytes = decodeBase64(standard);
+  std::optional<std::string> bytes = decodeBase64Url(part);
   if (!bytes || !isValidUtf8(*bytes)) return std::nullopt;
   return bytes;
 }
