@@ -43,6 +43,11 @@ struct Field {
   std::string phrase;         // its items in Chinese: "1 至 5"
 };
 
+bool allDigits(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // How one value reads in a phrase: weekdays by their Chinese name.
 std::string valueWord(const FieldSpec& spec, int value) {
   if (spec.unit == Unit::kWeekday) return "周" + std::string(kWeekdayWords[value % 7]);
@@ -63,12 +68,9 @@ std::string everyStep(Unit unit, int step) {
 
 Expected<int> readValue(const FieldSpec& spec, std::string_view text) {
   if (text.empty()) return failure("缺少数值");
-  if (std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    int value = 0;
-    for (const char digit : text.substr(0, std::min<std::size_t>(text.size(), 4))) {
-      value = value * 10 + (digit - '0');
-    }
-    if (text.size() > 4 || value < spec.min || value > spec.max) {
+  if (allDigits(text)) {
+    const int value = text.size() <= 4 ? std::stoi(std::string(text)) : -1;
+    if (value < spec.min || value > spec.max) {
       return failure("取值必须在 " + std::to_string(spec.min) + " 到 " + std::to_string(spec.max) +
                      " 之间: " + std::string(text));
     }
@@ -96,9 +98,7 @@ Expected<> readItem(const FieldSpec& spec, std::string_view item, Field& field) 
   if (slash != std::string_view::npos) {
     range = item.substr(0, slash);
     const std::string_view stepText = item.substr(slash + 1);
-    const bool digits =
-        !stepText.empty() && stepText.size() <= 4 &&
-        std::all_of(stepText.begin(), stepText.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool digits = stepText.size() <= 4 && allDigits(stepText);
     step = digits ? std::stoi(std::string(stepText)) : 0;
     if (step == 0) return failure("步长必须是正整数: " + std::string(stepText));
   }
@@ -153,9 +153,7 @@ Expected<Field> readField(const FieldSpec& spec, std::string_view text) {
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
-  const bool plain =
-      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (plain) field.single = std::stoi(std::string(text));
+  if (allDigits(text)) field.single = std::stoi(std::string(text));
   return field;
 }
 
@@ -261,6 +259,21 @@ void addInstants(std::int64_t wall, long before, long after, std::vector<std::ti
   }
 }
 
+// Calls `visit` with each second of the day the schedule allows, in order, while it says go on.
+template <typename Visit>
+void forEachTime(const CronSchedule& schedule, Visit visit) {
+  for (int hour = 0; hour < 24; ++hour) {
+    for (int minute = 0; minute < 60; ++minute) {
+      for (int second = 0; second < 60; ++second) {
+        if (schedule.hours[hour] && schedule.minutes[minute] && schedule.seconds[second] &&
+            !visit(hour * 3600 + minute * 60 + second)) {
+          return;
+        }
+      }
+    }
+  }
+}
+
 bool dayMatches(const CronSchedule& schedule, std::int64_t days) {
   const CivilDate date = civilFromDays(days);
   if (!schedule.months[date.month]) return false;
@@ -313,6 +326,7 @@ Expected<CronSchedule> parseCron(std::string_view expression) {
 
 std::vector<std::time_t> nextCronRuns(const CronSchedule& schedule, std::time_t after,
                                       std::size_t count) {
+  tzset();  // the zone as it is now, should TZ or the system's zone have changed
   std::vector<std::time_t> runs;
   const std::int64_t firstDay = floorDiv(after + offsetAt(after), kSecondsPerDay) - 1;
   for (std::int64_t days = firstDay; days < firstDay + kSearchDays && runs.size() < count; ++days) {
@@ -321,24 +335,15 @@ std::vector<std::time_t> nextCronRuns(const CronSchedule& schedule, std::time_t 
     const long before = offsetAt(static_cast<std::time_t>(start - kSecondsPerDay));
     const long later = offsetAt(static_cast<std::time_t>(start + 2 * kSecondsPerDay));
     std::vector<std::time_t> today;
-    for (int hour = 0; hour < 24; ++hour) {
-      if (!schedule.hours[hour]) continue;
-      for (int minute = 0; minute < 60; ++minute) {
-        if (!schedule.minutes[minute]) continue;
-        for (int second = 0; second < 60; ++second) {
-          if (!schedule.seconds[second]) continue;
-          std::vector<std::time_t> instants;
-          addInstants(start + hour * 3600 + minute * 60 + second, before, later, instants);
-          for (const std::time_t when : instants) {
-            if (when > after) today.push_back(when);
-          }
-          // Without a change of offset today, instants come in order: enough is enough.
-          if (before == later && runs.size() + today.size() >= count) break;
-        }
-        if (before == later && runs.size() + today.size() >= count) break;
+    forEachTime(schedule, [&](int secondOfDay) {
+      std::vector<std::time_t> instants;
+      addInstants(start + secondOfDay, before, later, instants);
+      for (const std::time_t when : instants) {
+        if (when > after) today.push_back(when);
       }
-      if (before == later && runs.size() + today.size() >= count) break;
-    }
+      // Without a change of offset near today, instants come in the order of their times.
+      return before != later || runs.size() + today.size() < count;
+    });
     std::sort(today.begin(), today.end());
     for (const std::time_t when : today) {
       if (runs.size() < count) runs.push_back(when);
@@ -363,6 +368,7 @@ std::string formatCronRun(std::time_t when, bool withSeconds) {
 }
 
 Expected<std::time_t> readCronStart(std::string_view text) {
+  tzset();
   const std::string bad =
       "起始时间应写作 YYYY-MM-DD HH:MM[:SS]，可带 Z 或 ±HH:MM: " + std::string(text);
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;

@@ -3,39 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <ctime>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/support/quoted.h"
+#include "tools/converters/tests/time_zone.h"
 
 namespace quillbarn {
 namespace {
-
-// Runs its test in the time zone `zone`, read from the system's tzdata, and puts the old one back.
-class InZone {
- public:
-  explicit InZone(const char* zone) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~InZone() {
-    if (old_) {
-      setenv("TZ", old_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-  InZone(const InZone&) = delete;
-  InZone& operator=(const InZone&) = delete;
-
- private:
-  std::optional<std::string> old_;
-};
 
 struct RunsCase {
   const char* zone;
@@ -54,7 +30,7 @@ class CronRuns : public testing::TestWithParam<RunsCase> {};
 // after the start, in Python's zoneinfo: across the spring gap a time is skipped, across the
 // autumn repeat it comes twice, once in each offset.
 TEST_P(CronRuns, AreTheLocalTimesThatMatch) {
-  const InZone zone(GetParam().zone);
+  const TimeZone zone(GetParam().zone);
   const Expected<std::time_t> from = readCronStart(GetParam().from);
   ASSERT_TRUE(from) << from.error().message;
   const Expected<CronSchedule> schedule = parseCron(GetParam().expression);
@@ -280,7 +256,7 @@ class CronStart : public testing::TestWithParam<StartCase> {};
 
 // Local times in New York; the instants from Python's datetime.
 TEST_P(CronStart, ReadsLocalAndZonedTimes) {
-  const InZone zone("America/New_York");
+  const TimeZone zone("America/New_York");
   const Expected<std::time_t> start = readCronStart(GetParam().text);
   if (GetParam().instant == 0) {
     ASSERT_FALSE(start);
