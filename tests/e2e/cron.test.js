@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {beforeEach, describe, test} from 'node:test';
+import {after, beforeEach, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
 import {converterView} from './lib/converter-view.js';
@@ -14,7 +14,8 @@ import {openTool, reloadPage, useApp} from './lib/use-app.js';
 process.env.TZ = 'America/New_York';
 
 // The fake clock, starting at the chosen instant.
-const clockScript = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'cron-e2e-')), 'clock.js');
+const clockFolder = fs.mkdtempSync(path.join(os.tmpdir(), 'cron-e2e-'));
+const clockScript = path.join(clockFolder, 'clock.js');
 fs.writeFileSync(
     clockScript,
     `window.__fakeClockStart = ${Date.UTC(2024, 10, 1, 16)};\n` +
@@ -23,6 +24,7 @@ fs.writeFileSync(
 describe('Cron 表达式', () => {
   const app = useApp({injectScript: clockScript});
   const view = converterView(app, 'cron', '#cron-btn');
+  after(() => fs.rmSync(clockFolder, {recursive: true, force: true}));
 
   beforeEach(async () => {
     await reloadPage(app);
