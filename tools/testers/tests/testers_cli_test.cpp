@@ -1,4 +1,4 @@
-// The testers' quillbarn-cli subcommands: jsonpath, xpath and http-status.
+// The testers' quillbarn-cli subcommands: jsonpath, xpath, http-status and cron.
 
 #include <gtest/gtest.h>
 
@@ -68,6 +68,18 @@ INSTANTIATE_TEST_SUITE_P(
          ""},
         {{"http-status", "299"}, "", 1, "", "未找到状态码 299 的信息\n"},
         {{"http-status"}, "", 2, "", ""},
+        {{"cron", "0", "24", "*", "*", "*"},
+         "",
+         1,
+         "",
+         "第 2 个字段（小时）：取值必须在 0 到 23 之间: 24\n"},
+        {{"cron", "-n", "0", "@daily"}, "", 1, "", "选项 -n 必须是 1 到 100 之间的整数\n"},
+        {{"cron", "@daily", "--from", "2024-03-10"},
+         "",
+         1,
+         "",
+         "起始时间应写作 YYYY-MM-DD HH:MM[:SS]，可带 Z 或 ±HH:MM: 2024-03-10\n"},
+        {{"cron"}, "", 2, "", ""},
     }));
 
 }  // namespace
