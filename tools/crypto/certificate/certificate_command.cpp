@@ -12,13 +12,14 @@
 namespace quillbarn {
 namespace {
 
-// Milliseconds within the years 0 to 9999, which every certificate time falls within.
+// Unix milliseconds of the years 0 to 9999, which every certificate time falls within.
+constexpr std::int64_t kEarliestNow = -62167219200000;
 constexpr std::int64_t kLatestNow = 253402300799999;
 
 }  // namespace
 
 CommandResult certificateReadCommand(const CommandArgs& args) {
-  const std::int64_t nowSeconds = args.integer("now", -kLatestNow, kLatestNow) / 1000;
+  const std::int64_t nowSeconds = args.integer("now", kEarliestNow, kLatestNow) / 1000;
   const Expected<std::vector<CertificateCard>> cards =
       readCertificates(args.string("text"), nowSeconds);
   if (!cards) return failure(cards.error());
