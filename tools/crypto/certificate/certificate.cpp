@@ -179,7 +179,7 @@ std::string_view namedExtension(int nid) {
   return {};
 }
 
-void addExtensions(const STACK_OF(X509_EXTENSION) * extensions, std::vector<CertificateRow>& rows) {
+void addExtensions(const STACK_OF(X509_EXTENSION) * extensions, std::vector<Row>& rows) {
   std::string others;
   for (int i = 0; i < sk_X509_EXTENSION_num(extensions); ++i) {
     X509_EXTENSION* extension = sk_X509_EXTENSION_value(extensions, i);

@@ -6,19 +6,14 @@
 #include <vector>
 
 #include "core/failure.h"
+#include "tools/converters/row.h"
 
 namespace quillbarn {
-
-// One line of a card: a caption such as "主题" and its value.
-struct CertificateRow {
-  std::string label;
-  std::string value;
-};
 
 // What one certificate or certificate signing request holds, in the order it is read.
 struct CertificateCard {
   std::string title;
-  std::vector<CertificateRow> rows;
+  std::vector<Row> rows;  // a caption such as "主题" and its value
 };
 
 // "证书解析": reads the certificates (a chain in order) and CSRs of PEM text, or one certificate or

@@ -7,6 +7,7 @@
 
 #include "core/cli/input.h"
 #include "core/json/json.h"
+#include "tools/converters/conversion_command.h"
 #include "tools/crypto/certificate/certificate.h"
 
 namespace quillbarn {
@@ -19,7 +20,8 @@ constexpr std::int64_t kLatestNow = 253402300799999;
 }  // namespace
 
 CommandResult certificateReadCommand(const CommandArgs& args) {
-  const std::int64_t nowSeconds = args.integer("now", kEarliestNow, kLatestNow) / 1000;
+  const std::int64_t now = args.integer("now", kEarliestNow, kLatestNow);
+  const std::int64_t nowSeconds = (now - (now < 0 ? 999 : 0)) / 1000;  // rounded down
   const Expected<std::vector<CertificateCard>> cards =
       readCertificates(args.string("text"), nowSeconds);
   if (!cards) return failure(cards.error());
@@ -31,17 +33,7 @@ CommandResult certificateReadCommand(const CommandArgs& args) {
     builder.beginObject();
     builder.key("title");
     builder.string(card.title);
-    builder.key("rows");
-    builder.beginArray();
-    for (const CertificateRow& row : card.rows) {
-      builder.beginObject();
-      builder.key("label");
-      builder.string(row.label);
-      builder.key("value");
-      builder.string(row.value);
-      builder.end();
-    }
-    builder.end();
+    addRows(builder, card.rows);
     builder.end();
   }
   builder.end();
@@ -58,7 +50,7 @@ int certCli(CliIo& io) {
   for (std::size_t i = 0; i < cards->size(); ++i) {
     const CertificateCard& card = (*cards)[i];
     io.out().write((i > 0 ? "\n" : "") + card.title + "\n");
-    for (const CertificateRow& row : card.rows) io.out().write(row.label + ": " + row.value + "\n");
+    for (const Row& row : card.rows) io.out().write(row.label + ": " + row.value + "\n");
   }
   return 0;
 }

@@ -76,7 +76,7 @@ const std::map<std::string, std::string> kExtensionLabels{
     {"X509v3 Basic Constraints", "基本约束"},
 };
 
-void addExtensionRows(const OpensslRecord& record, std::vector<CertificateRow>& rows) {
+void addExtensionRows(const OpensslRecord& record, std::vector<Row>& rows) {
   std::string others;
   for (const auto& extension : record.extensions) {
     const std::string critical = extension.critical ? "（关键）" : "";
@@ -92,11 +92,11 @@ void addExtensionRows(const OpensslRecord& record, std::vector<CertificateRow>& 
 
 // The rows a certificate card must have, read from openssl's record; one day after the start of
 // its validity.
-std::vector<CertificateRow> certificateRows(const OpensslRecord& record, const std::string& key) {
+std::vector<Row> certificateRows(const OpensslRecord& record, const std::string& key) {
   const auto& f = record.fields;
   const std::int64_t now = unixTime(f.at("notBefore")) + 86400;
   const std::int64_t daysLeft = (unixTime(f.at("notAfter")) - now) / 86400;
-  std::vector<CertificateRow> rows{
+  std::vector<Row> rows{
       {"主题", f.at("subject")},
       {"颁发者", f.at("issuer")},
       {"生效时间", shownTime(f.at("notBefore"))},
@@ -116,7 +116,7 @@ std::int64_t oneDayIn(const std::string& recordName) {
   return unixTime(readRecord(recordName).fields.at("notBefore")) + 86400;
 }
 
-void expectRows(const std::vector<CertificateRow>& shown, const std::vector<CertificateRow>& want) {
+void expectRows(const std::vector<Row>& shown, const std::vector<Row>& want) {
   ASSERT_EQ(shown.size(), want.size());
   for (std::size_t i = 0; i < want.size(); ++i) {
     EXPECT_EQ(shown[i].label, want[i].label);
@@ -171,7 +171,7 @@ TEST(ReadCertificate, ReadsARequest) {
   ASSERT_EQ(cards->size(), 1u);
   EXPECT_EQ(cards->front().title, "证书签名请求 (CSR)");
   EXPECT_EQ(record.fields.at("Public Key Algorithm"), "ED25519");
-  std::vector<CertificateRow> want{
+  std::vector<Row> want{
       {"主题", record.fields.at("subject")},
       {"公钥", "Ed25519"},
       {"签名算法", record.fields.at("Signature Algorithm")},
@@ -210,7 +210,7 @@ TEST(ReadCertificate, PassesOverOtherBlocks) {
       readCertificates("说明文字\n" + key + fixture("self_signed.pem") + "结尾", 0);
   ASSERT_TRUE(cards) << cards.error().message;
   ASSERT_EQ(cards->size(), 1u);
-  for (const CertificateRow& row : cards->front().rows) {
+  for (const Row& row : cards->front().rows) {
     EXPECT_EQ(row.value.find("MC4CAQ"), std::string::npos);
   }
 }
