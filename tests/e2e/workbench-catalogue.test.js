@@ -14,7 +14,7 @@ const CATEGORIES = [
   ['graphics', '图形工具', '图像与颜色处理工具', 4],
   ['testers', '测试工具', '表达式与路径测试验证工具', 6],
   ['text', '文本工具', '文本处理与分析工具', 6],
-  ['crypto', '加密安全', '加密解密与安全工具', 5],
+  ['crypto', '加密安全', '加密解密与安全工具', 6],
   ['reminders', '提醒工具', '健康提醒与定时通知工具', 1],
 ];
 
@@ -39,7 +39,7 @@ describe('catalogue', () => {
     assert.deepEqual(
         listing.map(({id, name, count}) => [id, name, count]),
         CATEGORIES.map(([id, name, , count]) => [id, name, count]));
-    assert.equal(listing.flatMap((category) => category.tools).length, 47);
+    assert.equal(listing.flatMap((category) => category.tools).length, 48);
     // The category icon, the fold arrow and one icon per tool.
     for (const category of listing) assert.equal(category.icons, category.count + 2, category.id);
     assert.deepEqual(listing.find((category) => category.id === 'converters').tools, [
@@ -66,10 +66,10 @@ describe('catalogue', () => {
     }
   });
 
-  test('getAllTools flattens all 47 tools with their category and developer flag', async () => {
+  test('getAllTools flattens all 48 tools with their category and developer flag', async () => {
     const tools = await app.execute(() => quillbarn.getAllTools());
-    assert.equal(tools.length, 47);
-    assert.equal(new Set(tools.map((tool) => tool.name)).size, 47, 'names are unique');
+    assert.equal(tools.length, 48);
+    assert.equal(new Set(tools.map((tool) => tool.name)).size, 48, 'names are unique');
     assert.deepEqual(
         tools.filter((tool) => !tool.isDeveloper).map((tool) => tool.name), NOT_FOR_DEVELOPERS);
     assert.ok(tools.every((tool) => tool.isDeveloper === true || tool.isDeveloper === false));
@@ -107,7 +107,7 @@ describe('catalogue', () => {
     assert.deepEqual(filtered, {
       categories: [['graphics', ['图片压缩']], ['reminders', ['眼睛休息']]],
       graphics: ['图片压缩'],
-      all: 47,
+      all: 48,
     });
   });
 
