@@ -28,9 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view cidr = takeLine(text);
   const std::string_view address = takeLine(text);
   const std::string_view split = takeLine(text);
-  const Expected<std::vector<SubnetLine>> lines = calculateSubnet(cidr, address, split);
+  const Expected<std::vector<Row>> lines = calculateSubnet(cidr, address, split);
   if (!lines) return 0;
-  const Expected<std::vector<SubnetLine>> again =
+  const Expected<std::vector<Row>> again =
       calculateSubnet(lines->at(1).value, address, split);
   if (!again || again->size() != lines->size()) std::abort();
   for (std::size_t i = 0; i < lines->size(); ++i) {

@@ -17,29 +17,6 @@ Expected<std::string> unitArgument(const CommandArgs& args, std::string_view nam
 
 }  // namespace
 
-void addRows(json::Builder& builder, const std::vector<Row>& rows) {
-  builder.key("rows");
-  builder.beginArray();
-  for (const Row& row : rows) {
-    builder.beginObject();
-    builder.key("label");
-    builder.string(row.label);
-    builder.key("value");
-    builder.string(row.value);
-    builder.end();
-  }
-  builder.end();
-}
-
-CommandResult rowsReply(const Expected<std::vector<Row>>& rows) {
-  if (!rows) return failure(rows.error());
-  json::Builder builder;
-  builder.beginObject();
-  addRows(builder, *rows);
-  builder.end();
-  return jsonReply(std::move(builder).finish());
-}
-
 std::optional<std::string> cliValue(CliIo& io, std::size_t first) {
   const auto args = io.args();
   if (args.size() <= first) {
@@ -53,19 +30,6 @@ std::optional<std::string> cliValue(CliIo& io, std::size_t first) {
     value += args[i];
   }
   return value;
-}
-
-int printRows(CliIo& io, const Expected<std::vector<Row>>& rows) {
-  if (!rows) return cliStatus(io, rows);
-  for (const Row& row : *rows) {
-    if (!row.label.empty()) {
-      io.out().write(row.label);
-      io.out().write(" ");
-    }
-    io.out().write(row.value);
-    io.out().write("\n");
-  }
-  return 0;
 }
 
 CommandResult runUnitCommand(const CommandArgs& args, UnitCodes codes, UnitConversion convert) {

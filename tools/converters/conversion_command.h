@@ -13,23 +13,13 @@
 #include "core/cli/cli_io.h"
 #include "core/command.h"
 #include "core/json/json.h"
-#include "tools/converters/row.h"
+#include "core/rows.h"
 
 namespace quillbarn {
-
-// Adds the key "rows" with `rows` to the object being built.
-void addRows(json::Builder& builder, const std::vector<Row>& rows);
-
-// {"rows": […]}, or the converter's message.
-CommandResult rowsReply(const Expected<std::vector<Row>>& rows);
 
 // The value of a subcommand: its arguments from `first` on joined by spaces, or else standard
 // input. nullopt once the reason why it cannot be read has been printed.
 std::optional<std::string> cliValue(CliIo& io, std::size_t first);
-
-// Prints the rows, a label and its value a line, or the converter's message. Returns the exit
-// status.
-int printRows(CliIo& io, const Expected<std::vector<Row>>& rows);
 
 // Prints what `convert` makes of the subcommand's value taken from its arguments at `first` on.
 template <typename Convert>

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "core/text/whitespace.h"
-#include "tools/converters/date/civil_days.h"
+#include "core/time/civil_days.h"
 #include "tools/converters/date/date_reader.h"
 #include "tools/converters/date/local_time.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/failure.h"
-#include "tools/converters/row.h"
+#include "core/rows.h"
 
 namespace quillbarn {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "tools/converters/date/civil_days.h"
+#include "core/time/civil_days.h"
 #include "tools/converters/date/local_time.h"
 
 namespace quillbarn {

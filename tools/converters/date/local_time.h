@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "tools/converters/date/civil_days.h"
+#include "core/time/civil_days.h"
 
 // The system's time zone, daylight-saving rules included, as the C library knows it from TZ and
 // the zone database. Times are milliseconds since 1970-01-01T00:00:00Z.

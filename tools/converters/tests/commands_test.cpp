@@ -7,12 +7,12 @@
 
 #include "tests/support/command_call.h"
 #include "tests/support/memory_cli_io.h"
+#include "tests/support/time_zone.h"
 #include "tools/converters/color/color_command.h"
 #include "tools/converters/date/date_command.h"
 #include "tools/converters/duration/duration_command.h"
 #include "tools/converters/number_base/number_base_command.h"
 #include "tools/converters/temperature/temperature_command.h"
-#include "tools/converters/tests/time_zone.h"
 #include "tools/tool_table.h"
 
 namespace quillbarn {

@@ -4,7 +4,7 @@
 
 #include "tests/support/failure_message.h"
 #include "tests/support/quoted.h"
-#include "tools/converters/tests/time_zone.h"
+#include "tests/support/time_zone.h"
 
 namespace quillbarn {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/converters/date/civil_days.h"
+#include "core/time/civil_days.h"
 #include "tools/converters/date/local_time.h"
 
 namespace quillbarn {

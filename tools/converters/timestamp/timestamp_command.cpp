@@ -5,8 +5,8 @@
 
 #include "core/cli/input.h"
 #include "core/cli/options.h"
+#include "core/time/civil_days.h"
 #include "tools/converters/conversion_command.h"
-#include "tools/converters/date/civil_days.h"
 #include "tools/converters/date/date_reader.h"
 #include "tools/converters/timestamp/timestamp.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/cli/input.h"
 #include "core/json/json.h"
-#include "tools/converters/conversion_command.h"
+#include "core/rows.h"
 #include "tools/crypto/certificate/certificate.h"
 
 namespace quillbarn {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "tools/converters/date/civil_days.h"
+#include "core/time/civil_days.h"
 
 namespace quillbarn {
 namespace {

@@ -3,12 +3,11 @@
 #include <ctime>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/cli/input.h"
 #include "core/cli/options.h"
-#include "core/json/json.h"
+#include "core/rows.h"
 #include "tools/testers/cron/cron.h"
 
 namespace quillbarn {
@@ -16,20 +15,18 @@ namespace {
 
 constexpr std::size_t kDefaultRuns = 10;
 
-using Line = std::pair<std::string, std::string>;
-
 // The meaning of `expression` and its next `count` run times after `after`, a label a line.
-Expected<std::vector<Line>> cronLines(std::string_view expression, std::time_t after,
-                                      std::size_t count) {
+Expected<std::vector<Row>> cronLines(std::string_view expression, std::time_t after,
+                                     std::size_t count) {
   const Expected<CronSchedule> schedule = parseCron(expression);
   if (!schedule) return failure(schedule.error());
-  std::vector<Line> lines = {{"含义:", schedule->description}};
+  std::vector<Row> lines = {{"含义:", schedule->description}};
   const std::vector<std::time_t> runs = nextCronRuns(*schedule, after, count);
   for (std::size_t i = 0; i < runs.size(); ++i) {
-    lines.emplace_back("第 " + std::to_string(i + 1) + " 次:",
-                       formatCronRun(runs[i], schedule->withSeconds));
+    lines.push_back(
+        {"第 " + std::to_string(i + 1) + " 次:", formatCronRun(runs[i], schedule->withSeconds)});
   }
-  if (runs.empty()) lines.emplace_back("执行时间:", "未来 30 年内不会执行");
+  if (runs.empty()) lines.push_back({"执行时间:", "未来 30 年内不会执行"});
   return lines;
 }
 
@@ -42,23 +39,8 @@ CommandResult cronExplainCommand(const CommandArgs& args) {
   const std::size_t count = args.has("count")
                                 ? static_cast<std::size_t>(args.integer("count", 1, kMaxCronRuns))
                                 : kDefaultRuns;
-  const Expected<std::vector<Line>> lines = cronLines(args.string("text"), now, count);
-  if (!lines) return failure(lines.error());
-  json::Builder builder;
-  builder.beginObject();
-  builder.key("rows");
-  builder.beginArray();
-  for (const auto& [label, value] : *lines) {
-    builder.beginObject();
-    builder.key("label");
-    builder.string(label);
-    builder.key("value");
-    builder.string(value);
-    builder.end();
-  }
-  builder.end();
-  builder.end();
-  return jsonReply(std::move(builder).finish());
+  const Expected<std::vector<Row>> lines = cronLines(args.string("text"), now, count);
+  return rowsReply(lines);
 }
 
 int cronCli(CliIo& io) {
@@ -86,11 +68,7 @@ int cronCli(CliIo& io) {
     if (!start) return io.fail(start.error().message);
     after = *start;
   }
-  const Expected<std::vector<Line>> lines = cronLines(expression, after, count);
-  if (lines) {
-    for (const auto& [label, value] : *lines) io.out().write(label + " " + value + "\n");
-  }
-  return cliStatus(io, lines);
+  return printRows(io, cronLines(expression, after, count));
 }
 
 }  // namespace quillbarn

@@ -150,8 +150,8 @@ Expected<Network> networkOf(std::string_view text) {
 
 }  // namespace
 
-Expected<std::vector<SubnetLine>> calculateSubnet(std::string_view cidr, std::string_view address,
-                                                  std::string_view split) {
+Expected<std::vector<Row>> calculateSubnet(std::string_view cidr, std::string_view address,
+                                           std::string_view split) {
   const std::string_view text = trimWhitespace(cidr);
   if (text.empty()) return failure("请输入网段，例如 192.168.1.0/24");
   const Expected<Network> network = networkOf(text);
@@ -171,7 +171,7 @@ Expected<std::vector<SubnetLine>> calculateSubnet(std::string_view cidr, std::st
   const std::string hosts =
       hostBits == 128 ? decimal(~U128{0}) : decimal((U128{1} << hostBits) - excluded);
 
-  std::vector<SubnetLine> lines = {
+  std::vector<Row> lines = {
       {"网络地址:", addressText(v6, network->base)},
       {"CIDR:", addressText(v6, network->base) + "/" + std::to_string(network->prefix)},
       {"子网掩码:", addressText(v6, mask)},

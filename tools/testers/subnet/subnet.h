@@ -6,16 +6,12 @@
 #include <vector>
 
 #include "core/failure.h"
+#include "core/rows.h"
 
 namespace quillbarn {
 
 // Subnets listed at most when one is split; the count says how many there are in all.
 inline constexpr std::size_t kMaxListedSubnets = 256;
-
-struct SubnetLine {
-  std::string label;
-  std::string value;
-};
 
 // "子网计算". `cidr` is an IPv4 or IPv6 network: ADDRESS/PREFIX, an IPv4 ADDRESS/MASK or
 // "ADDRESS MASK", or an address alone (one host); host bits may be set. Gives the network, the
@@ -25,7 +21,7 @@ struct SubnetLine {
 // kMaxListedSubnets of them listed. Hosts follow Python's ipaddress: all but the network and
 // broadcast addresses for IPv4 (both ends on /31, the one address on /32), all but the
 // Subnet-Router anycast address for IPv6 (both on /127, the one on /128).
-Expected<std::vector<SubnetLine>> calculateSubnet(std::string_view cidr, std::string_view address,
-                                                  std::string_view split);
+Expected<std::vector<Row>> calculateSubnet(std::string_view cidr, std::string_view address,
+                                           std::string_view split);
 
 }  // namespace quillbarn

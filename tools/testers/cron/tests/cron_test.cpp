@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/support/quoted.h"
-#include "tools/converters/tests/time_zone.h"
+#include "tests/support/time_zone.h"
 
 namespace quillbarn {
 namespace {

@@ -15,7 +15,7 @@ struct Case {
   std::string cidr;
   std::string address;
   std::string split;
-  std::vector<SubnetLine> lines;  // as Python's ipaddress gives them (generated with a script)
+  std::vector<Row> lines;  // as Python's ipaddress gives them (generated with a script)
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
@@ -25,7 +25,7 @@ void PrintTo(const Case& c, std::ostream* out) {
 class Subnet : public testing::TestWithParam<Case> {};
 
 TEST_P(Subnet, AgreesWithPythonsIpaddress) {
-  const Expected<std::vector<SubnetLine>> lines =
+  const Expected<std::vector<Row>> lines =
       calculateSubnet(GetParam().cidr, GetParam().address, GetParam().split);
   ASSERT_TRUE(lines) << lines.error().message;
   ASSERT_EQ(lines->size(), GetParam().lines.size());
@@ -260,9 +260,9 @@ INSTANTIATE_TEST_SUITE_P(Reference, Subnet,
                          }));
 
 TEST(Subnet, ListsTheFirstSubnetsOfALongSplit) {
-  const std::vector<SubnetLine> lines = calculateSubnet("10.0.0.0/8", "", "/24").value();
+  const std::vector<Row> lines = calculateSubnet("10.0.0.0/8", "", "/24").value();
   const auto count = std::find_if(lines.begin(), lines.end(),
-                                  [](const SubnetLine& line) { return line.label == "子网数量:"; });
+                                  [](const Row& line) { return line.label == "子网数量:"; });
   ASSERT_NE(count, lines.end());
   EXPECT_EQ(count->value, "65536");
   ASSERT_EQ(lines.end() - count, 1 + 256 + 1);
