@@ -88,6 +88,13 @@ describe('URL 解析', () => {
     // What the user typed stays in the field.
     assert.equal(await app.execute(() => document.getElementById('url-parse-input').value), typed);
 
+    // Enter in a field sends the table too.
+    await app.type('.url-param-row:nth-child(2) .url-param-value', 'c\uE007');
+    await app.waitFor(
+        () => document.getElementById('url-parse-result')
+                  .querySelector('.converter-value')
+                  .textContent.includes('&x=c&'));
+
     // Every row removed, one after another: no query is left.
     for (let rows = 3; rows > 0; --rows) {
       await clickInTable('.url-param-row .url-param-remove');

@@ -35,7 +35,7 @@ std::vector<QueryParam> parseFormUrlencoded(std::string_view query) {
 std::string serializeFormUrlencoded(const std::vector<QueryParam>& params) {
   std::string out;
   for (const QueryParam& param : params) {
-    if (!out.empty()) out += '&';
+    if (&param != &params.front()) out += '&';
     percentEncode(toUtf8(param.name), kFormUrlencodedSet, out, true);
     out += '=';
     percentEncode(toUtf8(param.value), kFormUrlencodedSet, out, true);

@@ -1,6 +1,6 @@
 // The query's parameters of "URL 解析" as a table the user edits: a name and a value a row, a
 // button that removes the row, one that adds a row. The view reads the rows back when it asks the
-// host for the rebuilt URL.
+// host for the rebuilt URL: on its button, on Enter in a field, and when a row is removed.
 import {escapeAttribute} from '../../../workbench/escape.js';
 import {buttonRow} from '../../../workbench/fields.js';
 import {icon} from '../../../workbench/icons.js';
@@ -16,12 +16,12 @@ function rowHtml({name, value}) {
     </tr>`;
 }
 
-// Appends the table of `params` to the result area `container`; removing a row calls
-// `onRemove` after it has gone.
-export function showParamTable(container, params, onRemove) {
+// Appends the table of `params` to the result area `container`; `send` asks for the URL rebuilt
+// from the table.
+export function showParamTable(container, params, send) {
   container.insertAdjacentHTML('beforeend', `<div class="tool-result tool-result-next url-params">
-  <div class="tool-result-header"><span>查询参数 (${params.length})</span></div>
-  <div class="tool-result-content sans-text">
+  <div class="tool-result-header"><span>查询参数</span></div>
+  <div class="url-params-body">
     <table class="url-param-table">
       <thead><tr><th>名称</th><th>值</th><th></th></tr></thead>
       <tbody>${params.map(rowHtml).join('')}</tbody>
@@ -36,7 +36,14 @@ export function showParamTable(container, params, onRemove) {
     const remove = event.target.closest('.url-param-remove');
     if (!remove) return;
     remove.closest('tr').remove();
-    onRemove();
+    send();
+  });
+  // Enter in the table sends the table, in place of the view's main action (parsing the field).
+  body.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' || !event.target.matches('input')) return;
+    event.preventDefault();
+    event.stopPropagation();
+    send();
   });
   container.querySelector('#url-param-add').addEventListener('click', () => {
     body.insertAdjacentHTML('beforeend', rowHtml({name: '', value: ''}));

@@ -1,5 +1,6 @@
 #include "tools/encoders/url_parse/url.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>

@@ -2,10 +2,12 @@
 
 #include <unicode/uidna.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/owned.h"
@@ -19,28 +21,8 @@ namespace {
 // --- Code points a host may not hold ---
 
 bool isForbiddenHostCodePoint(char32_t c) {
-  switch (c) {
-    case 0x00:
-    case '\t':
-    case '\n':
-    case '\r':
-    case ' ':
-    case '#':
-    case '/':
-    case ':':
-    case '<':
-    case '>':
-    case '?':
-    case '@':
-    case '[':
-    case '\\':
-    case ']':
-    case '^':
-    case '|':
-      return true;
-    default:
-      return false;
-  }
+  static constexpr std::u32string_view kForbidden(U"\0\t\n\r #/:<>?@[\\]^|", 17);
+  return kForbidden.find(c) != std::u32string_view::npos;
 }
 
 bool isForbiddenDomainCodePoint(char32_t c) {
