@@ -134,6 +134,19 @@ class Parser {
   bool endsAuthority(char32_t c) const {
     return c == kEof || c == '/' || c == '?' || c == '#' || (special() && c == '\\');
   }
+  // Goes to `next`, which then looks at the same code point again.
+  void reprocessIn(State next) {
+    state_ = next;
+    --pointer_;
+  }
+  // After a slash, `next`; otherwise the path, from this code point on.
+  void slashOrPath(bool slash, State next) {
+    if (slash) {
+      state_ = next;
+    } else {
+      reprocessIn(State::kPath);
+    }
+  }
   void appendToBuffer(char32_t c) {
     if (c != kEof) appendUtf8(c, buffer_);
   }
@@ -148,26 +161,18 @@ class Parser {
       case State::kScheme:
         return schemeStep(c);
       case State::kSpecialAuthoritySlashes:
-        state_ = State::kSpecialAuthorityIgnoreSlashes;
         if (c == '/' && remainingStartsWith('/')) {
+          state_ = State::kSpecialAuthorityIgnoreSlashes;
           ++pointer_;
         } else {
-          --pointer_;
+          reprocessIn(State::kSpecialAuthorityIgnoreSlashes);
         }
         return {};
       case State::kSpecialAuthorityIgnoreSlashes:
-        if (c != '/' && c != '\\') {
-          state_ = State::kAuthority;
-          --pointer_;
-        }
+        if (c != '/' && c != '\\') reprocessIn(State::kAuthority);
         return {};
       case State::kPathOrAuthority:
-        if (c == '/') {
-          state_ = State::kAuthority;
-        } else {
-          state_ = State::kPath;
-          --pointer_;
-        }
+        slashOrPath(c == '/', State::kAuthority);
         return {};
       case State::kAuthority:
         return authorityStep(c);
@@ -178,20 +183,10 @@ class Parser {
       case State::kFile:
         url_.scheme = "file";
         url_.host = Host{HostKind::kEmpty, ""};
-        if (c == '/' || c == '\\') {
-          state_ = State::kFileSlash;
-        } else {
-          state_ = State::kPath;
-          --pointer_;
-        }
+        slashOrPath(c == '/' || c == '\\', State::kFileSlash);
         return {};
       case State::kFileSlash:
-        if (c == '/' || c == '\\') {
-          state_ = State::kFileHost;
-        } else {
-          state_ = State::kPath;
-          --pointer_;
-        }
+        slashOrPath(c == '/' || c == '\\', State::kFileHost);
         return {};
       case State::kFileHost:
         return fileHostStep(c);
@@ -278,9 +273,8 @@ class Parser {
       return setHost();
     }
     if (endsAuthority(c)) {
-      --pointer_;
       if (special() && buffer_.empty()) return failure("缺少主机名");
-      state_ = State::kPathStart;
+      reprocessIn(State::kPathStart);
       return setHost();
     }
     if (c == '[') insideBrackets_ = true;
@@ -304,8 +298,7 @@ class Parser {
       }
       buffer_.clear();
     }
-    state_ = State::kPathStart;
-    --pointer_;
+    reprocessIn(State::kPathStart);
     return {};
   }
 
@@ -316,13 +309,12 @@ class Parser {
       appendToBuffer(c);
       return {};
     }
-    --pointer_;
     // "file://C|/" is a drive letter, not a host: the buffer goes on as the first segment.
     if (isWindowsDriveLetter(buffer_)) {
-      state_ = State::kPath;
+      reprocessIn(State::kPath);
       return {};
     }
-    state_ = State::kPathStart;
+    reprocessIn(State::kPathStart);
     if (buffer_.empty()) {
       url_.host = Host{HostKind::kEmpty, ""};
       return {};
@@ -332,19 +324,25 @@ class Parser {
     return {};
   }
 
-  void pathStartStep(char32_t c) {
-    if (special()) {
-      state_ = State::kPath;
-      if (c != '/' && c != '\\') --pointer_;
-    } else if (c == '?') {
+  // "?" starts the query and "#" the fragment; false for any other code point.
+  bool startsQueryOrFragment(char32_t c) {
+    if (c == '?') {
       url_.query.emplace();
       state_ = State::kQuery;
     } else if (c == '#') {
       url_.fragment.emplace();
       state_ = State::kFragment;
-    } else if (c != kEof) {
-      state_ = State::kPath;
-      if (c != '/') --pointer_;
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  void pathStartStep(char32_t c) {
+    if (special()) {
+      slashOrPath(c == '/' || c == '\\', State::kPath);
+    } else if (!startsQueryOrFragment(c) && c != kEof) {
+      slashOrPath(c == '/', State::kPath);
     }
   }
 
@@ -374,23 +372,12 @@ class Parser {
       url_.path.push_back(buffer_);
     }
     buffer_.clear();
-    if (c == '?') {
-      url_.query.emplace();
-      state_ = State::kQuery;
-    } else if (c == '#') {
-      url_.fragment.emplace();
-      state_ = State::kFragment;
-    }
+    startsQueryOrFragment(c);
   }
 
   void opaquePathStep(char32_t c) {
-    if (c == '?') {
-      url_.query.emplace();
-      state_ = State::kQuery;
-    } else if (c == '#') {
-      url_.fragment.emplace();
-      state_ = State::kFragment;
-    } else if (c == ' ' && (remainingStartsWith('?') || remainingStartsWith('#'))) {
+    if (startsQueryOrFragment(c)) return;
+    if (c == ' ' && (remainingStartsWith('?') || remainingStartsWith('#'))) {
       // An opaque path may not end in a bare space, or it would not read back the same.
       *url_.opaquePath += "%20";
     } else if (c != kEof) {
@@ -405,10 +392,7 @@ class Parser {
     }
     percentEncode(buffer_, special() ? kSpecialQuerySet : kQuerySet, *url_.query);
     buffer_.clear();
-    if (c == '#') {
-      url_.fragment.emplace();
-      state_ = State::kFragment;
-    }
+    startsQueryOrFragment(c);
   }
 
   std::u32string input_;
