@@ -133,12 +133,17 @@ bool hasPunycodeLabel(std::string_view domain) {
   return false;
 }
 
+// Far beyond any domain, and within what ICU's lengths (int32_t) hold.
+constexpr std::size_t kLongestDomain = std::size_t{1} << 20;
+
 Expected<std::string> domainToAscii(std::string_view domain) {
   std::string ascii;
   // An ASCII domain without Punycode labels is only lower-cased by UTS #46.
   if (isAscii(domain) && !hasPunycodeLabel(domain)) {
     ascii.reserve(domain.size());
     for (const char c : domain) ascii += asciiLower(c);
+  } else if (domain.size() > kLongestDomain) {
+    return failure("域名无法转换为 ASCII（IDNA）：域名过长");
   } else {
     IdnaResult result = runIdna(domain, Direction::kToAscii);
     if (result.errors != 0) {

@@ -1,5 +1,6 @@
 #include "tools/encoders/url_parse/url_parse_command.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,23 +21,24 @@ Expected<std::vector<QueryParam>> readParams(const std::string& text) {
   }
   std::vector<QueryParam> params;
   for (const json::Value element : parsed.document.root().elements()) {
-    QueryParam param;
-    int fields = 0;
+    std::optional<std::string> name;
+    std::optional<std::string> value;
     for (const json::Member member : element.members()) {
       if (member.value.kind() != json::Kind::kString) continue;
       const std::string key = member.key.string();
-      if (key == "name") param.name = member.value.string(), ++fields;
-      if (key == "value") param.value = member.value.string(), ++fields;
+      if (key == "name") name = member.value.string();
+      if (key == "value") value = member.value.string();
     }
-    if (fields != 2) return failure("查询参数的格式不正确");
-    params.push_back(std::move(param));
+    if (!name || !value) return failure("查询参数的格式不正确");
+    params.push_back({std::move(*name), std::move(*value)});
   }
   return params;
 }
 
-Expected<UrlParts> partsFor(const std::string& text, const std::string* paramsJson) {
-  if (!paramsJson) return parseUrlParts(text);
-  const Expected<std::vector<QueryParam>> params = readParams(*paramsJson);
+Expected<UrlParts> partsFor(const CommandArgs& args) {
+  const std::string text = args.string("text");
+  if (!args.has("params")) return parseUrlParts(text);
+  const Expected<std::vector<QueryParam>> params = readParams(args.string("params"));
   if (!params) return failure(params.error());
   return rebuildUrlParts(text, *params);
 }
@@ -44,9 +46,7 @@ Expected<UrlParts> partsFor(const std::string& text, const std::string* paramsJs
 }  // namespace
 
 CommandResult urlParseCommand(const CommandArgs& args) {
-  const std::string text = args.string("text");
-  const std::string paramsJson = args.has("params") ? args.string("params") : "";
-  const Expected<UrlParts> parts = partsFor(text, args.has("params") ? &paramsJson : nullptr);
+  const Expected<UrlParts> parts = partsFor(args);
   if (!parts) return failure(parts.error());
   json::Builder builder;
   builder.beginObject();
@@ -69,20 +69,19 @@ CommandResult urlParseCommand(const CommandArgs& args) {
 int urlCli(CliIo& io) {
   std::vector<std::string_view> args(io.args().begin(), io.args().end());
   std::vector<QueryParam> params;
-  bool replaceQuery = false;
   while (const std::optional<std::string_view> param = takeOption(args, "--param")) {
     const std::size_t equals = param->find('=');
     params.push_back(
         {std::string(param->substr(0, equals)),
          equals == std::string_view::npos ? "" : std::string(param->substr(equals + 1))});
-    replaceQuery = true;
   }
   if (args.empty() || args[0] != "parse" || args.size() > 2) return io.usage();
   // The URL itself, or standard input.
   const std::optional<std::string_view> text = args.size() == 2 ? args[1] : io.readInput("-");
   if (!text) return kCliFailure;
   const std::string url(*text);
-  Expected<UrlParts> parts = replaceQuery ? rebuildUrlParts(url, params) : parseUrlParts(url);
+  // Any --param replaces the query.
+  Expected<UrlParts> parts = params.empty() ? parseUrlParts(url) : rebuildUrlParts(url, params);
   if (!parts) return cliStatus(io, parts);
   for (const QueryParam& param : parts->params) {
     parts->rows.push_back({"参数:", param.name + " = " + param.value});

@@ -144,6 +144,17 @@ INSTANTIATE_TEST_SUITE_P(
         {"http://h?#", "http://h/?#", ""},
     }));
 
+TEST(ParseUrl, RefusesADomainTooLongForIcu) {
+  std::string host;
+  for (int i = 0; i < (1 << 19) + 1; ++i) host += "é";
+  const Expected<Url> url = parseUrl("http://" + host + "/");
+  EXPECT_EQ(messageOf(url).value_or(""), "域名无法转换为 ASCII（IDNA）：域名过长");
+  // ASCII needs no ICU: only lower-cased, at any length.
+  const Expected<Url> ascii = parseUrl("http://" + std::string((1 << 20) + 1, 'A') + "/");
+  ASSERT_TRUE(ascii);
+  EXPECT_EQ(ascii->hostname(), std::string((1 << 20) + 1, 'a'));
+}
+
 TEST(ParseUrl, GivesEveryPartAsTheUrlApiDoes) {
   const Expected<Url> url = parseUrl("HTTPS://u%41:p@[::1]:8443/a/b?q=1#f");
   ASSERT_TRUE(url);
