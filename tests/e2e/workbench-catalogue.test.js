@@ -8,7 +8,7 @@ import {useApp} from './lib/use-app.js';
 
 const CATEGORIES = [
   ['converters', '转换器', '数据格式与单位转换工具', 9],
-  ['encoders', '编解码', '数据编码与解码工具', 6],
+  ['encoders', '编解码', '数据编码与解码工具', 7],
   ['formatters', '格式化', '代码与数据格式化工具', 5],
   ['generators', '生成器', '随机数据与标识生成工具', 5],
   ['graphics', '图形工具', '图像与颜色处理工具', 4],
@@ -39,7 +39,7 @@ describe('catalogue', () => {
     assert.deepEqual(
         listing.map(({id, name, count}) => [id, name, count]),
         CATEGORIES.map(([id, name, , count]) => [id, name, count]));
-    assert.equal(listing.flatMap((category) => category.tools).length, 48);
+    assert.equal(listing.flatMap((category) => category.tools).length, 49);
     // The category icon, the fold arrow and one icon per tool.
     for (const category of listing) assert.equal(category.icons, category.count + 2, category.id);
     assert.deepEqual(listing.find((category) => category.id === 'converters').tools, [
@@ -66,10 +66,10 @@ describe('catalogue', () => {
     }
   });
 
-  test('getAllTools flattens all 48 tools with their category and developer flag', async () => {
+  test('getAllTools flattens all 49 tools with their category and developer flag', async () => {
     const tools = await app.execute(() => quillbarn.getAllTools());
-    assert.equal(tools.length, 48);
-    assert.equal(new Set(tools.map((tool) => tool.name)).size, 48, 'names are unique');
+    assert.equal(tools.length, 49);
+    assert.equal(new Set(tools.map((tool) => tool.name)).size, 49, 'names are unique');
     assert.deepEqual(
         tools.filter((tool) => !tool.isDeveloper).map((tool) => tool.name), NOT_FOR_DEVELOPERS);
     assert.ok(tools.every((tool) => tool.isDeveloper === true || tool.isDeveloper === false));
@@ -107,7 +107,7 @@ describe('catalogue', () => {
     assert.deepEqual(filtered, {
       categories: [['graphics', ['图片压缩']], ['reminders', ['眼睛休息']]],
       graphics: ['图片压缩'],
-      all: 48,
+      all: 49,
     });
   });
 
