@@ -8,6 +8,7 @@
 
 #include "core/json/json.h"
 #include "core/text/text_sink.h"
+#include "core/owned.h"
 #include "core/xml/xml_document.h"
 #include "tools/converters/json_yaml/json_yaml.h"
 #include "tools/detect/detectors.h"
@@ -52,6 +53,20 @@ std::string_view documentHead(std::string_view text) {
     }
   }
   return text.substr(0, kDocumentHeadBytes);
+}
+
+// Whether `head` reads as XML as far as it goes; as a whole document when it is `complete`.
+// libxml2's push parser reads it with its own bounds on nesting and entities, and no network.
+bool isWellFormedSoFar(std::string_view head, bool complete) {
+  xml::initialize();
+  const Owned<xmlParserCtxt, xmlFreeParserCtxt> parser(
+      xmlCreatePushParserCtxt(nullptr, nullptr, nullptr, 0, nullptr));
+  if (!parser) return false;
+  xmlCtxtUseOptions(parser.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  xmlParseChunk(parser.get(), head.data(), static_cast<int>(head.size()), complete ? 1 : 0);
+  const bool wellFormed = parser->wellFormed != 0;
+  if (parser->myDoc != nullptr) xmlFreeDoc(parser->myDoc);
+  return wellFormed;
 }
 
 bool isWordCharacter(char c) {
@@ -129,11 +144,9 @@ void detectXml(const Sample& sample, Suggestions& out) {
   if (text[0] != '<') return;
   const std::string start = asciiLower(text.substr(0, 16));
   if (start.starts_with("<!doctype html") || start.starts_with("<html")) return;
-  if (sample.truncated) {
-    if (!text.starts_with("<?xml")) return;
-  } else {
-    xml::initialize();
-    if (xml::parseDocument(text).error) return;
+  if (!isWellFormedSoFar(text.substr(0, std::min(text.size(), kDocumentHeadBytes)),
+                         text.size() <= kDocumentHeadBytes && !sample.truncated)) {
+    return;
   }
   out.add("XML 格式化", "XML");
   out.add("XML <> JSON", "XML");
