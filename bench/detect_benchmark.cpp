@@ -47,12 +47,14 @@ const std::string kUrlEncoded = repeated("", "name%3D%E5%8C%A0%E5%8C%A3%26page%3
 const std::string kEntities = repeated("", "&lt;p&gt;Tom &amp; Jerry&lt;/p&gt; ");
 const std::string kTimestamps = repeated("", "1717000000\n");
 const std::string kSql = repeated("", "SELECT id, name FROM users WHERE id = 1;\n");
-const std::string kXml = repeated("<?xml version=\"1.0\"?><notes>", "<note id=\"1\">匠匣</note>",
-                                  "</notes>");
-const std::string kMarkdown = repeated("# 标题\n\n", "- 一项 [链接](https://example.com) **粗体**\n");
+const std::string kXml =
+    repeated("<?xml version=\"1.0\"?><notes>", "<note id=\"1\">匠匣</note>", "</notes>");
+const std::string kMarkdown =
+    repeated("# 标题\n\n", "- 一项 [链接](https://example.com) **粗体**\n");
 const std::string kHex = repeated("0x", "0123456789abcdef");
-const std::string kPem = repeated("", "-----BEGIN CERTIFICATE-----\nMIIBszCCAVmgAwIBAgIUQ\n"
-                                      "-----END CERTIFICATE-----\n");
+const std::string kPem = repeated("",
+                                  "-----BEGIN CERTIFICATE-----\nMIIBszCCAVmgAwIBAgIUQ\n"
+                                  "-----END CERTIFICATE-----\n");
 const std::string kProse =
     repeated("", "The quick brown fox jumps over the lazy dog. 我们明天再见面吧，好吗？\n");
 

@@ -96,7 +96,8 @@ function workbenchCommands() {
 }
 
 // The categories the page and the manual list: all but the workbench's own commands.
-export const listedCategories = (categories) => categories.filter((category) => !category.workbench);
+export const listedCategories = (categories) =>
+    categories.filter((category) => !category.workbench);
 
 const HAN = /\p{Script=Han}/u;
 
@@ -122,8 +123,10 @@ export function catalogue(categories = readDeclarations()) {
     ...(commands ? {commands: commands.map((command) => command.name)} : {}),
   });
   return {
-    categories: listedCategories(categories).map(
-        ({id, name, desc, icon, tools}) => ({id, name, desc, icon, tools: tools.map(entry)})),
+    categories: listedCategories(categories)
+                    .map(
+                        ({id, name, desc, icon, tools}) =>
+                            ({id, name, desc, icon, tools: tools.map(entry)})),
   };
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/json/json.h"
-#include "core/text/text_sink.h"
 #include "core/owned.h"
+#include "core/text/text_sink.h"
 #include "core/xml/xml_document.h"
 #include "tools/converters/json_yaml/json_yaml.h"
 #include "tools/detect/detectors.h"
@@ -46,8 +46,8 @@ void forEachLine(std::string_view text, Visit visit) {
 // margin, so that what is cut off is whole entries of the document's top level.
 std::string_view documentHead(std::string_view text) {
   if (text.size() <= kDocumentHeadBytes) return text;
-  for (std::size_t at = text.rfind('\n', kDocumentHeadBytes); at != std::string_view::npos && at > 0;
-       at = text.rfind('\n', at - 1)) {
+  for (std::size_t at = text.rfind('\n', kDocumentHeadBytes);
+       at != std::string_view::npos && at > 0; at = text.rfind('\n', at - 1)) {
     if (at + 1 < text.size() && text[at + 1] != ' ' && text[at + 1] != '\t') {
       return text.substr(0, at + 1);
     }
@@ -84,12 +84,13 @@ bool hasWord(std::string_view text, std::string_view word) {
   return false;
 }
 
-// A YAML line that opens a mapping entry ("name: x", "items:") or a sequence item ("- x").
+// A YAML line that opens a mapping entry ("name: x", "items:", "- name: x"). A list of words
+// alone is as much Markdown or a note as YAML.
 bool isYamlEntry(std::string_view line) {
   const std::size_t indent = line.find_first_not_of(' ');
   if (indent == std::string_view::npos) return false;
   line.remove_prefix(indent);
-  if (line.starts_with("- ") || line == "-") return true;
+  while (line.starts_with("- ")) line.remove_prefix(2);
   const std::size_t colon = line.find(':');
   constexpr std::size_t kLongestKey = 64;
   return colon != std::string_view::npos && colon > 0 && colon <= kLongestKey &&
@@ -184,9 +185,8 @@ void detectSql(const Sample& sample, Suggestions& out) {
   constexpr std::array<std::string_view, 11> kStatements = {
       "select", "insert", "update", "delete",   "create", "alter",
       "drop",   "with",   "merge",  "truncate", "replace"};
-  constexpr std::array<std::string_view, 11> kClauses = {"from",  "into",  "set",  "table",
-                                                         "values", "where", "join", "index",
-                                                         "view",  "as",    "database"};
+  constexpr std::array<std::string_view, 11> kClauses = {
+      "from", "into", "set", "table", "values", "where", "join", "index", "view", "as", "database"};
   const std::string_view head = documentHead(sample.trimmed);
   const std::string lower = asciiLower(head);
   const std::size_t firstWordEnd =
@@ -198,9 +198,8 @@ void detectSql(const Sample& sample, Suggestions& out) {
   });
   // "Select a file from the list" has a statement and a clause too; SQL is written in capitals
   // or has its operators.
-  const bool capitals =
-      head.substr(0, firstWordEnd).find_first_of("abcdefghijklmnopqrstuvwxyz") ==
-      std::string_view::npos;
+  const bool capitals = head.substr(0, firstWordEnd).find_first_of("abcdefghijklmnopqrstuvwxyz") ==
+                        std::string_view::npos;
   const bool operators = head.find_first_of("*=(;") != std::string_view::npos;
   if (hasClause && (capitals || operators)) out.add("SQL 格式化", "SQL");
 }

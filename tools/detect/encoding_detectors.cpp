@@ -105,9 +105,9 @@ void detectBase64(const Sample& sample, Suggestions& out) {
   // Arbitrary bytes: only a text that looks made by an encoder, not a long word.
   const bool encoderMade = sample.trimmed.find_first_of("0123456789+/=") != std::string_view::npos;
   if (what.empty() && !encoderMade) return;
-  out.add("Base64 编解码", what.empty() ? "Base64（解码后为 " + std::to_string(bytes->size()) +
-                                              " 字节二进制数据）"
-                                        : "Base64（解码后为 " + std::string(what) + "）");
+  out.add("Base64 编解码",
+          what.empty() ? "Base64（解码后为 " + std::to_string(bytes->size()) + " 字节二进制数据）"
+                       : "Base64（解码后为 " + std::string(what) + "）");
 }
 
 void detectUrlEncoded(const Sample& sample, Suggestions& out) {
@@ -125,8 +125,9 @@ void detectHtmlEntities(const Sample& sample, Suggestions& out) {
     if (end == std::string_view::npos) break;
     const std::string_view name = text.substr(at + 1, end - at - 1);
     found = !name.empty() && name.size() <= 32 &&
-            name.find_first_not_of("#0123456789abcdefghijklmnopqrstuvwxyz"
-                                   "ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos;
+            name.find_first_not_of(
+                "#0123456789abcdefghijklmnopqrstuvwxyz"
+                "ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos;
   }
   if (!found) return;
   StringSink decoded;

@@ -60,9 +60,7 @@ std::string localTimeText(std::int64_t seconds) {
 
 }  // namespace
 
-bool isHexDigit(char c) {
-  return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -95,10 +93,10 @@ void detectJwt(const Sample& sample, Suggestions& out) {
     if (claim.name == "nbf") notBefore = seconds;
   }
   const auto now = static_cast<double>(sample.nowSeconds);
-  const char* validity = expires && now >= *expires         ? "已过期"
+  const char* validity = expires && now >= *expires      ? "已过期"
                          : notBefore && now < *notBefore ? "尚未生效"
-                         : expires                        ? "未过期"
-                                                          : "";
+                         : expires                       ? "未过期"
+                                                         : "";
   if (*validity != '\0') details += details.empty() ? validity : std::string("，") + validity;
   const std::string reason = details.empty() ? "JWT" : "JWT（" + details + "）";
   out.add("JWT 解码", reason);
@@ -106,7 +104,8 @@ void detectJwt(const Sample& sample, Suggestions& out) {
 }
 
 void detectBcrypt(const Sample& sample, Suggestions& out) {
-  if (isShortValue(sample) && parseBcryptHash(sample.trimmed)) out.add("Bcrypt 哈希", "Bcrypt 哈希");
+  if (isShortValue(sample) && parseBcryptHash(sample.trimmed))
+    out.add("Bcrypt 哈希", "Bcrypt 哈希");
 }
 
 void detectUuid(const Sample& sample, Suggestions& out) {

@@ -46,7 +46,8 @@ TEST_P(Detect, SuggestsTheToolsThatTakeTheText) {
   EXPECT_EQ(labels(detectTools(c.text, kNow)), labels(expected));
 }
 
-const std::string kJwtHeader = "eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9";  // {"alg":"HS256","typ":"JWT"}
+const std::string kJwtHeader =
+    "eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9";  // {"alg":"HS256","typ":"JWT"}
 const std::string kPng =
     "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJg"
     "gg==";
@@ -82,24 +83,20 @@ INSTANTIATE_TEST_SUITE_P(
              "5Yyg5YyjIGhlbGxvIHRleHQ=",
              {{"Base64 编解码", "Base64（解码后为文本）"},
               {"Base64 文本转换", "Base64（解码后为文本）"}}},
-        Case{"GzipBase64",
-             "H4sIAAAAAAACA8tIzcnJVyjPL8pJAQCFEUoNCwAAAA==",
-             {{"GZip 压缩/解压", "GZip Base64"},
-              {"Base64 编解码", "Base64（解码后为 GZip 数据）"}}},
+        Case{
+            "GzipBase64",
+            "H4sIAAAAAAACA8tIzcnJVyjPL8pJAQCFEUoNCwAAAA==",
+            {{"GZip 压缩/解压", "GZip Base64"}, {"Base64 编解码", "Base64（解码后为 GZip 数据）"}}},
         Case{"LongWordIsNoBase64", "Internationalization", {}},
-        Case{"UrlEncoded",
-             "name%3D%E5%8C%A0%E5%8C%A3%26page%3D2",
-             {{"URL 编解码", "URL 编码文本"}}},
+        Case{
+            "UrlEncoded", "name%3D%E5%8C%A0%E5%8C%A3%26page%3D2", {{"URL 编解码", "URL 编码文本"}}},
         Case{"StrayPercentIsNoUrlEncoding", "50%ZZ off", {}},
         Case{"Url", "https://example.com/a?q=1", {{"URL 编解码", "URL"}}},
-        Case{"HtmlEntities",
-             "&lt;p&gt;Tom &amp; Jerry&lt;/p&gt;",
-             {{"HTML 编解码", "HTML 实体"}}},
+        Case{"HtmlEntities", "&lt;p&gt;Tom &amp; Jerry&lt;/p&gt;", {{"HTML 编解码", "HTML 实体"}}},
         Case{"AmpersandAloneIsNoEntity", "Tom & Jerry; friends", {}},
         Case{"UnixSeconds",
              "1717000000",
-             {{"时间戳转换", "Unix 时间戳：2024-05-29 16:26:40"},
-              {"数字进制转换", "十进制整数"}}},
+             {{"时间戳转换", "Unix 时间戳：2024-05-29 16:26:40"}, {"数字进制转换", "十进制整数"}}},
         Case{"UnixMilliseconds",
              "1717000000123",
              {{"时间戳转换", "Unix 毫秒时间戳：2024-05-29 16:26:40.123"},
@@ -109,9 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"RgbColour", "rgb(13, 110, 253)", {{"颜色格式转换", "颜色 #0d6efd"}}},
         Case{"NotQuiteAColour", "#12zz56", {}},
         Case{"Uuid", "123e4567-e89b-12d3-a456-426614174000", {{"大小写转换", "UUID"}}},
-        Case{"Sql",
-             "SELECT id, name FROM users WHERE id = 1",
-             {{"SQL 格式化", "SQL"}}},
+        Case{"Sql", "SELECT id, name FROM users WHERE id = 1", {{"SQL 格式化", "SQL"}}},
         Case{"LowerCaseSql", "select * from users", {{"SQL 格式化", "SQL"}}},
         Case{"SentenceStartingWithSelect", "Select a file from the list", {}},
         Case{"Xml",
@@ -124,6 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Markdown",
              "# 标题\n\n- 一\n- 二\n\n[链接](https://example.com)\n",
              {{"Markdown 预览", "Markdown"}}},
+        Case{"MarkdownListIsNoYaml", "# 标题\n\n- 一\n- 二\n", {{"Markdown 预览", "Markdown"}}},
+        Case{"YamlListOfMappings",
+             "- name: 匠匣\n  tools: 48\n- name: quillbarn\n",
+             {{"JSON <> YAML", "YAML"}}},
         Case{"HexNumber", "0x1F4A", {{"数字进制转换", "十六进制数"}}},
         Case{"HexDigest",
              "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08",
@@ -138,9 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FiveWordsAreNoCron", "we will meet at noon", {}},
         Case{"Subnet", "10.0.0.0/8", {{"子网计算", "CIDR 子网"}}},
         Case{"Ipv6Address", "2001:db8::1", {{"子网计算", "IP 地址"}}},
-        Case{"Prose",
-             "The quick brown fox jumps over the lazy dog. 我们明天再见面吧，好吗？",
-             {}}),
+        Case{"Prose", "The quick brown fox jumps over the lazy dog. 我们明天再见面吧，好吗？", {}}),
     [](const testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
 TEST(DetectTools, NothingForBlankText) { EXPECT_TRUE(detectTools(" \n\t", kNow).empty()); }
@@ -160,10 +157,11 @@ TEST(DetectTools, ReadsTheStartOfALongText) {
 TEST(DetectFaces, CommandAndCliGiveTheSameList) {
   const CommandReply reply = invokeCommand("detect", R"({"text": "#0d6efd", "now": 0})");
   ASSERT_TRUE(reply.ok) << reply.text;
-  EXPECT_EQ(reply.text,
-            R"({"rows":[{"label":"颜色格式转换","value":"颜色 #0d6efd"},)"
-            R"({"label":"文本统计","value":"任意文本"},{"label":"文本对比","value":"任意文本"},)"
-            R"({"label":"大小写转换","value":"任意文本"},{"label":"哈希/校验和","value":"任意文本"}]})");
+  EXPECT_EQ(
+      reply.text,
+      R"({"rows":[{"label":"颜色格式转换","value":"颜色 #0d6efd"},)"
+      R"({"label":"文本统计","value":"任意文本"},{"label":"文本对比","value":"任意文本"},)"
+      R"({"label":"大小写转换","value":"任意文本"},{"label":"哈希/校验和","value":"任意文本"}]})");
   const CliRun run = runCliWith({"detect"}, "#0d6efd");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
