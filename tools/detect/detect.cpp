@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/text/utf8.h"
 #include "core/text/whitespace.h"
 #include "tools/detect/detectors.h"
 
@@ -46,7 +47,11 @@ std::vector<Row> detectTools(std::string_view text, std::int64_t nowSeconds) {
   const std::string_view sampled = head(text, kDetectedBytes);
   const Sample sample{sampled, trimWhitespace(sampled), sampled.size() < text.size(), nowSeconds};
   Suggestions suggestions;
-  if (sample.trimmed.empty()) return std::move(suggestions).take();
+  // Bytes that are no text, such as a picture's, suit no tool that takes text.
+  if (sample.trimmed.empty() || !isValidWtf8(sampled) ||
+      sampled.find('\0') != std::string_view::npos) {
+    return std::move(suggestions).take();
+  }
   for (const Detector detect : kDetectors) detect(sample, suggestions);
   for (const std::string_view tool : kTextTools) suggestions.add(tool, "任意文本");
   return std::move(suggestions).take();

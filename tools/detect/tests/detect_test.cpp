@@ -140,7 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Prose", "The quick brown fox jumps over the lazy dog. 我们明天再见面吧，好吗？", {}}),
     [](const testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
-TEST(DetectTools, NothingForBlankText) { EXPECT_TRUE(detectTools(" \n\t", kNow).empty()); }
+TEST(DetectTools, NothingForBlankTextOrBytesThatAreNoText) {
+  for (const std::string_view text :
+       {std::string_view(" \n\t"), std::string_view("\x89PNG\r\n\x1a\n\xff\xfe"),
+        std::string_view("{\"a\": 1}\0", 9)}) {
+    EXPECT_TRUE(detectTools(text, kNow).empty()) << testing::PrintToString(text);
+  }
+}
 
 // Past kDetectedBytes only the start is read: a long JSON document is still one, by its start.
 TEST(DetectTools, ReadsTheStartOfALongText) {
