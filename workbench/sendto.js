@@ -30,11 +30,21 @@ async function menuEntries(text) {
   return [...detected, ...others];
 }
 
-// Where the menu stands: under the button, its right edge at the button's. It hangs on the page
-// itself, so that a short result panel does not clip it.
+// Where the menu stands: under the button, its right edge at the button's, or above the button
+// when there is more room there. It hangs on the page itself, so that a short result panel does
+// not clip it.
 function placeMenu(menu, button) {
-  const {bottom, right} = button.getBoundingClientRect();
-  menu.style.top = `${bottom + 4}px`;
+  const {top, bottom, right} = button.getBoundingClientRect();
+  const gap = 4;
+  const below = window.innerHeight - bottom - gap;
+  const above = top - gap;
+  if (below >= menu.offsetHeight || below >= above) {
+    menu.style.top = `${bottom + gap}px`;
+    menu.style.setProperty('--send-menu-room', `${below - gap}px`);
+  } else {
+    menu.style.bottom = `${window.innerHeight - top + gap}px`;
+    menu.style.setProperty('--send-menu-room', `${above - gap}px`);
+  }
   menu.style.right = `${document.documentElement.clientWidth - right}px`;
 }
 
@@ -83,8 +93,8 @@ export function attachSendTo(container, text) {
     menu.className = 'send-menu';
     menu.setAttribute('role', 'menu');
     menu.innerHTML = entries.map(menuItem).join('');
-    placeMenu(menu, button);
     document.body.append(menu);
+    placeMenu(menu, button);
     document.addEventListener('click', closeOutside, true);
     document.addEventListener('scroll', closeOnScroll, true);
     window.addEventListener('resize', close);

@@ -121,6 +121,16 @@ describe('suggestions for the clipboard and pasted text', () => {
     assert.deepEqual(view, {title: 'JWT 解码', input: JWT, result: '', list: false});
   });
 
+  test(
+      'a text beyond the 1 MB read is judged by its start and reaches the tool whole', async () => {
+        const json = `[${'{"name": "匠匣", "ok": true}, '.repeat(120000)}0]`;
+        assert.deepEqual((await clipboardSuggestions(json))[0], ['JSON 格式化', 'JSON 数组']);
+        await app.click('#search-results .suggestion-item[data-tool="JSON 格式化"]');
+        assert.equal(
+            await app.execute(() => document.getElementById('json-fmt-input').value.length),
+            json.length);
+      });
+
   test('a text pasted into the search field is listed under the search results', async () => {
     const yaml = 'name: 匠匣\ntools:\n  - json\n';
     await putOnClipboard(yaml);
