@@ -10,7 +10,7 @@ import {escapeAttribute, escapeHtml} from './escape.js';
 import {icon} from './icons.js';
 import {openToolWithText} from './open_with_text.js';
 import {openTool} from './sidebar.js';
-import {suggestionEntry, suggestTools} from './suggestions.js';
+import {isDetected, suggestionEntry, suggestTools} from './suggestions.js';
 
 const SEARCH_DELAY_MS = 200;
 
@@ -124,13 +124,13 @@ function suggestionsMarkup(title, suggestions) {
 }
 
 // Under the results for the pasted text: the tools that take it, as it was pasted (line breaks
-// included, which the one-line field drops).
+// included, which the one-line field drops). A pasted word that is only text is a query.
 async function suggestForPaste(event) {
   const pasted = event.clipboardData?.getData('text/plain') ?? '';
   suggested = null;
   const suggestions = await suggestTools(pasted).catch(() => []);
   const input = byId('search-input');
-  if (suggestions.length === 0 || input.value.trim() === '') return;
+  if (!suggestions.some(isDetected) || input.value.trim() === '') return;
   suggested = {
     text: pasted,
     fieldText: input.value,

@@ -5,7 +5,7 @@ import {escapeAttribute, escapeHtml} from './escape.js';
 import {icon} from './icons.js';
 import {openToolWithText, textTakingTools} from './open_with_text.js';
 import {state} from './state.js';
-import {suggestTools} from './suggestions.js';
+import {isDetected, suggestTools} from './suggestions.js';
 
 export function sendToMarkup() {
   return `<button type="button" class="send-btn" aria-haspopup="menu">${
@@ -21,8 +21,9 @@ function menuItem({tool, reason}) {
 
 async function menuEntries(text) {
   const from = state.currentToolName;
-  const detected = (await suggestTools(text).catch(() => []))
-                       .filter(({tool, reason}) => tool.name !== from && reason !== '任意文本');
+  const detected =
+      (await suggestTools(text).catch(() => []))
+          .filter((suggestion) => suggestion.tool.name !== from && isDetected(suggestion));
   const named = new Set(detected.map(({tool}) => tool.name));
   const others = textTakingTools()
                      .filter((tool) => tool.name !== from && !named.has(tool.name))

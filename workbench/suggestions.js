@@ -10,6 +10,8 @@ import {pairSafeEnd} from './utf16.js';
 
 // The host reads no more than 1 MB; one unit more than that tells it that the text goes on.
 const DETECTED_UNITS = (1 << 20) + 1;
+// The reason the host gives for the tools that take any text.
+const ANY_TEXT = '任意文本';
 
 // [{tool, reason}], best first; [] for a blank text.
 export async function suggestTools(text) {
@@ -19,6 +21,9 @@ export async function suggestTools(text) {
   return rows.map(({label, value}) => ({tool: findTool(label), reason: value}))
       .filter(({tool}) => tool && isToolVisible(tool) && takesText(tool.name));
 }
+
+// Whether a suggestion says what the text is, rather than that the tool takes any text.
+export const isDetected = ({reason}) => reason !== ANY_TEXT;
 
 // One entry of a list of suggestions, in the look of a search result: the tool's icon and name
 // and, under them, why.

@@ -102,8 +102,12 @@ void detectBase64(const Sample& sample, Suggestions& out) {
     out.add("Base64 文本转换", "Base64（解码后为文本）");
     return;
   }
-  // Arbitrary bytes: only a text that looks made by an encoder, not a long word.
-  const bool encoderMade = sample.trimmed.find_first_of("0123456789+/=") != std::string_view::npos;
+  // Arbitrary bytes: only a text that looks made by an encoder, not a word or a name such as
+  // "Internationalization" or "password123".
+  constexpr std::size_t kMinEncodedBytes = 12;
+  const bool encoderMade = sample.trimmed.find_first_of("+/=") != std::string_view::npos ||
+                           (bytes->size() >= kMinEncodedBytes &&
+                            sample.trimmed.find_first_of("0123456789") != std::string_view::npos);
   if (what.empty() && !encoderMade) return;
   out.add("Base64 编解码",
           what.empty() ? "Base64（解码后为 " + std::to_string(bytes->size()) + " 字节二进制数据）"

@@ -88,6 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
             "H4sIAAAAAAACA8tIzcnJVyjPL8pJAQCFEUoNCwAAAA==",
             {{"GZip 压缩/解压", "GZip Base64"}, {"Base64 编解码", "Base64（解码后为 GZip 数据）"}}},
         Case{"LongWordIsNoBase64", "Internationalization", {}},
+        Case{"NameWithDigitsIsNoBase64", "password1234", {}},
+        Case{"Base64Bytes",
+             "AAECAwQFBgcICQoLDA0ODw==",
+             {{"Base64 编解码", "Base64（解码后为 16 字节二进制数据）"}}},
         Case{
             "UrlEncoded", "name%3D%E5%8C%A0%E5%8C%A3%26page%3D2", {{"URL 编解码", "URL 编码文本"}}},
         Case{"StrayPercentIsNoUrlEncoding", "50%ZZ off", {}},
