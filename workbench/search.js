@@ -146,7 +146,7 @@ export async function suggestForClipboard() {
   const text = await invoke('read_clipboard').catch(() => '');
   const suggestions = await suggestTools(text).catch(() => []);
   suggested = {text, fieldText: null, markup: ''};
-  const none = text.trim() === '' ? '剪贴板中没有文本' : '没有能处理剪贴板内容的工具';
+  const none = /\S/.test(text) ? '没有能处理剪贴板内容的工具' : '剪贴板中没有文本';
   results.innerHTML = suggestions.length > 0 ? suggestionsMarkup('剪贴板内容可用于', suggestions) :
                                                `<div class="search-no-results">${none}</div>`;
   results.classList.add('active');
@@ -191,6 +191,7 @@ function openResult(item) {
 }
 
 function openSuggestion(item) {
+  if (!suggested) return;
   const {text} = suggested;
   clearSearch();
   suggested = null;

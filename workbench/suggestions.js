@@ -15,7 +15,7 @@ const ANY_TEXT = '任意文本';
 
 // [{tool, reason}], best first; [] for a blank text.
 export async function suggestTools(text) {
-  if (text.trim() === '') return [];
+  if (!/\S/.test(text)) return [];
   const {rows} = await invoke(
       'detect', {text: text.slice(0, pairSafeEnd(text, DETECTED_UNITS)), now: Date.now()});
   return rows.map(({label, value}) => ({tool: findTool(label), reason: value}))
