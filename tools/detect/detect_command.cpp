@@ -1,8 +1,8 @@
 #include "tools/detect/detect_command.h"
 
 #include <ctime>
+#include <string>
 
-#include "core/cli/input.h"
 #include "tools/detect/detect.h"
 
 namespace quillbarn {
@@ -15,9 +15,16 @@ CommandResult detectCommand(const CommandArgs& args) {
 
 int detectCli(CliIo& io) {
   if (io.args().size() > 1) return io.usage();
-  const std::optional<std::string_view> input = readCliInput(io, 0);
-  if (!input) return kCliFailure;
-  return printRows(io, detectTools(*input, static_cast<std::int64_t>(std::time(nullptr))));
+  // Only the start is kept, one byte past what detection reads to tell it that the text goes on,
+  // so that a file of any size costs no more memory.
+  std::string start;
+  const bool read =
+      io.readInChunks(io.args().empty() ? "-" : io.args()[0], [&start](std::string_view chunk) {
+        const std::size_t room = kDetectedBytes + 1 - start.size();
+        start.append(chunk.substr(0, room));
+      });
+  if (!read) return kCliFailure;
+  return printRows(io, detectTools(start, static_cast<std::int64_t>(std::time(nullptr))));
 }
 
 }  // namespace quillbarn

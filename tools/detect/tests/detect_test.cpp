@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{
             "UrlEncoded", "name%3D%E5%8C%A0%E5%8C%A3%26page%3D2", {{"URL 编解码", "URL 编码文本"}}},
         Case{"StrayPercentIsNoUrlEncoding", "50%ZZ off", {}},
-        Case{"Url", "https://example.com/a?q=1", {{"URL 编解码", "URL"}}},
+        Case{"Url", "https://example.com/a?q=1", {{"URL 编解码", "URL"}, {"二维码生成", "URL"}}},
         Case{"HtmlEntities", "&lt;p&gt;Tom &amp; Jerry&lt;/p&gt;", {{"HTML 编解码", "HTML 实体"}}},
         Case{"AmpersandAloneIsNoEntity", "Tom & Jerry; friends", {}},
         Case{"UnixSeconds",
@@ -178,6 +178,9 @@ TEST(DetectFaces, CommandAndCliGiveTheSameList) {
             "颜色格式转换 颜色 #0d6efd\n文本统计 任意文本\n文本对比 任意文本\n大小写转换 任意文本\n"
             "哈希/校验和 任意文本\n");
   EXPECT_EQ(runCliWith({"detect", "a", "b"}).status, kCliUsageError);
+  // Beyond what detection reads, a long input is still judged by its start.
+  const CliRun longJson = runCliWith({"detect"}, "[" + std::string(2 * kDetectedBytes, ' ') + "1");
+  EXPECT_TRUE(longJson.out.starts_with("JSON 格式化 JSON 数组\n")) << longJson.out;
 }
 
 }  // namespace
