@@ -235,4 +235,29 @@ describe('发送到…', () => {
       assert.ok(!offered.includes(tool), tool);
     }
   });
+
+  test('the menu closes on Escape and on a click beside it, opening nothing', async () => {
+    await openTool(app, 'Base64 编解码');
+    await app.fill('#base64-input', 'aGVsbG8=');
+    await app.click('#base64-decode-btn');
+    await app.waitFor('#base64-decode-btn:not([disabled])');
+    await app.click('#base64-result .send-btn');
+    await app.waitFor('.send-menu .send-menu-item');
+    await app.keys('.send-menu-item', '\uE00C');
+    assert.deepEqual(
+        await app.execute(() => ({
+                            menu: document.querySelector('.send-menu') !== null,
+                            focus: document.activeElement.classList.contains('send-btn'),
+                          })),
+        {menu: false, focus: true});
+    await app.click('#base64-result .send-btn');
+    await app.waitFor('.send-menu .send-menu-item');
+    await app.click('#base64-input');
+    assert.deepEqual(
+        await app.execute(() => ({
+                            menu: document.querySelector('.send-menu') !== null,
+                            title: document.querySelector('.tool-detail-title').textContent,
+                          })),
+        {menu: false, title: 'Base64 编解码'});
+  });
 });
