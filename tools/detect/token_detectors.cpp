@@ -12,6 +12,7 @@
 #include "tools/converters/color/color.h"
 #include "tools/crypto/bcrypt/bcrypt.h"
 #include "tools/detect/detectors.h"
+#include "tools/encoders/common/hex_digit.h"
 #include "tools/encoders/jwt_decode/jwt_decode.h"
 #include "tools/testers/cron/cron.h"
 #include "tools/testers/subnet/subnet.h"
