@@ -51,7 +51,7 @@ const KINDS = [
   ['certificate', PEM, '证书解析', 'PEM 证书'],
   ['cron', '30 9 * * 1-5', 'Cron 表达式', 'Cron 表达式：每周一至周五 09:30'],
   ['subnet', '10.0.0.0/8', '子网计算', 'CIDR 子网'],
-  ['URL', 'https://example.com/a?q=1', 'URL 编解码', 'URL'],
+  ['URL', 'https://example.com/a?q=1', 'URL 解析', 'URL'],
 ];
 
 describe('suggestions for the clipboard and pasted text', () => {

@@ -181,6 +181,7 @@ void detectUrl(const Sample& sample, Suggestions& out) {
   const std::string scheme = asciiLower(text.substr(0, 8));
   if (scheme.starts_with("http://") || scheme.starts_with("https://") ||
       scheme.starts_with("ftp://")) {
+    out.add("URL 解析", "URL");
     out.add("URL 编解码", "URL");
     out.add("二维码生成", "URL");
   }

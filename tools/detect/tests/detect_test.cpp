@@ -95,7 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{
             "UrlEncoded", "name%3D%E5%8C%A0%E5%8C%A3%26page%3D2", {{"URL 编解码", "URL 编码文本"}}},
         Case{"StrayPercentIsNoUrlEncoding", "50%ZZ off", {}},
-        Case{"Url", "https://example.com/a?q=1", {{"URL 编解码", "URL"}, {"二维码生成", "URL"}}},
+        Case{"Url",
+             "https://example.com/a?q=1",
+             {{"URL 解析", "URL"}, {"URL 编解码", "URL"}, {"二维码生成", "URL"}}},
         Case{"HtmlEntities", "&lt;p&gt;Tom &amp; Jerry&lt;/p&gt;", {{"HTML 编解码", "HTML 实体"}}},
         Case{"AmpersandAloneIsNoEntity", "Tom & Jerry; friends", {}},
         Case{"UnixSeconds",
