@@ -1,0 +1,208 @@
+#include <toml++/toml.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/json/json.h"
+#include "core/text/text_position.h"
+#include "core/text/whitespace.h"
+#include "tools/converters/json_toml/json_toml.h"
+#include "tools/converters/json_toml/toml_key_levels.h"
+#include "tools/converters/json_toml/toml_messages.h"
+
+namespace quillbarn {
+namespace {
+
+constexpr std::string_view kInvalidToml = "无效的 TOML 格式: ";
+constexpr std::string_view kNotConvertible = "无法转换 TOML: ";
+// The reader counts lines and columns in 32 bits; the JSON built holds about as much again.
+constexpr std::size_t kMaxTomlInputBytes = std::size_t{512} << 20;
+constexpr std::uint64_t kMaxJsonBytes = std::uint64_t{1} << 30;
+
+// Byte offsets of the reader's source positions: lines from 1, columns from 1 in code points
+// (a byte-order mark not counted). Positions asked for in document order are found by walking
+// on from the last one, so that a long line of floats is walked once.
+class SourceOffsets {
+ public:
+  explicit SourceOffsets(std::string_view text) : text_(text) {
+    lineStarts_.push_back(text.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos;
+         at = text.find('\n', at + 1)) {
+      lineStarts_.push_back(at + 1);
+    }
+  }
+
+  std::size_t offsetOf(const toml::source_position& position) {
+    const std::size_t line = std::clamp<std::size_t>(position.line, 1, lineStarts_.size());
+    if (line != line_ || position.column < column_) {
+      line_ = line;
+      column_ = 1;
+      offset_ = lineStarts_[line - 1];
+    }
+    for (; column_ < position.column && offset_ < text_.size() && text_[offset_] != '\n';
+         ++column_) {
+      const auto lead = static_cast<unsigned char>(text_[offset_]);
+      offset_ += lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    }
+    offset_ = std::min(offset_, text_.size());
+    return offset_;
+  }
+
+ private:
+  std::string_view text_;
+  std::vector<std::size_t> lineStarts_;
+  std::size_t line_ = 0;
+  std::size_t column_ = 1;
+  std::size_t offset_ = 0;
+};
+
+std::string twoDigits(unsigned value) {
+  return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+}
+
+std::string dateText(const toml::date& date) {
+  return std::to_string(date.year / 1000 % 10) + std::to_string(date.year / 100 % 10) +
+         twoDigits(date.year % 100) + "-" + twoDigits(date.month) + "-" + twoDigits(date.day);
+}
+
+std::string timeText(const toml::time& time) {
+  std::string text =
+      twoDigits(time.hour) + ":" + twoDigits(time.minute) + ":" + twoDigits(time.second);
+  if (time.nanosecond != 0) {
+    std::string fraction = std::to_string(time.nanosecond);
+    fraction.insert(0, 9 - fraction.size(), '0');
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    text += "." + fraction;
+  }
+  return text;
+}
+
+std::string dateTimeText(const toml::date_time& moment) {
+  std::string text = dateText(moment.date) + "T" + timeText(moment.time);
+  if (!moment.offset) return text;
+  const int minutes = moment.offset->minutes;
+  if (minutes == 0) return text + "Z";
+  const unsigned magnitude = static_cast<unsigned>(minutes < 0 ? -minutes : minutes);
+  return text + (minutes < 0 ? "-" : "+") + twoDigits(magnitude / 60) + ":" +
+         twoDigits(magnitude % 60);
+}
+
+class Converter {
+ public:
+  explicit Converter(std::string_view input) : input_(input), offsets_(input) {}
+
+  Expected<json::Document> convert(const toml::table& root) {
+    if (Expected<> done = table(root); !done) return failure(done.error());
+    return std::move(builder_).finish();
+  }
+
+ private:
+  // Members in the order their keys first appear; the reader keeps them sorted by key.
+  Expected<> table(const toml::table& table) {
+    std::vector<std::pair<const toml::key*, const toml::node*>> members;
+    members.reserve(table.size());
+    for (const auto& [key, node] : table) members.emplace_back(&key, &node);
+    std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) {
+      const toml::source_position& x = a.first->source().begin;
+      const toml::source_position& y = b.first->source().begin;
+      return x.line != y.line ? x.line < y.line : x.column < y.column;
+    });
+    builder_.beginObject();
+    for (const auto& [key, node] : members) {
+      builder_.key(key->str());
+      if (Expected<> done = value(*node); !done) return done;
+    }
+    builder_.end();
+    return {};
+  }
+
+  Expected<> value(const toml::node& node) {
+    switch (node.type()) {
+      case toml::node_type::table:
+        return table(*node.as_table());
+      case toml::node_type::array:
+        builder_.beginArray();
+        for (const toml::node& element : *node.as_array()) {
+          if (Expected<> done = value(element); !done) return done;
+        }
+        builder_.end();
+        return {};
+      case toml::node_type::string:
+        builder_.string(node.as_string()->get());
+        return {};
+      case toml::node_type::integer:
+        (void)builder_.number(std::to_string(node.as_integer()->get()));
+        return {};
+      case toml::node_type::floating_point:
+        return floatingPoint(node);
+      case toml::node_type::boolean:
+        builder_.boolean(node.as_boolean()->get());
+        return {};
+      case toml::node_type::date:
+        builder_.string(dateText(node.as_date()->get()));
+        return {};
+      case toml::node_type::time:
+        builder_.string(timeText(node.as_time()->get()));
+        return {};
+      case toml::node_type::date_time:
+        builder_.string(dateTimeText(node.as_date_time()->get()));
+        return {};
+      case toml::node_type::none:
+        break;
+    }
+    return {};
+  }
+
+  // The digits as written: "+1_000.5e-3" is 1000.5e-3.
+  Expected<> floatingPoint(const toml::node& node) {
+    const std::size_t begin = offsets_.offsetOf(node.source().begin);
+    const std::size_t end = input_.find_first_not_of("0123456789+-._eEinfa", begin);
+    std::string number;
+    for (const char c : input_.substr(begin, end - begin)) {
+      if (c != '_' && !(c == '+' && number.empty())) number += c;
+    }
+    if (builder_.number(number)) return {};
+    return failure(std::string(kNotConvertible) + describePosition(input_, begin) + "：" +
+                   "JSON 无法表示 inf 与 nan");
+  }
+
+  std::string_view input_;
+  SourceOffsets offsets_;
+  json::Builder builder_;
+};
+
+}  // namespace
+
+Expected<> tomlToJson(std::string_view input, TextSink& out) {
+  if (trimWhitespace(input).empty()) return failure("请输入 TOML");
+  if (input.size() > kMaxTomlInputBytes) {
+    return failure(std::string(kNotConvertible) + "文本超过 " + std::to_string(kMaxTomlInputBytes) +
+                   " 字节");
+  }
+  if (const std::optional<std::size_t> deep = json_toml::findDeepKeyLine(input)) {
+    return failure(std::string(kNotConvertible) + describePosition(input, *deep) +
+                   "：这一行的键超过 " + std::to_string(kMaxTomlKeyLevels) + " 层");
+  }
+  toml::table root;
+  try {
+    root = toml::parse(input);
+  } catch (const toml::parse_error& error) {
+    return failure(std::string(kInvalidToml) +
+                   describePosition(input, SourceOffsets(input).offsetOf(error.source().begin)) +
+                   "：" + json_toml::describeTomlError(error.description()));
+  }
+  Expected<json::Document> document = Converter(input).convert(root);
+  if (!document) return failure(document.error());
+  const json::Value json = document->root();
+  if (json.source().size() + 2 * std::uint64_t{json.width()} + json::prettyWhitespaceBytes(json) >
+      kMaxJsonBytes) {
+    return failure(std::string(kNotConvertible) + "转换结果将超过 " +
+                   std::to_string(kMaxJsonBytes) + " 字节");
+  }
+  json::write(json, json::Layout::kPretty, out);
+  return {};
+}
+
+}  // namespace quillbarn
