@@ -15,6 +15,7 @@ namespace quillbarn {
 namespace {
 
 constexpr std::string_view kNotWritable = "无法转换为 TOML: ";
+constexpr char kLoneSurrogate[] = "含有单独的 UTF-16 代理项（\\ud800 到 \\udfff），TOML 无法表示";
 // Headers repeat the path of their table: a small but deep document can need a far larger text.
 constexpr std::size_t kMaxTomlBytes = std::size_t{1} << 30;
 
@@ -184,7 +185,7 @@ class Writer {
     for (const json::Member member : object.members()) {
       if (isTableLike(member.value)) continue;
       const Step step(*this, member.key.string(scratch));
-      appendKey(step.key);
+      if (Expected<> done = appendKey(step.key); !done) return done;
       out_ += " = ";
       if (Expected<> done = inlineValue(member.value, 0); !done) return done;
       out_ += '\n';
@@ -218,7 +219,7 @@ class Writer {
       out_ += open;
       for (std::size_t i = 0; i < keys_.size(); ++i) {
         if (i > 0) out_ += '.';
-        appendKey(keys_[i]);
+        if (Expected<> done = appendKey(keys_[i]); !done) return done;
       }
       out_ += close;
       out_ += '\n';
@@ -265,7 +266,7 @@ class Writer {
       for (const json::Member member : value.members()) {
         out_ += index++ > 0 ? ", " : " ";
         const Step step(*this, member.key.string(scratch));
-        appendKey(step.key);
+        if (Expected<> done = appendKey(step.key); !done) return done;
         out_ += " = ";
         if (Expected<> done = inlineValue(member.value, nesting + 1); !done) return done;
       }
@@ -296,7 +297,7 @@ class Writer {
     std::string scratch;
     const std::string_view text = value.string(scratch);
     if (!isValidUtf8(text)) {
-      return refuse("的字符串含有单独的 UTF-16 代理项（\\ud800 到 \\udfff），TOML 无法表示");
+      return refuse(std::string("的字符串") + kLoneSurrogate);
     }
     if (options_.dates && isTomlDate(text)) {
       out_ += text;
@@ -310,12 +311,14 @@ class Writer {
     return failure(std::string(kNotWritable) + jsonPath_ + " " + std::string(why));
   }
 
-  void appendKey(std::string_view key) {
+  Expected<> appendKey(std::string_view key) {
+    if (!isValidUtf8(key)) return refuse(std::string("的键") + kLoneSurrogate);
     if (isBareKey(key)) {
       out_ += key;
     } else {
       appendQuoted(key, out_);
     }
+    return {};
   }
 
   // One key or array index further down, in the TOML path (keys only) and in the JSON path of

@@ -17,12 +17,12 @@ inline constexpr std::size_t kMaxTomlNestedValues = 256;
 // "JSON <> TOML" (TOML 1.0).
 //
 // tomlToJson writes the document as JSON indented by two spaces, keys in the order they first
-// appear. Integers keep their exact value (hexadecimal, octal and binary ones written in
-// decimal); floats keep the digits written, underscores and a leading "+" left out; inf and nan,
-// which JSON cannot hold, are refused. Dates and times become strings in their TOML notation:
-// "1979-05-27T07:32:00Z", "1979-05-27T07:32:00", "1979-05-27", "07:32:00.5" ("T" and "Z" upper
-// case, an offset of zero as "Z", the fraction without trailing zeros). Bad TOML is refused with
-// the line and column.
+// appear (keys that are array indices first, as in every JSON object of the program). Integers keep
+// their exact value (hexadecimal, octal and binary ones written in decimal); floats keep the digits
+// written, underscores and a leading "+" left out; inf and nan, which JSON cannot hold, are
+// refused. Dates and times become strings in their TOML notation: "1979-05-27T07:32:00Z",
+// "1979-05-27T07:32:00", "1979-05-27", "07:32:00.5" ("T" and "Z" upper case, an offset of zero as
+// "Z", the fraction without trailing zeros). Bad TOML is refused with the line and column.
 Expected<> tomlToJson(std::string_view input, TextSink& out);
 
 struct TomlWriteOptions {

@@ -117,20 +117,22 @@ std::string describeReason(std::string_view scope, std::string_view reason) {
     return std::string(reason.substr(0, reason.find("' could not") + 1)) +
            (scope == "floating-point" ? " 超出 64 位浮点数的范围" : " 不是有效的值");
   }
-  if (reason.starts_with("cannot redefine existing ")) {
-    // "cannot redefine existing table 'a'", "… integer 'a'", "… integer as dotted key-value pair"
-    const std::string_view kind = reason.substr(25, reason.find_first_of(" '", 25) - 25);
+  constexpr std::string_view kRedefine = "cannot redefine existing ";
+  if (reason.starts_with(kRedefine)) {
+    // "… table 'a'", "… integer 'a'", "… integer as dotted key-value pair"
+    const std::string_view rest = reason.substr(kRedefine.size());
+    const std::string_view kind = rest.substr(0, rest.find_first_of(" '"));
     std::string message = "不能重复定义";
     message += kind == "table" ? "表" : kind == "array" ? "数组" : "键";
-    if (const std::size_t quote = reason.find('\''); quote != std::string_view::npos) {
+    if (const std::size_t quote = rest.find('\''); quote != std::string_view::npos) {
       message += ' ';
-      message += reason.substr(quote, reason.find('\'', quote + 1) + 1 - quote);
+      message += rest.substr(quote, rest.find('\'', quote + 1) + 1 - quote);
     }
     return message;
   }
-  if (reason.starts_with("unknown escape sequence ")) {
-    return "未知的转义 " + std::string(reason.substr(24));
-  }
+  constexpr std::string_view kEscape = "unknown escape sequence ";
+  if (reason.starts_with(kEscape))
+    return "未知的转义 " + std::string(reason.substr(kEscape.size()));
   constexpr std::string_view kExpectedWord = "expected ";
   const std::size_t saw = reason.rfind(", saw ");
   if (reason.starts_with(kExpectedWord) && saw != std::string_view::npos) {

@@ -93,42 +93,57 @@ class Converter {
  public:
   explicit Converter(std::string_view input) : input_(input), offsets_(input) {}
 
+  // Tables and arrays nest as deep as the lines of keys allow: walked with a stack of their own.
   Expected<json::Document> convert(const toml::table& root) {
-    if (Expected<> done = table(root); !done) return failure(done.error());
+    open(root);
+    while (!open_.empty()) {
+      Open& container = open_.back();
+      if (container.next == container.members.size()) {
+        builder_.end();
+        open_.pop_back();
+        continue;
+      }
+      const auto [key, node] = container.members[container.next++];
+      if (key != nullptr) builder_.key(key->str());
+      if (node->is_table() || node->is_array()) {
+        open(*node);  // moves `container`
+      } else if (Expected<> done = scalar(*node); !done) {
+        return failure(done.error());
+      }
+    }
     return std::move(builder_).finish();
   }
 
  private:
-  // Members in the order their keys first appear; the reader keeps them sorted by key.
-  Expected<> table(const toml::table& table) {
+  // A table or array being written: its members (keys left null for an array) and the next.
+  struct Open {
     std::vector<std::pair<const toml::key*, const toml::node*>> members;
-    members.reserve(table.size());
-    for (const auto& [key, node] : table) members.emplace_back(&key, &node);
-    std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) {
+    std::size_t next = 0;
+  };
+
+  // Begins a table, its members in the order their keys first appear (the reader keeps them
+  // sorted by key), or an array.
+  void open(const toml::node& node) {
+    Open& container = open_.emplace_back();
+    if (const toml::array* array = node.as_array()) {
+      builder_.beginArray();
+      container.members.reserve(array->size());
+      for (const toml::node& element : *array) container.members.emplace_back(nullptr, &element);
+      return;
+    }
+    builder_.beginObject();
+    const toml::table& table = *node.as_table();
+    container.members.reserve(table.size());
+    for (const auto& [key, value] : table) container.members.emplace_back(&key, &value);
+    std::sort(container.members.begin(), container.members.end(), [](const auto& a, const auto& b) {
       const toml::source_position& x = a.first->source().begin;
       const toml::source_position& y = b.first->source().begin;
       return x.line != y.line ? x.line < y.line : x.column < y.column;
     });
-    builder_.beginObject();
-    for (const auto& [key, node] : members) {
-      builder_.key(key->str());
-      if (Expected<> done = value(*node); !done) return done;
-    }
-    builder_.end();
-    return {};
   }
 
-  Expected<> value(const toml::node& node) {
+  Expected<> scalar(const toml::node& node) {
     switch (node.type()) {
-      case toml::node_type::table:
-        return table(*node.as_table());
-      case toml::node_type::array:
-        builder_.beginArray();
-        for (const toml::node& element : *node.as_array()) {
-          if (Expected<> done = value(element); !done) return done;
-        }
-        builder_.end();
-        return {};
       case toml::node_type::string:
         builder_.string(node.as_string()->get());
         return {};
@@ -149,7 +164,7 @@ class Converter {
       case toml::node_type::date_time:
         builder_.string(dateTimeText(node.as_date_time()->get()));
         return {};
-      case toml::node_type::none:
+      default:  // tables and arrays are opened
         break;
     }
     return {};
@@ -171,6 +186,7 @@ class Converter {
   std::string_view input_;
   SourceOffsets offsets_;
   json::Builder builder_;
+  std::vector<Open> open_;
 };
 
 }  // namespace

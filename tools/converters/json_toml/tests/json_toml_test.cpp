@@ -110,6 +110,9 @@ const std::vector<Case> kTomlCases = {
      "无法转换 TOML: 第 2 行第 1 列：这一行的键超过 1000 层"},
     {"[" + repeated("1.1 . ", kMaxTomlKeyLevels + 1) + "1]", "",
      "无法转换 TOML: 第 1 行第 1 列：这一行的键超过 1000 层"},
+    // Quotes before the closing three belong to the string: what follows is counted again.
+    {"a = [\"\"\"x\"\"\"\"\", {" + repeated("b.", kMaxTomlKeyLevels + 1) + "c = 1}]", "",
+     "无法转换 TOML: 第 1 行第 1 列：这一行的键超过 1000 层"},
     {"a = " + repeated("[", kMaxTomlNestedValues + 1), "",
      "无效的 TOML 格式: 第 1 行第 261 列：exceeded maximum nested value depth of 256 "
      "(TOML_MAX_NESTED_VALUES)"},
@@ -169,6 +172,12 @@ const std::vector<Case> kJsonCases = {
      "无法转换为 TOML: $.f 的数 -0.00001e314 超出 TOML 浮点数（64 位）的范围"},
     {R"({"s": "\ud800"})", "",
      "无法转换为 TOML: $.s 的字符串含有单独的 UTF-16 代理项（\\ud800 到 \\udfff），TOML 无法表示"},
+    {R"({"t": {"k\udfff": 1}})", "",
+     "无法转换为 TOML: $.t[\"k\\udfff\"] 的键含有单独的 UTF-16 代理项（\\ud800 到 \\udfff），TOML "
+     "无法表示"},
+    {R"({"t": {"k\udfff": {}}})", "",
+     "无法转换为 TOML: $.t[\"k\\udfff\"] 的键含有单独的 UTF-16 代理项（\\ud800 到 \\udfff），TOML "
+     "无法表示"},
     {R"({"a": 1,})", "", "无效的 JSON 格式: 第 1 行第 8 列：多余的 ','"},
     {"{\"a\": " + repeated("[", kMaxTomlNestedValues + 1) +
          repeated("]", kMaxTomlNestedValues + 1) + "}",
