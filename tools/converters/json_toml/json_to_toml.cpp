@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/json/json.h"
+#include "core/json/typed_json.h"
 #include "core/text/utf8.h"
-#include "core/text/whitespace.h"
 #include "tools/converters/json_toml/json_toml.h"
 
 namespace quillbarn {
@@ -364,14 +364,9 @@ class Writer {
 }  // namespace
 
 Expected<> jsonToToml(std::string_view input, const TomlWriteOptions& options, TextSink& out) {
-  const std::string_view text = trimWhitespace(input);
-  if (text.empty()) return failure("请输入 JSON");
-  const json::ParseResult parsed = json::parse(text);
-  if (!parsed.ok()) {
-    const std::size_t base = static_cast<std::size_t>(text.data() - input.data());
-    return failure("无效的 JSON 格式: " + parsed.error->describe(input, base));
-  }
-  Expected<std::string> toml = Writer(options).write(parsed.document.root());
+  const Expected<json::Document> document = json::parseTyped(input);
+  if (!document) return failure(document.error());
+  Expected<std::string> toml = Writer(options).write(document->root());
   if (!toml) return failure(toml.error());
   out.write(*toml);
   return {};
