@@ -1,5 +1,4 @@
-#include <toml++/toml.h>
-
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdint>
@@ -10,6 +9,7 @@
 #include "core/json/typed_json.h"
 #include "core/text/utf8.h"
 #include "tools/converters/json_toml/json_toml.h"
+#include "tools/converters/json_toml/toml_dates.h"
 
 namespace quillbarn {
 namespace {
@@ -91,51 +91,6 @@ std::int64_t magnitudeOf(std::string_view number) {
   const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
   return exponent + (first < point ? static_cast<std::int64_t>(point - first) - 1
                                    : -static_cast<std::int64_t>(first - point));
-}
-
-// Whether `text` is in one of the shapes of TOML's dates and times, e.g. "1979-05-27",
-// "07:32:00.5", "1979-05-27T07:32:00-08:00": the reader then checks the fields' ranges.
-bool hasDateShape(std::string_view text) {
-  // D digit, anything else itself; the optional fraction and offset are taken apart.
-  const auto matches = [](std::string_view part, std::string_view shape) {
-    if (part.size() != shape.size()) return false;
-    for (std::size_t i = 0; i < shape.size(); ++i) {
-      const bool digit = part[i] >= '0' && part[i] <= '9';
-      if (shape[i] == 'D' ? !digit : part[i] != shape[i]) return false;
-    }
-    return true;
-  };
-  const auto time = [&](std::string_view rest, bool offsetAllowed) {
-    if (rest.size() < 8 || !matches(rest.substr(0, 8), "DD:DD:DD")) return false;
-    rest.remove_prefix(8);
-    if (rest.starts_with('.')) {
-      const std::size_t digits = rest.find_first_not_of("0123456789", 1);
-      if (digits == 1) return false;
-      rest.remove_prefix(std::min(digits, rest.size()));
-    }
-    if (rest.empty()) return true;
-    if (!offsetAllowed) return false;
-    return rest == "Z" || rest == "z" || matches(rest, "+DD:DD") || matches(rest, "-DD:DD");
-  };
-  if (text.size() >= 10 && matches(text.substr(0, 10), "DDDD-DD-DD")) {
-    if (text.size() == 10) return true;
-    const char separator = text[10];
-    return (separator == 'T' || separator == 't' || separator == ' ') &&
-           time(text.substr(11), true);
-  }
-  return time(text, false);
-}
-
-// Whether TOML reads `text` written bare as a date or time.
-bool isTomlDate(std::string_view text) {
-  if (!hasDateShape(text)) return false;
-  try {
-    const toml::table read = toml::parse("v = " + std::string(text));
-    const toml::node* value = read.get("v");
-    return value != nullptr && (value->is_date() || value->is_time() || value->is_date_time());
-  } catch (const toml::parse_error&) {
-    return false;
-  }
 }
 
 class Writer {
@@ -299,7 +254,7 @@ class Writer {
     if (!isValidUtf8(text)) {
       return refuse(std::string("的字符串") + kLoneSurrogate);
     }
-    if (options_.dates && isTomlDate(text)) {
+    if (options_.dates && json_toml::isTomlDate(text)) {
       out_ += text;
     } else {
       appendQuoted(text, out_);

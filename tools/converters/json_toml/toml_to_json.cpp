@@ -9,6 +9,7 @@
 #include "core/text/text_position.h"
 #include "core/text/whitespace.h"
 #include "tools/converters/json_toml/json_toml.h"
+#include "tools/converters/json_toml/toml_dates.h"
 #include "tools/converters/json_toml/toml_key_levels.h"
 #include "tools/converters/json_toml/toml_messages.h"
 
@@ -57,37 +58,6 @@ class SourceOffsets {
   std::size_t column_ = 1;
   std::size_t offset_ = 0;
 };
-
-std::string twoDigits(unsigned value) {
-  return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
-}
-
-std::string dateText(const toml::date& date) {
-  return std::to_string(date.year / 1000 % 10) + std::to_string(date.year / 100 % 10) +
-         twoDigits(date.year % 100) + "-" + twoDigits(date.month) + "-" + twoDigits(date.day);
-}
-
-std::string timeText(const toml::time& time) {
-  std::string text =
-      twoDigits(time.hour) + ":" + twoDigits(time.minute) + ":" + twoDigits(time.second);
-  if (time.nanosecond != 0) {
-    std::string fraction = std::to_string(time.nanosecond);
-    fraction.insert(0, 9 - fraction.size(), '0');
-    fraction.erase(fraction.find_last_not_of('0') + 1);
-    text += "." + fraction;
-  }
-  return text;
-}
-
-std::string dateTimeText(const toml::date_time& moment) {
-  std::string text = dateText(moment.date) + "T" + timeText(moment.time);
-  if (!moment.offset) return text;
-  const int minutes = moment.offset->minutes;
-  if (minutes == 0) return text + "Z";
-  const unsigned magnitude = static_cast<unsigned>(minutes < 0 ? -minutes : minutes);
-  return text + (minutes < 0 ? "-" : "+") + twoDigits(magnitude / 60) + ":" +
-         twoDigits(magnitude % 60);
-}
 
 class Converter {
  public:
@@ -156,13 +126,13 @@ class Converter {
         builder_.boolean(node.as_boolean()->get());
         return {};
       case toml::node_type::date:
-        builder_.string(dateText(node.as_date()->get()));
+        builder_.string(json_toml::dateNotation(node.as_date()->get()));
         return {};
       case toml::node_type::time:
-        builder_.string(timeText(node.as_time()->get()));
+        builder_.string(json_toml::timeNotation(node.as_time()->get()));
         return {};
       case toml::node_type::date_time:
-        builder_.string(dateTimeText(node.as_date_time()->get()));
+        builder_.string(json_toml::dateTimeNotation(node.as_date_time()->get()));
         return {};
       default:  // tables and arrays are opened
         break;
