@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::string_view kNotWritable = "无法转换为 TOML: ";
 constexpr char kLoneSurrogate[] = "含有单独的 UTF-16 代理项（\\ud800 到 \\udfff），TOML 无法表示";
+// Longest number the TOML reader reads back: it looks at no more characters to tell its kind.
+constexpr std::size_t kMaxTomlNumberChars = 126;
 // Headers repeat the path of their table: a small but deep document can need a far larger text.
 constexpr std::size_t kMaxTomlBytes = std::size_t{1} << 30;
 
@@ -232,6 +234,10 @@ class Writer {
   }
 
   Expected<> number(std::string_view text) {
+    if (text.size() > kMaxTomlNumberChars) {
+      return refuse("的数有 " + std::to_string(text.size()) + " 个字符，TOML 读取器最多读取 " +
+                    std::to_string(kMaxTomlNumberChars) + " 个");
+    }
     if (text.find_first_of(".eE") == std::string_view::npos) {
       std::int64_t integer = 0;
       if (std::from_chars(text.data(), text.data() + text.size(), integer).ec != std::errc{}) {

@@ -109,6 +109,13 @@ std::string describeReason(std::string_view scope, std::string_view reason) {
   if (const std::string_view exact = lookUp(kExact, reason); exact != reason) {
     return std::string(exact);
   }
+  // "numeric value too long to identify type - cannot exceed 126 characters"
+  if (const std::size_t limit = reason.find("cannot exceed ");
+      reason.starts_with("numeric value too long") && limit != std::string_view::npos) {
+    return "数字超过 " +
+           std::string(reason.substr(limit + 14, reason.find(' ', limit + 14) - limit - 14)) +
+           " 个字符，无法读取";
+  }
   if (reason == "encountered end-of-file") return std::string(what) + "没有结束，文本就结束了";
   if (reason.ends_with("' is not representable in 64 bits")) {
     return std::string(reason.substr(0, reason.find("' is not") + 1)) + " 超出 64 位整数的范围";
