@@ -51,6 +51,7 @@ const KINDS = [
   ['certificate', PEM, '证书解析', 'PEM 证书'],
   ['cron', '30 9 * * 1-5', 'Cron 表达式', 'Cron 表达式：每周一至周五 09:30'],
   ['subnet', '10.0.0.0/8', '子网计算', 'CIDR 子网'],
+  ['TOML', '[package]\nname = "quillbarn"\nversion = "1.0.0"\n', 'JSON <> TOML', 'TOML'],
   ['URL', 'https://example.com/a?q=1', 'URL 解析', 'URL'],
 ];
 
@@ -89,11 +90,12 @@ describe('suggestions for the clipboard and pasted text', () => {
 
   test('a JSON document lists every tool that reads JSON', async () => {
     const suggestions = await clipboardSuggestions('{"a": 1, "b": 2, "c": 3}');
-    assert.deepEqual(suggestions.slice(0, 4), [
+    assert.deepEqual(suggestions.slice(0, 5), [
       ['JSON 格式化', 'JSON 文档（3 个键）'],
       ['JSON <> YAML', 'JSON 文档（3 个键）'],
       ['JSONPath 测试', 'JSON 文档（3 个键）'],
       ['XML <> JSON', 'JSON 文档（3 个键）'],
+      ['JSON <> TOML', 'JSON 文档（3 个键）'],
     ]);
   });
 

@@ -13,13 +13,13 @@ using Detector = void (*)(const Sample&, Suggestions&);
 
 // Best first: the kinds a text can hardly be by chance come before those that many texts fit.
 constexpr std::array kDetectors = {
-    Detector{detectJwt},          Detector{detectBcrypt},         Detector{detectCertificate},
-    Detector{detectUuid},         Detector{detectColour},         Detector{detectTimestamp},
-    Detector{detectSubnet},       Detector{detectCron},           Detector{detectUrl},
-    Detector{detectBase64},       Detector{detectJson},           Detector{detectXml},
-    Detector{detectHtml},         Detector{detectYaml},           Detector{detectSql},
-    Detector{detectMarkdown},     Detector{detectNumber},         Detector{detectUrlEncoded},
-    Detector{detectHtmlEntities}, Detector{detectUnicodeEscapes},
+    Detector{detectJwt},        Detector{detectBcrypt},       Detector{detectCertificate},
+    Detector{detectUuid},       Detector{detectColour},       Detector{detectTimestamp},
+    Detector{detectSubnet},     Detector{detectCron},         Detector{detectUrl},
+    Detector{detectBase64},     Detector{detectJson},         Detector{detectXml},
+    Detector{detectHtml},       Detector{detectYaml},         Detector{detectToml},
+    Detector{detectSql},        Detector{detectMarkdown},     Detector{detectNumber},
+    Detector{detectUrlEncoded}, Detector{detectHtmlEntities}, Detector{detectUnicodeEscapes},
 };
 
 // The tools that take any text at all.

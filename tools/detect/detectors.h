@@ -52,6 +52,7 @@ void detectJson(const Sample& sample, Suggestions& out);
 void detectXml(const Sample& sample, Suggestions& out);
 void detectHtml(const Sample& sample, Suggestions& out);
 void detectYaml(const Sample& sample, Suggestions& out);
+void detectToml(const Sample& sample, Suggestions& out);
 void detectSql(const Sample& sample, Suggestions& out);
 void detectMarkdown(const Sample& sample, Suggestions& out);
 

@@ -1,5 +1,5 @@
-// Documents: certificates, JSON, XML, HTML, YAML, SQL and Markdown. The parsers run only on texts
-// that start as such a document does; YAML, SQL and Markdown are judged by their first
+// Documents: certificates, JSON, XML, HTML, YAML, TOML, SQL and Markdown. The parsers run only on
+// texts that start as such a document does; YAML, TOML, SQL and Markdown are judged by their first
 // kDocumentHeadBytes.
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "core/owned.h"
 #include "core/text/text_sink.h"
 #include "core/xml/xml_document.h"
+#include "tools/converters/json_toml/json_toml.h"
 #include "tools/converters/json_yaml/json_yaml.h"
 #include "tools/detect/detectors.h"
 
@@ -97,6 +98,15 @@ bool isYamlEntry(std::string_view line) {
          (colon + 1 == line.size() || line[colon + 1] == ' ') && line[0] != '#';
 }
 
+// A TOML line that opens a table ("[server]", "[[bin]]") or sets a key ("name = \"x\"").
+bool isTomlEntry(std::string_view line) {
+  if (line.starts_with('[')) return line.find(']') != std::string_view::npos;
+  const std::size_t equals = line.find(" = ");
+  constexpr std::size_t kLongestKey = 64;
+  return equals != std::string_view::npos && equals > 0 && equals <= kLongestKey &&
+         line[0] != '#' && line[0] != ' ';
+}
+
 }  // namespace
 
 void detectCertificate(const Sample& sample, Suggestions& out) {
@@ -138,6 +148,8 @@ void detectJson(const Sample& sample, Suggestions& out) {
   out.add("JSON <> YAML", reason);
   out.add("JSONPath 测试", reason);
   out.add(object ? "XML <> JSON" : "JSON <> CSV", reason);
+  // TOML holds nothing but a table at its top.
+  if (object) out.add("JSON <> TOML", reason);
 }
 
 void detectXml(const Sample& sample, Suggestions& out) {
@@ -179,6 +191,22 @@ void detectYaml(const Sample& sample, Suggestions& out) {
     return;
   }
   out.add("JSON <> YAML", "YAML");
+}
+
+void detectToml(const Sample& sample, Suggestions& out) {
+  const std::string_view head = documentHead(sample.trimmed);
+  std::size_t entries = 0;
+  bool opensAsToml = false;
+  bool first = true;
+  forEachLine(head, [&](std::string_view line) {
+    if (line.empty() || line.starts_with('#')) return;
+    if (first) opensAsToml = isTomlEntry(line);
+    first = false;
+    if (isTomlEntry(line)) ++entries;
+  });
+  if (!opensAsToml || entries < 2) return;
+  StringSink json;
+  if (tomlToJson(head, json)) out.add("JSON <> TOML", "TOML");
 }
 
 void detectSql(const Sample& sample, Suggestions& out) {
