@@ -17,6 +17,7 @@
 #include "core/bytes_command.h"
 #include "external_url.h"
 #include "held_transfers.h"
+#include "kept_channel.h"
 #include "owned_bytes.h"
 #include "scheme_response.h"
 
@@ -260,15 +261,17 @@ void answerCommand(WebKitURISchemeRequest* request, std::string command, const Q
   });
 }
 
-// WebKit sends no Origin header with a same-origin request, nor with a no-cors one from a frame,
+// WebKit sends no Origin header with a same-origin fetch, nor with a no-cors one from a frame,
 // so the referring document decides: it must be one of the app's own. A document of any other
-// origin (a sandboxed or data: frame) refers as itself, and one that hides its referrer is
-// refused too.
+// origin (a sandboxed or data: frame) refers as itself, or sends its opaque origin as "null", and
+// one that hides its referrer is refused too. A synchronous request sends the app's own origin and
+// no referrer; only the app's documents can send that origin.
 bool fromAppDocument(SoupMessageHeaders* headers, std::string_view appOrigin) {
   if (!headers) return false;
   const char* origin = soup_message_headers_get_one(headers, "Origin");
   const char* referrer = soup_message_headers_get_one(headers, "Referer");
-  return (!origin || appOrigin == origin) && referrer && isOnOrigin(referrer, appOrigin);
+  if (origin) return appOrigin == origin;
+  return referrer && isOnOrigin(referrer, appOrigin);
 }
 
 }  // namespace
@@ -293,6 +296,13 @@ void answerByteChannelRequest(WebKitURISchemeRequest* request, std::string_view 
     answerUpload(request, query.transfer("to"));
   } else if (name == kRestName) {
     sendNextPart(request, query.transfer("of"));
+  } else if (name.starts_with(keptChannelPrefix)) {
+    const char* keptName = query.get("name");
+    readBody(request, [operation = name.substr(keptChannelPrefix.size()),
+                       keptName = std::string(keptName ? keptName : "")](
+                          WebKitURISchemeRequest* answered, OwnedBytes body) {
+      answerKeptRequest(answered, operation, keptName, std::move(body));
+    });
   } else {
     answerCommand(request, name, query);
   }

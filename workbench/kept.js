@@ -1,0 +1,213 @@
+// Each tool keeps what it holds (its fields, choices and last result) while the app runs, and
+// across runs in the host's files. Secrets stay in memory: a field of kind `secret`, a field or a
+// button marked `sessionOnly` (a button's mark covers its result), and the files a chooser holds
+// are never written, nor are the arguments such a field gave.
+//
+// The fields are written about half a second after they change, their texts whole; a result when
+// it is drawn. A kept view is restored when it opens: at once from memory, or, the first time in a
+// run, as soon as the host has read its files, unless the user has changed it meanwhile.
+import {showCopyResult} from './panels.js';
+import {getSetting, readKept, removeAllKept, removeKept, setSetting, writeKept} from './store.js';
+import {TextPieces} from './textpieces.js';
+
+const KEEP_SETTING = 'keepToolInput';
+const TOOL_PREFIX = 'tool.';
+const SAVE_DELAY_MS = 500;
+
+// Per tool: {fields: {id: value}, result: {button, args, output} or null}.
+const kept = new Map();
+const pendingSaves = new Map();
+
+export const isKeepingInput = () => getSetting(KEEP_SETTING, true) === true;
+
+// Turning keeping off forgets everything kept, as views then keep nothing.
+export function setKeepingInput(on) {
+  if (!on) forgetAllTools();
+  setSetting(KEEP_SETTING, on);
+}
+
+// A kept name of the store's plain letters for any tool name.
+function keptName(toolName, part) {
+  const encoded = encodeURIComponent(toolName).replace(
+      /[!'()*~]/g, (c) => `%${c.charCodeAt(0).toString(16).toUpperCase()}`);
+  return `${TOOL_PREFIX}${encoded}.${part}`;
+}
+
+function forgetPendingSave(toolName) {
+  clearTimeout(pendingSaves.get(toolName)?.timer);
+  pendingSaves.delete(toolName);
+}
+
+export function forgetTool(toolName) {
+  kept.delete(toolName);
+  forgetPendingSave(toolName);
+  removeKept(keptName(toolName, 'fields')).catch(() => {});
+  removeKept(keptName(toolName, 'result')).catch(() => {});
+}
+
+// Resolves once the host has forgotten them.
+export function forgetAllTools() {
+  kept.clear();
+  for (const toolName of [...pendingSaves.keys()]) forgetPendingSave(toolName);
+  return removeAllKept(TOOL_PREFIX).catch(() => {});
+}
+
+const isSessionOnly = (field) =>
+    field.kind === 'secret' || field.kind === 'file' || field.sessionOnly;
+
+// The value of each control, by element id: a check box's state, a chooser's file, a value.
+function controls(fields) {
+  return fields.flatMap(
+      (field) => field.kind === 'checks' ?
+          field.boxes.map((box) => ({...box, kind: 'check', parent: field})) :
+          [field]);
+}
+
+function readControl(control) {
+  const element = document.getElementById(control.id);
+  if (!element) return undefined;
+  if (control.kind === 'check') return element.checked;
+  if (control.kind === 'file') return element.files[0];
+  return element.value;
+}
+
+function writeControl(control, value) {
+  const element = document.getElementById(control.id);
+  if (!element || value === undefined) return;
+  if (control.kind === 'check') {
+    element.checked = value === true;
+  } else if (control.kind === 'file') {
+    const chosen = new DataTransfer();
+    chosen.items.add(value);
+    element.files = chosen.files;
+    document.getElementById(`${control.id}-name`).textContent = value.name;
+  } else {
+    element.value = value;
+    if (control.kind === 'range') {
+      document.getElementById(`${control.id}-value`).textContent = `${value}${control.unit ?? ''}`;
+    }
+  }
+}
+
+function onDisk(view, record) {
+  const secretIds = new Set(controls(view.fields)
+                                .filter((control) => isSessionOnly(control.parent ?? control))
+                                .map((control) => control.id));
+  const fields =
+      Object.fromEntries(Object.entries(record.fields).filter(([id]) => !secretIds.has(id)));
+  const result = record.result && !view.sessionOnlyButtons.has(record.result.button) ?
+      resultOnDisk(view, record.result) :
+      null;
+  return {fields, result};
+}
+
+function resultOnDisk(view, {button, args, output}) {
+  const kept =
+      Object.fromEntries(Object.entries(args).filter(([name]) => !view.secretArgs.has(name)));
+  return output instanceof TextPieces ? {button, args: kept, pieces: output.pieces} :
+                                        {button, args: kept, output};
+}
+
+const resultFromDisk = ({button, args, output, pieces}) =>
+    ({button, args, output: pieces ? new TextPieces(pieces) : output});
+
+// Both writes are asked for at once, so that whatever is asked for after them comes after both.
+function save(view, parts) {
+  const record = kept.get(view.name);
+  if (!record) return Promise.resolve();
+  const disk = onDisk(view, record);
+  const writes = [];
+  if (parts.has('fields')) {
+    writes.push(writeKept(keptName(view.name, 'fields'), JSON.stringify(disk.fields)));
+  }
+  if (parts.has('result')) {
+    const name = keptName(view.name, 'result');
+    writes.push(disk.result ? writeKept(name, JSON.stringify(disk.result)) : removeKept(name));
+  }
+  return Promise.all(writes);
+}
+
+// Writes the changed parts once the changes have paused for a moment, or at most that moment after
+// the first of them.
+function scheduleSave(view, part) {
+  const pending = pendingSaves.get(view.name);
+  if (pending) {
+    pending.parts.add(part);
+    return;
+  }
+  const parts = new Set([part]);
+  const timer = setTimeout(() => {
+    pendingSaves.delete(view.name);
+    save(view, parts).catch(() => {});
+  }, SAVE_DELAY_MS);
+  pendingSaves.set(view.name, {timer, parts});
+}
+
+async function readFromDisk(name) {
+  const [fields, result] =
+      await Promise.all([readKept(keptName(name, 'fields')), readKept(keptName(name, 'result'))]);
+  if (fields === null && result === null) return null;
+  return {
+    fields: fields === null ? {} : JSON.parse(fields),
+    result: result === null ? null : resultFromDisk(JSON.parse(result)),
+  };
+}
+
+// Keeps one opening of a view: `view` is {name, fields (flat), buttons, resultId}. Gives
+// resultShown(buttonId, args, output), for the view's runner to tell of each result it draws.
+export function keepView(view) {
+  if (!isKeepingInput()) return {resultShown() {}};
+  const described = {
+    ...view,
+    sessionOnlyButtons:
+        new Set(view.buttons.filter((button) => button.sessionOnly).map((button) => button.id)),
+    secretArgs: new Set(view.fields.filter(isSessionOnly).map((field) => field.arg)),
+  };
+  const container = document.getElementById(view.resultId);
+  const body = container?.parentElement;
+  const all = controls(view.fields);
+
+  function capture() {
+    const record = kept.get(view.name) ?? {fields: {}, result: null};
+    for (const control of all) record.fields[control.id] = readControl(control);
+    kept.set(view.name, record);
+    scheduleSave(described, 'fields');
+  }
+
+  function apply(record) {
+    if (!body?.isConnected) return;
+    for (const control of all) writeControl(control, record.fields[control.id]);
+    const {result} = record;
+    const button = result && view.buttons.find((candidate) => candidate.id === result.button);
+    if (!button) return;
+    try {
+      (button.show ?? showCopyResult)(container, result.output, result.args);
+    } catch {
+      container.replaceChildren();
+    }
+  }
+
+  body?.addEventListener('input', capture);
+  body?.addEventListener('change', capture);
+  const inMemory = kept.get(view.name);
+  if (inMemory) {
+    apply(inMemory);
+  } else {
+    readFromDisk(view.name)
+        .then((record) => {
+          if (!record || kept.has(view.name)) return;
+          kept.set(view.name, record);
+          apply(record);
+        })
+        .catch(() => {});
+  }
+
+  return {
+    resultShown(button, args, output) {
+      if (!body?.isConnected) return;
+      capture();
+      kept.get(view.name).result = {button, args, output};
+      scheduleSave(described, 'result');
+    },
+  };
+}
