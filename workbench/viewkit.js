@@ -18,7 +18,9 @@
 // without a command is left to the view's own `setup`, which runs after the kit's.
 //
 // The view keeps its fields and last result (workbench/kept.js); `sessionOnly` on a field or a
-// button keeps that field, or that button's result, in memory only, as kind `secret` does.
+// button keeps that field, or that button's result, in memory only, as kind `secret` does. A
+// button the view's own `setup` runs tells of each result it draws by `resultShown(buttonId, args,
+// result)` of the object `setup` is given, and draws a kept one again with its `show`.
 import {createCommandRunner} from './commandrunner.js';
 import {escapeHtml} from './escape.js';
 import {buttonRow, fieldMarkup, followFiles, followRanges, readArgs} from './fields.js';
@@ -90,7 +92,7 @@ export function toolView({name, fields, buttons, resultId, setup: ownSetup}) {
     for (const {id, command, args, show} of buttons) {
       if (command) runner.bind(id, command, argsReader(all, args), show);
     }
-    ownSetup?.();
+    ownSetup?.(keeper);
   }
 
   return {name, render, setup};

@@ -66,6 +66,12 @@ const TOOLS = [
     result: '#aes-result',
   },
   {
+    name: '正则表达式测试',
+    set: {'regex-pattern': '\\d+', 'regex-flag-i': true, 'regex-input': 'a1 b22 匠匣333'},
+    press: '#regex-test-btn',
+    result: '#regex-result',
+  },
+  {
     name: 'JWT 签名/验证',
     set: {'jwt-sign-payload': '{"sub":"1"}', 'jwt-sign-key': 'jwt-key-秘密-4714'},
     secret: ['jwt-sign-key'],
