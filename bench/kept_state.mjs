@@ -7,7 +7,8 @@
 //              one-line field) and 10 MB in the input of "JSON 格式化".
 // For each it reports the time from the UI process's start to the page's first contentful paint,
 // and the opening of "JSON 格式化": until the view is painted, until its input holds what was kept,
-// and the longest pause of a 10 ms page heartbeat meanwhile (how long the window froze).
+// and the longest pause of a 10 ms page heartbeat meanwhile (how long the window froze); then the
+// longest pause in the 1.5 s after one character is typed into that input (this build writes it).
 //
 //   QUILLBARN_BUILD_DIR=build xvfb-run -a -s '-screen 0 1600x1000x24' \
 //     node bench/kept_state.mjs [runs] [quillbarn binary of an older build]
@@ -91,8 +92,16 @@ function installOpenTimer() {
     while (document.getElementById(fieldId).value.length !== length) await painted();
     const filledMs = performance.now() - start;
     await new Promise((resolve) => setTimeout(resolve, 200));
+    const openPauseMs = longestPauseMs;
+    // One character typed; this build writes the field again within the second.
+    longestPauseMs = 0;
+    const field = document.getElementById(fieldId);
+    field.focus();
+    field.setSelectionRange(1, 1);
+    document.execCommand('insertText', false, 'x');
+    await new Promise((resolve) => setTimeout(resolve, 1500));
     beating = false;
-    return {shownMs, filledMs, longestPauseMs};
+    return {shownMs, filledMs, openPauseMs, typePauseMs: longestPauseMs};
   };
 }
 
@@ -146,9 +155,11 @@ const summary = (samples, key) => {
 };
 console.log(`second start over ${runs} runs each, median (min–max) in ms; kept input of ${
     JSON_TOOL}: ${kept.length} characters`);
-console.log('window   first paint      view painted     input filled     longest pause');
+console.log(
+    'window   first paint      view painted     input filled     pause opening    pause typing');
 for (const [name, samples] of Object.entries(results)) {
-  console.log(`${name.padEnd(8)} ${summary(samples, 'firstPaintMs').padEnd(16)} ${
-      summary(samples, 'shownMs').padEnd(16)} ${summary(samples, 'filledMs').padEnd(16)} ${
-      summary(samples, 'longestPauseMs')}`);
+  console.log(`${name.padEnd(8)} ${
+          ['firstPaintMs', 'shownMs', 'filledMs', 'openPauseMs', 'typePauseMs']
+              .map((key) => summary(samples, key).padEnd(16))
+              .join(' ')}`);
 }

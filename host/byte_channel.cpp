@@ -236,6 +236,16 @@ void answerUpload(WebKitURISchemeRequest* request, std::uint64_t to) {
   });
 }
 
+// Moves the parts of upload `id` (none when 0) into `parts`; false when the upload is gone.
+bool takeUpload(std::uint64_t id, InputParts& parts) {
+  if (!id) return true;
+  InputParts* uploaded = uploads.find(id);
+  if (!uploaded) return false;
+  parts = std::move(*uploaded);
+  uploads.remove(id);
+  return true;
+}
+
 void answerCommand(WebKitURISchemeRequest* request, std::string command, const Query& query) {
   const char* args = query.get("args");
   // Held by the reader's callback, which must be copyable.
@@ -247,18 +257,29 @@ void answerCommand(WebKitURISchemeRequest* request, std::string command, const Q
   const std::uint64_t upload = query.transfer("upload");
   readBody(request, [pending, upload](WebKitURISchemeRequest*, OwnedBytes body) {
     std::unique_ptr<PendingBytes> owned(pending);
-    if (upload) {
-      InputParts* uploaded = uploads.find(upload);
-      if (!uploaded) {
-        finishTransferLost(owned->request);
-        return;
-      }
-      owned->input = std::move(*uploaded);
-      uploads.remove(upload);
+    if (!takeUpload(upload, owned->input)) {
+      finishTransferLost(owned->request);
+      return;
     }
     owned->input.push_back(std::move(body));
     startCommand(std::move(owned));
   });
+}
+
+void answerKept(WebKitURISchemeRequest* request, std::string operation, const Query& query) {
+  const char* keptName = query.get("name");
+  const std::uint64_t upload = query.transfer("upload");
+  readBody(request,
+           [operation = std::move(operation), keptName = std::string(keptName ? keptName : ""),
+            upload](WebKitURISchemeRequest* answered, OwnedBytes body) {
+             InputParts parts;
+             if (!takeUpload(upload, parts)) {
+               finishTransferLost(answered);
+               return;
+             }
+             parts.push_back(std::move(body));
+             answerKeptRequest(answered, operation, keptName, std::move(parts));
+           });
 }
 
 // WebKit sends no Origin header with a same-origin fetch, nor with a no-cors one from a frame,
@@ -297,12 +318,7 @@ void answerByteChannelRequest(WebKitURISchemeRequest* request, std::string_view 
   } else if (name == kRestName) {
     sendNextPart(request, query.transfer("of"));
   } else if (name.starts_with(keptChannelPrefix)) {
-    const char* keptName = query.get("name");
-    readBody(request, [operation = name.substr(keptChannelPrefix.size()),
-                       keptName = std::string(keptName ? keptName : "")](
-                          WebKitURISchemeRequest* answered, OwnedBytes body) {
-      answerKeptRequest(answered, operation, keptName, std::move(body));
-    });
+    answerKept(request, name.substr(keptChannelPrefix.size()), query);
   } else {
     answerCommand(request, name, query);
   }

@@ -17,7 +17,7 @@ struct KeptRequest {
   WebKitURISchemeRequest* request;
   Operation operation;
   std::string name;
-  OwnedBytes body;
+  std::vector<OwnedBytes> body;
   Expected<std::optional<std::string>> outcome = std::optional<std::string>{};
 
   ~KeptRequest() { g_object_unref(request); }
@@ -59,9 +59,12 @@ Expected<std::optional<std::string>> carryOut(const KeptRequest& kept) {
   switch (kept.operation) {
     case Operation::read:
       return store->read(kept.name);
-    case Operation::write:
-      done = store->write(kept.name, viewOf(kept.body.get()));
+    case Operation::write: {
+      std::vector<std::string_view> parts;
+      for (const OwnedBytes& part : kept.body) parts.push_back(viewOf(part.get()));
+      done = store->write(kept.name, parts);
       break;
+    }
     case Operation::remove:
       done = store->remove(kept.name);
       break;
@@ -76,7 +79,7 @@ Expected<std::optional<std::string>> carryOut(const KeptRequest& kept) {
 void runOnWorker(gpointer data, gpointer) {
   auto* kept = static_cast<KeptRequest*>(data);
   kept->outcome = carryOut(*kept);
-  kept->body.reset();
+  kept->body.clear();
   g_idle_add(finishOnMainThread, kept);
 }
 
@@ -91,7 +94,7 @@ void installKeptStore(std::filesystem::path folder) {
 }
 
 void answerKeptRequest(WebKitURISchemeRequest* request, std::string_view operation,
-                       std::string name, OwnedBytes body) {
+                       std::string name, std::vector<OwnedBytes> body) {
   const std::optional<Operation> known = operationNamed(operation);
   if (!known || !worker) {
     finishText(request, 404, "Not Found", "没有这项保存操作");

@@ -46,13 +46,22 @@ Expected<std::optional<std::string>> KeptStore::read(std::string_view name) cons
 }
 
 Expected<> KeptStore::write(std::string_view name, std::string_view bytes) const {
+  return write(name, std::span<const std::string_view>(&bytes, 1));
+}
+
+Expected<> KeptStore::write(std::string_view name, std::span<const std::string_view> parts) const {
   if (!isValidName(name)) return failure("保存内容的名称无效");
   std::error_code error;
   if (std::filesystem::create_directories(folder_, error)) {
     std::filesystem::permissions(folder_, kFolderPermissions, error);
   }
   if (error) return storeFailure("创建文件夹以写入", error);
-  return writeFileAtomically(folder_ / name, bytes, kFileMode);
+  Expected<AtomicFile> file = AtomicFile::create(folder_ / name, kFileMode);
+  if (!file) return failure(file.error());
+  for (const std::string_view part : parts) {
+    if (Expected<> written = file->write(part); !written) return written;
+  }
+  return file->commit();
 }
 
 Expected<> KeptStore::remove(std::string_view name) const {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,8 @@ class KeptStore {
   // The contents kept under `name`, or nothing when none are.
   Expected<std::optional<std::string>> read(std::string_view name) const;
   Expected<> write(std::string_view name, std::string_view bytes) const;
+  // Writes the parts one after another as the contents.
+  Expected<> write(std::string_view name, std::span<const std::string_view> parts) const;
   Expected<> remove(std::string_view name) const;
   // Removes every name that starts with `prefix`, and what an interrupted write of one left.
   Expected<> removeAll(std::string_view prefix) const;

@@ -6,6 +6,7 @@
 // The fields are written about half a second after they change, their texts whole; a result when
 // it is drawn. A kept view is restored when it opens: at once from memory, or, the first time in a
 // run, as soon as the host has read its files, unless the user has changed it meanwhile.
+import {nextTask} from './nexttask.js';
 import {showCopyResult} from './panels.js';
 import {getSetting, readKept, removeAllKept, removeKept, setSetting, writeKept} from './store.js';
 import {TextPieces} from './textpieces.js';
@@ -13,6 +14,8 @@ import {TextPieces} from './textpieces.js';
 const KEEP_SETTING = 'keepToolInput';
 const TOOL_PREFIX = 'tool.';
 const SAVE_DELAY_MS = 500;
+// From this many characters on, a text is kept in a file of its own.
+const LARGE_TEXT = 1 << 16;
 
 // Per tool: {fields: {id: value}, result: {button, args, output} or null}.
 const kept = new Map();
@@ -26,11 +29,12 @@ export function setKeepingInput(on) {
   setSetting(KEEP_SETTING, on);
 }
 
-// A kept name of the store's plain letters for any tool name.
-function keptName(toolName, part) {
+// The start of every name a tool's files are kept under, in the store's plain letters; the final
+// dot keeps one tool's names apart from another's.
+function keptBase(toolName) {
   const encoded = encodeURIComponent(toolName).replace(
-      /[!'()*~]/g, (c) => `%${c.charCodeAt(0).toString(16).toUpperCase()}`);
-  return `${TOOL_PREFIX}${encoded}.${part}`;
+      /[!'()*~.]/g, (c) => `%${c.charCodeAt(0).toString(16).toUpperCase()}`);
+  return `${TOOL_PREFIX}${encoded}.`;
 }
 
 function forgetPendingSave(toolName) {
@@ -41,13 +45,14 @@ function forgetPendingSave(toolName) {
 export function forgetTool(toolName) {
   kept.delete(toolName);
   forgetPendingSave(toolName);
-  removeKept(keptName(toolName, 'fields')).catch(() => {});
-  removeKept(keptName(toolName, 'result')).catch(() => {});
+  forgetWritten(keptBase(toolName));
+  removeAllKept(keptBase(toolName)).catch(() => {});
 }
 
 // Resolves once the host has forgotten them.
 export function forgetAllTools() {
   kept.clear();
+  written.clear();
   for (const toolName of [...pendingSaves.keys()]) forgetPendingSave(toolName);
   return removeAllKept(TOOL_PREFIX).catch(() => {});
 }
@@ -104,25 +109,73 @@ function onDisk(view, record) {
 function resultOnDisk(view, {button, args, output}) {
   const kept =
       Object.fromEntries(Object.entries(args).filter(([name]) => !view.secretArgs.has(name)));
-  return output instanceof TextPieces ? {button, args: kept, pieces: output.pieces} :
-                                        {button, args: kept, output};
+  return {button, args: kept, output};
 }
 
-const resultFromDisk = ({button, args, output, pieces}) =>
-    ({button, args, output: pieces ? new TextPieces(pieces) : output});
+const isLargeText = (value) =>
+    value instanceof TextPieces || (typeof value === 'string' && value.length >= LARGE_TEXT);
 
-// Both writes are asked for at once, so that whatever is asked for after them comes after both.
+// The values with each large text in their place as {$text: its file's suffix}, and those texts.
+// A large text is written as it is, in parts (workbench/textchannel.js), never inside JSON: the
+// JSON text of ten million characters would stop the page for a long moment each time.
+function setTextsApart(values, prefix) {
+  const small = {};
+  const texts = [];
+  for (const [key, value] of Object.entries(values)) {
+    if (isLargeText(value)) {
+      const suffix = `${prefix}${encodeURIComponent(key)}`;
+      small[key] = {$text: suffix};
+      texts.push([suffix, value]);
+    } else {
+      small[key] = value;
+    }
+  }
+  return {small, texts};
+}
+
+// The texts last written to, or read from, each file: one that has not changed is not written
+// again.
+const written = new Map();
+
+function writeText(name, text) {
+  if (written.get(name) === text) return Promise.resolve();
+  written.set(name, text);
+  return writeKept(name, text).catch((error) => {
+    written.delete(name);
+    throw error;
+  });
+}
+
+function forgetWritten(prefix) {
+  for (const name of [...written.keys()]) {
+    if (name.startsWith(prefix)) written.delete(name);
+  }
+}
+
+// Every write is asked for at once, so that whatever is asked for after them comes after them all;
+// the texts go before the small file that names them.
 function save(view, parts) {
   const record = kept.get(view.name);
   if (!record) return Promise.resolve();
   const disk = onDisk(view, record);
+  const base = keptBase(view.name);
   const writes = [];
+  const writeTexts = (texts) => {
+    for (const [suffix, text] of texts) writes.push(writeText(`${base}${suffix}`, text));
+  };
   if (parts.has('fields')) {
-    writes.push(writeKept(keptName(view.name, 'fields'), JSON.stringify(disk.fields)));
+    const fields = setTextsApart(disk.fields, 'text.');
+    writeTexts(fields.texts);
+    writes.push(writeKept(`${base}fields`, JSON.stringify(fields.small)));
   }
-  if (parts.has('result')) {
-    const name = keptName(view.name, 'result');
-    writes.push(disk.result ? writeKept(name, JSON.stringify(disk.result)) : removeKept(name));
+  if (parts.has('result') && disk.result) {
+    const args = setTextsApart(disk.result.args, 'arg.');
+    const output = setTextsApart({output: disk.result.output}, 'result.');
+    writeTexts([...args.texts, ...output.texts]);
+    const result = {button: disk.result.button, args: args.small, output: output.small.output};
+    writes.push(writeKept(`${base}result`, JSON.stringify(result)));
+  } else if (parts.has('result')) {
+    writes.push(removeKept(`${base}result`));
   }
   return Promise.all(writes);
 }
@@ -143,14 +196,43 @@ function scheduleSave(view, part) {
   pendingSaves.set(view.name, {timer, parts});
 }
 
-async function readFromDisk(name) {
+// A long text's decoding, its parsing and its drawing each stop the page's thread for a while;
+// each has a task of its own, so the window paints and takes input in between.
+async function parsed(text) {
+  if (text === null) return null;
+  await nextTask();
+  return JSON.parse(text);
+}
+
+// The values with their large texts read back; one whose file is gone is left out.
+async function withTexts(base, values) {
+  for (const [key, value] of Object.entries(values)) {
+    if (typeof value?.$text !== 'string') continue;
+    const name = `${base}${value.$text}`;
+    const text = await readKept(name);
+    if (text === null) {
+      delete values[key];
+    } else {
+      written.set(name, text);
+      values[key] = text;
+    }
+  }
+  return values;
+}
+
+async function readFromDisk(toolName) {
+  const base = keptBase(toolName);
   const [fields, result] =
-      await Promise.all([readKept(keptName(name, 'fields')), readKept(keptName(name, 'result'))]);
+      await Promise.all([readKept(`${base}fields`), readKept(`${base}result`)]);
   if (fields === null && result === null) return null;
-  return {
-    fields: fields === null ? {} : JSON.parse(fields),
-    result: result === null ? null : resultFromDisk(JSON.parse(result)),
-  };
+  const record = {fields: await withTexts(base, await parsed(fields) ?? {}), result: null};
+  const kept = await parsed(result);
+  if (kept) {
+    const {output} = await withTexts(base, {output: kept.output});
+    record.result = {button: kept.button, args: await withTexts(base, kept.args ?? {}), output};
+  }
+  await nextTask();
+  return record;
 }
 
 // Keeps one opening of a view: `view` is {name, fields (flat), buttons, resultId}. Gives

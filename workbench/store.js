@@ -2,6 +2,8 @@
 // half: its settings, small JSON values under names, and each tool's kept state, texts of any
 // size under names of their own. Every operation goes to the host in the order it was asked, so a
 // read sees the writes before it and no earlier write lands after a later one.
+import {postWtf8, readWtf8} from './textchannel.js';
+
 const KEPT = '/bytes/:kept-';
 const SETTINGS_NAME = 'settings';
 // The settings the page kept in the web view's storage before they moved here.
@@ -24,20 +26,23 @@ function inOrder(operation) {
   return done;
 }
 
-async function post(operation, name, body) {
-  const response = await fetch(keptUrl(operation, name), {method: 'POST', body});
+async function post(operation, name) {
+  const response = await fetch(keptUrl(operation, name), {method: 'POST'});
   if (response.status === 404 && operation === 'read') return null;
   if (!response.ok) throw new Error(await response.text());
   return response;
 }
 
-// The text kept under `name`, or null.
-export function readKept(name) {
-  return inOrder(async () => (await post('read', name))?.text() ?? null);
+// The text kept under `name`, or null. The bytes are decoded a slice at a time.
+export async function readKept(name) {
+  const response = await inOrder(() => post('read', name));
+  return response && (await readWtf8(response)).join('');
 }
 
+// Keeps a text (a string or TextPieces) under `name`; a long one goes in parts, each encoded while
+// the one before travels.
 export function writeKept(name, text) {
-  return inOrder(() => post('write', name, text));
+  return inOrder(() => postWtf8(':kept-write', `name=${encodeURIComponent(name)}`, text));
 }
 
 export function removeKept(name) {

@@ -277,10 +277,10 @@ describe('kept tool state', () => {
           await app.restart();
           assert.deepEqual(
               keptFiles().filter((name) => name.startsWith('.')), [], `round ${round}`);
-          const [file] = toolFiles();
+          // The long text is kept as it is, in a file of its own.
+          const file = toolFiles().find((name) => name.endsWith('.text.json-fmt-input'));
           if (file) {
-            const kept = JSON.parse(fs.readFileSync(path.join(keptFolder(), file), 'utf8'));
-            const text = kept['json-fmt-input'];
+            const text = fs.readFileSync(path.join(keptFolder(), file), 'utf8');
             const whole = {start: text.slice(0, 12), length: text.length};
             assert.ok(
                 written.some((one) => one.start === whole.start && one.length === whole.length),
