@@ -6,9 +6,10 @@
 //   every      this build, every tool's fields kept (64 KiB in each text area, a line in each
 //              one-line field) and 10 MB in the input of "JSON 格式化".
 // For each it reports the time from the UI process's start to the page's first contentful paint,
-// and the opening of "JSON 格式化": until the view is painted, until its input holds what was kept,
-// and the longest pause of a 10 ms page heartbeat meanwhile (how long the window froze); then the
-// longest pause in the 1.5 s after one character is typed into that input (this build writes it).
+// and the opening of "JSON 格式化": the drawing of its view, the time until its input holds what
+// was kept and is painted, and the longest pause of a 10 ms page heartbeat meanwhile (how long the
+// window froze); then the longest pause in the 1.5 s after one character is typed into that input
+// (this build writes it).
 //
 //   QUILLBARN_BUILD_DIR=build xvfb-run -a -s '-screen 0 1600x1000x24' \
 //     node bench/kept_state.mjs [runs] [quillbarn binary of an older build]
@@ -17,6 +18,8 @@ import os from 'node:os';
 import path from 'node:path';
 
 import {appBinary, launchApp} from '../tests/e2e/lib/app.js';
+
+import {finishedStep, installTimeStep} from './timed_step.mjs';
 
 const runs = Number(process.argv[2] ?? 5);
 const olderBinary = process.argv[3];
@@ -70,41 +73,6 @@ async function makeKeptState() {
   }
 }
 
-function installOpenTimer() {
-  const painted = () =>
-      new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => resolve())));
-  window.__openTimed = async (name, fieldId, length) => {
-    let longestPauseMs = 0;
-    let beating = true;
-    let last = performance.now();
-    const beat = () => {
-      const now = performance.now();
-      longestPauseMs = Math.max(longestPauseMs, now - last);
-      last = now;
-      if (beating) setTimeout(beat, 10);
-    };
-    setTimeout(beat, 10);
-    await new Promise((resolve) => setTimeout(resolve, 100));
-    const start = performance.now();
-    quillbarn.showToolDetail(name);
-    await painted();
-    const shownMs = performance.now() - start;
-    while (document.getElementById(fieldId).value.length !== length) await painted();
-    const filledMs = performance.now() - start;
-    await new Promise((resolve) => setTimeout(resolve, 200));
-    const openPauseMs = longestPauseMs;
-    // One character typed; this build writes the field again within the second.
-    longestPauseMs = 0;
-    const field = document.getElementById(fieldId);
-    field.focus();
-    field.setSelectionRange(1, 1);
-    document.execCommand('insertText', false, 'x');
-    await new Promise((resolve) => setTimeout(resolve, 1500));
-    beating = false;
-    return {shownMs, filledMs, openPauseMs, typePauseMs: longestPauseMs};
-  };
-}
-
 async function measure({binary, template, length}) {
   const app = await launchApp({binary});
   try {
@@ -118,11 +86,32 @@ async function measure({binary, template, length}) {
         (pid) => !fs.readFileSync(`/proc/${pid}/comm`, 'utf8').startsWith('WebKit'));
     const firstPaintMs = paint.at - processStartEpochMs(ui);
     await sleep(1000);
-    await app.execute(installOpenTimer);
-    const opening = await app.executeAsync(
-        (name, field, expected) => window.__openTimed(name, field, expected), JSON_TOOL, JSON_FIELD,
-        length);
-    return {firstPaintMs, ...opening};
+    await app.execute(installTimeStep);
+    await app.execute((name, fieldId, expected) => {
+      window.__timeStep(() => quillbarn.showToolDetail(name), (done) => {
+        const filled = () => document.getElementById(fieldId)?.value.length === expected;
+        const check = () => (filled() ? done() : requestAnimationFrame(check));
+        check();
+      });
+    }, JSON_TOOL, JSON_FIELD, length);
+    const opened = await finishedStep(app);
+    await sleep(500);
+    // One character typed; this build writes the field again within the second.
+    await app.execute((fieldId) => {
+      const field = document.getElementById(fieldId);
+      field.focus();
+      field.setSelectionRange(1, 1);
+      window.__timeStep(
+          () => document.execCommand('insertText', false, 'x'), (done) => setTimeout(done, 1500));
+    }, JSON_FIELD);
+    const typed = await finishedStep(app);
+    return {
+      firstPaintMs,
+      renderMs: opened.callMs,
+      filledMs: opened.paintedMs,
+      openPauseMs: opened.longestPauseMs,
+      typePauseMs: typed.longestPauseMs,
+    };
   } finally {
     await app.quit();
   }
@@ -156,10 +145,10 @@ const summary = (samples, key) => {
 console.log(`second start over ${runs} runs each, median (min–max) in ms; kept input of ${
     JSON_TOOL}: ${kept.length} characters`);
 console.log(
-    'window   first paint      view painted     input filled     pause opening    pause typing');
+    'window   first paint      view drawn       input filled     pause opening    pause typing');
 for (const [name, samples] of Object.entries(results)) {
   console.log(`${name.padEnd(8)} ${
-          ['firstPaintMs', 'shownMs', 'filledMs', 'openPauseMs', 'typePauseMs']
+          ['firstPaintMs', 'renderMs', 'filledMs', 'openPauseMs', 'typePauseMs']
               .map((key) => summary(samples, key).padEnd(16))
               .join(' ')}`);
 }
