@@ -107,9 +107,9 @@ function onDisk(view, record) {
 }
 
 function resultOnDisk(view, {button, args, output}) {
-  const kept =
+  const withoutSecrets =
       Object.fromEntries(Object.entries(args).filter(([name]) => !view.secretArgs.has(name)));
-  return {button, args: kept, output};
+  return {button, args: withoutSecrets, output};
 }
 
 const isLargeText = (value) =>
@@ -226,10 +226,10 @@ async function readFromDisk(toolName) {
       await Promise.all([readKept(`${base}fields`), readKept(`${base}result`)]);
   if (fields === null && result === null) return null;
   const record = {fields: await withTexts(base, await parsed(fields) ?? {}), result: null};
-  const kept = await parsed(result);
-  if (kept) {
-    const {output} = await withTexts(base, {output: kept.output});
-    record.result = {button: kept.button, args: await withTexts(base, kept.args ?? {}), output};
+  const shown = await parsed(result);
+  if (shown) {
+    const {output} = await withTexts(base, {output: shown.output});
+    record.result = {button: shown.button, args: await withTexts(base, shown.args ?? {}), output};
   }
   await nextTask();
   return record;
@@ -257,7 +257,6 @@ export function keepView(view) {
   }
 
   function apply(record) {
-    if (!body?.isConnected) return;
     for (const control of all) writeControl(control, record.fields[control.id]);
     const {result} = record;
     const button = result && view.buttons.find((candidate) => candidate.id === result.button);
@@ -277,7 +276,8 @@ export function keepView(view) {
   } else {
     readFromDisk(view.name)
         .then((record) => {
-          if (!record || kept.has(view.name)) return;
+          // Changed meanwhile, or no longer shown (perhaps cleared): what was read is stale.
+          if (!record || kept.has(view.name) || !body?.isConnected) return;
           kept.set(view.name, record);
           apply(record);
         })
