@@ -23,8 +23,9 @@ bool isNameCharacter(char c) {
          c == '.' || c == '_' || c == '-';
 }
 
-Unexpected storeFailure(const std::string& what, const std::error_code& error) {
-  return failure("无法" + what + "保存的内容：" + error.message());
+// The system's own words for the error are English; the path says where.
+Unexpected storeFailure(const std::string& what, const std::filesystem::path& where) {
+  return failure("无法" + what + " " + where.string());
 }
 
 }  // namespace
@@ -55,7 +56,7 @@ Expected<> KeptStore::write(std::string_view name, std::span<const std::string_v
   if (std::filesystem::create_directories(folder_, error)) {
     std::filesystem::permissions(folder_, kFolderPermissions, error);
   }
-  if (error) return storeFailure("创建文件夹以写入", error);
+  if (error) return storeFailure("创建文件夹", folder_);
   Expected<AtomicFile> file = AtomicFile::create(folder_ / name, kFileMode);
   if (!file) return failure(file.error());
   for (const std::string_view part : parts) {
@@ -68,7 +69,7 @@ Expected<> KeptStore::remove(std::string_view name) const {
   if (!isValidName(name)) return failure("保存内容的名称无效");
   std::error_code error;
   std::filesystem::remove(folder_ / name, error);
-  if (error) return storeFailure("删除", error);
+  if (error) return storeFailure("删除文件", folder_ / name);
   return {};
 }
 
@@ -77,12 +78,12 @@ Expected<> KeptStore::removeFiles(const std::function<bool(std::string_view)>& c
   std::filesystem::directory_iterator entries(folder_, error);
   if (error) {
     if (error == std::errc::no_such_file_or_directory) return {};
-    return storeFailure("清除", error);
+    return storeFailure("读取文件夹", folder_);
   }
   for (const auto& entry : entries) {
     if (!chosen(entry.path().filename().native())) continue;
     std::filesystem::remove(entry.path(), error);
-    if (error) return storeFailure("清除", error);
+    if (error) return storeFailure("删除文件", entry.path());
   }
   return {};
 }

@@ -6,6 +6,7 @@
 // The fields are written about half a second after they change, their texts whole; a result when
 // it is drawn. A kept view is restored when it opens: at once from memory, or, the first time in a
 // run, as soon as the host has read its files, unless the user has changed it meanwhile.
+import {showError} from './errorline.js';
 import {nextTask} from './nexttask.js';
 import {showCopyResult} from './panels.js';
 import {getSetting, readKept, removeAllKept, removeKept, setSetting, writeKept} from './store.js';
@@ -182,6 +183,8 @@ function save(view, parts) {
 
 // Writes the changed parts once the changes have paused for a moment, or at most that moment after
 // the first of them.
+// A write that fails (a full disk) is told in the view's error line while the view is shown; the
+// file keeps what it held.
 function scheduleSave(view, part) {
   const pending = pendingSaves.get(view.name);
   if (pending) {
@@ -191,7 +194,9 @@ function scheduleSave(view, part) {
   const parts = new Set([part]);
   const timer = setTimeout(() => {
     pendingSaves.delete(view.name);
-    save(view, parts).catch(() => {});
+    save(view, parts).catch((error) => {
+      if (view.isShown()) showError(view.errorId, `输入未能保存：${error.message}`);
+    });
   }, SAVE_DELAY_MS);
   pendingSaves.set(view.name, {timer, parts});
 }
@@ -235,12 +240,13 @@ async function readFromDisk(toolName) {
   return record;
 }
 
-// Keeps one opening of a view: `view` is {name, fields (flat), buttons, resultId}. Gives
+// Keeps one opening of a view: `view` is {name, fields (flat), buttons, resultId, errorId}. Gives
 // resultShown(buttonId, args, output), for the view's runner to tell of each result it draws.
 export function keepView(view) {
   if (!isKeepingInput()) return {resultShown() {}};
   const described = {
     ...view,
+    isShown: () => body?.isConnected,
     sessionOnlyButtons:
         new Set(view.buttons.filter((button) => button.sessionOnly).map((button) => button.id)),
     secretArgs: new Set(view.fields.filter(isSessionOnly).map((field) => field.arg)),

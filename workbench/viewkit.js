@@ -86,7 +86,7 @@ export function toolView({name, fields, buttons, resultId, setup: ownSetup}) {
   function setup() {
     followRanges(all);
     followFiles(all);
-    const keeper = keepView({name, fields: all, buttons, resultId});
+    const keeper = keepView({name, fields: all, buttons, resultId, errorId});
     const runner =
         createCommandRunner({toolName: name, errorId, resultId, onResult: keeper.resultShown});
     for (const {id, command, args, show} of buttons) {

@@ -1,9 +1,11 @@
 #include "kept_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -109,6 +111,36 @@ TEST_F(KeptStoreTest, RemovesOneNameOrEveryNameWithAPrefixAndWhatInterruptedWrit
   EXPECT_TRUE(KeptStore(root_ / "never-made").removeAll("tool."));
   ASSERT_TRUE(store.removeInterruptedWrites());
   EXPECT_EQ(files(), std::vector<std::string>{"settings"});
+}
+
+TEST_F(KeptStoreTest, AFullDiskLeavesTheOldContentsAndSaysWhy) {
+  const KeptStore store(folder());
+  ASSERT_TRUE(store.write("tool.a.text.x", "old"));
+  // A file size limit fails the write the way a full disk does.
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const std::string part(3000, 'x');
+  const std::vector<std::string_view> parts{part, part, part};
+  const Expected<> written = store.write("tool.a.text.x", parts);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.error().message,
+            "无法写入文件 " + (folder() / "tool.a.text.x").string() + "：磁盘空间不足");
+  EXPECT_EQ(readBack("tool.a.text.x"), "old");
+  EXPECT_EQ(files(), std::vector<std::string>{"tool.a.text.x"});
+}
+
+TEST_F(KeptStoreTest, AFolderThatCannotBeMadeSaysWhere) {
+  std::ofstream(root_ / "kept") << "a file where the folder would be";
+  const Expected<> written = KeptStore(folder()).write("settings", "{}");
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.error().message, "无法创建文件夹 " + folder().string());
 }
 
 }  // namespace

@@ -290,6 +290,31 @@ describe('kept tool state', () => {
         }
       });
 
+  test('a write that fails says why in the error line and leaves what was kept', async () => {
+    const tool = TOOLS[0];
+    await fillIn(tool);
+    await settleSaves();
+    const before = Object.fromEntries(
+        toolFiles().map((name) => [name, fs.readFileSync(path.join(keptFolder(), name), 'utf8')]));
+    // A file where the folder's next write would go cannot be replaced by a file.
+    const fields = Object.keys(before).find((name) => name.endsWith('.fields'));
+    fs.renameSync(path.join(keptFolder(), fields), `${path.join(keptFolder(), fields)}.saved`);
+    fs.mkdirSync(path.join(keptFolder(), fields, 'in-the-way'), {recursive: true});
+    await app.fill('#json-fmt-input', '[1, 2, 3]');
+    await settleSaves();
+    const error = await app.waitFor(() => {
+      const line = document.getElementById('json-fmt-error');
+      return line.classList.contains('visible') && line.textContent;
+    });
+    assert.match(error, /^输入未能保存：无法写入文件 .*\.fields：/);
+    fs.rmSync(path.join(keptFolder(), fields), {recursive: true});
+    fs.renameSync(`${path.join(keptFolder(), fields)}.saved`, path.join(keptFolder(), fields));
+    assert.deepEqual(
+        Object.fromEntries(toolFiles().map(
+            (name) => [name, fs.readFileSync(path.join(keptFolder(), name), 'utf8')])),
+        before);
+  });
+
   test('"清空" puts the tool back as it opens fresh, now and after a restart', async () => {
     const tool = TOOLS[1];
     const fresh = await freshValues(tool);
