@@ -1,15 +1,15 @@
 #include "kept_store.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/file_size_limit.h"
 
 namespace quillbarn {
 namespace {
@@ -116,18 +116,12 @@ TEST_F(KeptStoreTest, RemovesOneNameOrEveryNameWithAPrefixAndWhatInterruptedWrit
 TEST_F(KeptStoreTest, AFullDiskLeavesTheOldContentsAndSaysWhy) {
   const KeptStore store(folder());
   ASSERT_TRUE(store.write("tool.a.text.x", "old"));
-  // A file size limit fails the write the way a full disk does.
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 4096;
-  setrlimit(RLIMIT_FSIZE, &small);
   const std::string part(3000, 'x');
   const std::vector<std::string_view> parts{part, part, part};
-  const Expected<> written = store.write("tool.a.text.x", parts);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
+  const Expected<> written = [&] {
+    const FileSizeLimit full(4096);
+    return store.write("tool.a.text.x", parts);
+  }();
 
   ASSERT_FALSE(written);
   EXPECT_EQ(written.error().message,
