@@ -4,11 +4,13 @@
 #include <webkit2/webkit2.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "asset_scheme.h"
 #include "bridge.h"
 #include "byte_channel.h"
 #include "downloads.h"
+#include "kept_channel.h"
 #include "notifications.h"
 #include "offline_filter.h"
 #include "opener.h"
@@ -119,6 +121,7 @@ bool runApplication(const AppContext& context, const HostOptions& options, std::
                                       "base-cache-directory", cacheDirectory.c_str(), nullptr);
   g_autoptr(WebKitWebContext) webContext =
       webkit_web_context_new_with_website_data_manager(dataManager);
+  installKeptStore(std::filesystem::path(dataDirectory) / "kept");
   registerAssetScheme(webContext, context);
   installDownloadHandling(webContext);
 
@@ -162,6 +165,7 @@ bool runApplication(const AppContext& context, const HostOptions& options, std::
     return false;
   }
 
+  finishKeptRequests();
   // A command still running on a worker must not race the library teardown of a normal exit.
   if (bridgeCommandsRunning() || byteChannelCommandsRunning()) std::quick_exit(EXIT_SUCCESS);
   return true;

@@ -17,6 +17,7 @@
 #include "core/bytes_command.h"
 #include "external_url.h"
 #include "held_transfers.h"
+#include "kept_channel.h"
 #include "owned_bytes.h"
 #include "scheme_response.h"
 
@@ -235,6 +236,16 @@ void answerUpload(WebKitURISchemeRequest* request, std::uint64_t to) {
   });
 }
 
+// Moves the parts of upload `id` (none when 0) into `parts`; false when the upload is gone.
+bool takeUpload(std::uint64_t id, InputParts& parts) {
+  if (!id) return true;
+  InputParts* uploaded = uploads.find(id);
+  if (!uploaded) return false;
+  parts = std::move(*uploaded);
+  uploads.remove(id);
+  return true;
+}
+
 void answerCommand(WebKitURISchemeRequest* request, std::string command, const Query& query) {
   const char* args = query.get("args");
   // Held by the reader's callback, which must be copyable.
@@ -246,29 +257,42 @@ void answerCommand(WebKitURISchemeRequest* request, std::string command, const Q
   const std::uint64_t upload = query.transfer("upload");
   readBody(request, [pending, upload](WebKitURISchemeRequest*, OwnedBytes body) {
     std::unique_ptr<PendingBytes> owned(pending);
-    if (upload) {
-      InputParts* uploaded = uploads.find(upload);
-      if (!uploaded) {
-        finishTransferLost(owned->request);
-        return;
-      }
-      owned->input = std::move(*uploaded);
-      uploads.remove(upload);
+    if (!takeUpload(upload, owned->input)) {
+      finishTransferLost(owned->request);
+      return;
     }
     owned->input.push_back(std::move(body));
     startCommand(std::move(owned));
   });
 }
 
-// WebKit sends no Origin header with a same-origin request, nor with a no-cors one from a frame,
+void answerKept(WebKitURISchemeRequest* request, std::string operation, const Query& query) {
+  const char* keptName = query.get("name");
+  const std::uint64_t upload = query.transfer("upload");
+  readBody(request,
+           [operation = std::move(operation), keptName = std::string(keptName ? keptName : ""),
+            upload](WebKitURISchemeRequest* answered, OwnedBytes body) {
+             InputParts parts;
+             if (!takeUpload(upload, parts)) {
+               finishTransferLost(answered);
+               return;
+             }
+             parts.push_back(std::move(body));
+             answerKeptRequest(answered, operation, keptName, std::move(parts));
+           });
+}
+
+// WebKit sends no Origin header with a same-origin fetch, nor with a no-cors one from a frame,
 // so the referring document decides: it must be one of the app's own. A document of any other
-// origin (a sandboxed or data: frame) refers as itself, and one that hides its referrer is
-// refused too.
+// origin (a sandboxed or data: frame) refers as itself, or sends its opaque origin as "null", and
+// one that hides its referrer is refused too. A synchronous request sends the app's own origin and
+// no referrer; only the app's documents can send that origin.
 bool fromAppDocument(SoupMessageHeaders* headers, std::string_view appOrigin) {
   if (!headers) return false;
   const char* origin = soup_message_headers_get_one(headers, "Origin");
   const char* referrer = soup_message_headers_get_one(headers, "Referer");
-  return (!origin || appOrigin == origin) && referrer && isOnOrigin(referrer, appOrigin);
+  if (origin) return appOrigin == origin;
+  return referrer && isOnOrigin(referrer, appOrigin);
 }
 
 }  // namespace
@@ -293,6 +317,8 @@ void answerByteChannelRequest(WebKitURISchemeRequest* request, std::string_view 
     answerUpload(request, query.transfer("to"));
   } else if (name == kRestName) {
     sendNextPart(request, query.transfer("of"));
+  } else if (name.starts_with(keptChannelPrefix)) {
+    answerKept(request, name.substr(keptChannelPrefix.size()), query);
   } else {
     answerCommand(request, name, query);
   }

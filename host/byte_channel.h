@@ -19,6 +19,7 @@ namespace quillbarn {
 //  - A command request with &parts=1 gets at most 8 MiB of the result; when more is left, the
 //    X-Quillbarn-Held header names it, and POST /bytes/:rest?of=N answers the next part.
 // Only the newest few transfers are held; a request for one that is gone answers 410.
+// Names that start with keptChannelPrefix reach what the page keeps (host/kept_channel.h).
 inline constexpr std::string_view byteChannelPrefix = "/bytes/";
 
 // Answers a request of the app's scheme whose path starts with byteChannelPrefix. Only the app's

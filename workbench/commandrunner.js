@@ -36,7 +36,8 @@ export function setBusy(button, busy) {
 // bind() takes, per button:
 //   args(): the command's arguments, read from the view's fields when the button is pressed;
 //   show(container, result, args): draws the reply to those arguments into the result area.
-export function createCommandRunner({toolName, errorId, resultId}) {
+// onResult(buttonId, args, result), when given, hears of each reply drawn.
+export function createCommandRunner({toolName, errorId, resultId, onResult}) {
   let latestRequest = 0;
 
   async function run(button, command, args, show) {
@@ -53,6 +54,7 @@ export function createCommandRunner({toolName, errorId, resultId}) {
       if (stillWanted()) {
         unmarkResultEarlier(result);
         show(result, output, sent);
+        onResult?.(button.id, sent, output);
       }
     } catch (error) {
       if (stillWanted()) {

@@ -3,6 +3,7 @@ import {findTool, getFilteredCategories} from './catalogue.js';
 import {byId, setDetailShown, setGridShown, setHeader} from './dom.js';
 import {escapeAttribute, escapeHtml} from './escape.js';
 import {icon} from './icons.js';
+import {forgetTool} from './kept.js';
 import {state} from './state.js';
 import {runToolSetup, toolRenderers} from './toolviews.js';
 
@@ -80,5 +81,10 @@ export function goBackToGrid() {
 export function initToolEvents(name) {
   if (!findTool(name)) return;
   byId('tool-back-btn')?.addEventListener('click', goBackToGrid);
+  // "清空" forgets what the tool kept and opens it afresh.
+  byId('tool-clear-btn')?.addEventListener('click', () => {
+    forgetTool(name);
+    showToolDetail(name);
+  });
   runToolSetup(name);
 }

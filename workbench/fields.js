@@ -14,6 +14,7 @@
 //   range     a slider with its value beside  {min, max, value, unit}; read as a number
 //   checks    a row of check boxes            {boxes: [{id, caption, checked, arg}]}; the label
 //             is optional; each box is read as true or false
+// A field marked `sessionOnly` is kept in memory only, never written (workbench/kept.js).
 import {escapeAttribute, escapeHtml} from './escape.js';
 import {icon} from './icons.js';
 

@@ -15,6 +15,7 @@ export {categories, findTool, getAllTools, getFilteredCategories, getFilteredToo
 export {copyToClipboard} from './clipboard.js';
 export {goBackToGrid, initToolEvents, openToolDetail, renderTools, showToolDetail} from './content.js';
 export {hideError, showError} from './errorline.js';
+export {forgetAllTools, isKeepingInput} from './kept.js';
 export {escapeHtml} from './escape.js';
 export {focusSearch} from './keyboard.js';
 export {showCopyResult} from './panels.js';
@@ -23,6 +24,7 @@ export {escapeRegex, highlight, performSearch} from './search.js';
 export {goBackFromSettings, openSettings, renderSettings, setDarkTheme, setDeveloperEnabled} from './settings.js';
 export {renderCategories, selectCategory, syncSidebarTool, toggleSidebar} from './sidebar.js';
 export {state} from './state.js';
+export {getSetting, readKept, removeKept} from './store.js';
 export {TextPieces} from './textpieces.js';
 export {toolRenderers} from './toolviews.js';
 export {toolView, toolViewHeader} from './viewkit.js';

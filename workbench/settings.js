@@ -1,14 +1,18 @@
-// The settings view, the two stored preferences (theme, developer mode) and the About card.
+// The settings view, the stored preferences (theme, developer mode, keeping each tool's input)
+// and the About card.
 import {cancelPendingToolSetup, unmarkToolItems} from './content.js';
 import {byId, setDetailShown, setGridShown, setHeader, settingsRow} from './dom.js';
 import {escapeAttribute, escapeHtml} from './escape.js';
 import {switchRow} from './fields.js';
+import {icon} from './icons.js';
+import {forgetAllTools, isKeepingInput, setKeepingInput} from './kept.js';
 import {renderCategories, unmarkCategoryRows} from './sidebar.js';
 import {state} from './state.js';
+import {getSetting, setSetting} from './store.js';
 import {toolViewHeader} from './viewkit.js';
 
-const THEME_KEY = 'quillbarn-theme';
-const DEVELOPER_KEY = 'quillbarn-developer';
+const THEME_KEY = 'theme';
+const DEVELOPER_KEY = 'developer';
 
 // QUILLBARN_VERSION is the build's version, put in by the bundler.
 const APP_VERSION = `v${QUILLBARN_VERSION}`;
@@ -21,22 +25,22 @@ const MAKER = {
 
 // Only the exact values the switches write change a default; anything else is ignored.
 export function restorePreferences() {
-  if (localStorage.getItem(THEME_KEY) === 'dark') {
+  if (getSetting(THEME_KEY) === 'dark') {
     state.isDarkTheme = true;
     document.documentElement.dataset.theme = 'dark';
   }
-  if (localStorage.getItem(DEVELOPER_KEY) === '0') state.isDeveloperEnabled = false;
+  if (getSetting(DEVELOPER_KEY) === '0') state.isDeveloperEnabled = false;
 }
 
 export function setDarkTheme(dark) {
   state.isDarkTheme = dark;
   document.documentElement.dataset.theme = dark ? 'dark' : 'light';
-  localStorage.setItem(THEME_KEY, dark ? 'dark' : 'light');
+  setSetting(THEME_KEY, dark ? 'dark' : 'light');
 }
 
 export function setDeveloperEnabled(enabled) {
   state.isDeveloperEnabled = enabled;
-  localStorage.setItem(DEVELOPER_KEY, enabled ? '1' : '0');
+  setSetting(DEVELOPER_KEY, enabled ? '1' : '0');
   renderCategories();
 }
 
@@ -72,12 +76,26 @@ function contactPopup() {
   </div>`;
 }
 
+function clearKeptRow() {
+  return `<div class="toggle-row">
+  <div class="toggle-label">
+    <span class="toggle-label-title">清除已保存的输入</span>
+    <span class="toggle-label-desc">清空所有工具记住的字段与结果</span>
+  </div>
+  <button type="button" class="tool-btn tool-btn-secondary" id="clear-kept-btn">${
+      icon('x', 16)}<span>清除</span></button>
+</div>`;
+}
+
 function settingsView() {
   const header = toolViewHeader({name: '设置', icon: 'gear'});
   const themeSwitch =
       switchRow('theme-toggle', '深色主题', '切换浅色/深色显示主题', state.isDarkTheme);
   const developerSwitch = switchRow(
       'developer-toggle', '开发者模式', '关闭后仅显示非开发者工具', state.isDeveloperEnabled);
+  const keepSwitch = switchRow(
+      'keep-input-toggle', '记住各工具的输入', '关闭后各工具每次打开都从空白开始，不再保存输入',
+      isKeepingInput());
   return `${header}
 <div class="tool-detail-body">
   <div class="tool-card settings-card static-card">
@@ -85,6 +103,8 @@ function settingsView() {
       <label class="tool-form-label">偏好设置</label>
       ${themeSwitch}
       ${developerSwitch}
+      ${keepSwitch}
+      ${clearKeptRow()}
     </div>
     ${aboutCard()}
   </div>
@@ -117,6 +137,9 @@ function attachSettingsHandlers() {
   byId('theme-toggle').addEventListener('change', (event) => setDarkTheme(event.target.checked));
   byId('developer-toggle')
       .addEventListener('change', (event) => setDeveloperEnabled(event.target.checked));
+  byId('keep-input-toggle')
+      .addEventListener('change', (event) => setKeepingInput(event.target.checked));
+  byId('clear-kept-btn').addEventListener('click', forgetAllTools);
   const handle = byId('contact-handle');
   handle.addEventListener('mouseenter', showContactPopup);
   handle.addEventListener('mouseleave', hideContactPopup);

@@ -53,8 +53,8 @@ async function* wtf8Slices(text) {
 }
 
 // Sends the text's slices ahead to be held by the host, each while the next is encoded, but for
-// the last, which goes with the command; resolves with the command's response.
-async function sendWtf8(command, text) {
+// the last, which goes to the channel's `name` with the query `query`; resolves with its response.
+export async function postWtf8(name, query, text) {
   let held = Promise.resolve('');  // the number of the upload so far, once it is all there
   let last = null;
   for await (const slice of wtf8Slices(text)) {
@@ -69,8 +69,7 @@ async function sendWtf8(command, text) {
     last = slice;
   }
   const upload = await held;
-  const query = `${argsQuery({})}&parts=1${upload && `&upload=${upload}`}`;
-  return post(command, query, last ?? new Uint8Array(0));
+  return post(name, `${query}${upload && `&upload=${upload}`}`, last ?? new Uint8Array(0));
 }
 
 // Decodes WTF-8 that arrives cut anywhere into pieces of text.
@@ -109,7 +108,7 @@ class Wtf8Decoder {
 
 // Reads the result's WTF-8, part by part, into pieces of text. The next part is asked for while
 // this one is decoded, in slices.
-async function readWtf8(response) {
+export async function readWtf8(response) {
   const decoder = new Wtf8Decoder();
   for (let part = response; part;) {
     const bytes = new Uint8Array(await part.arrayBuffer());
@@ -128,7 +127,7 @@ async function readWtf8(response) {
 // Runs `command` with {text} as invoke() does, and resolves with the same result. With `pieces`,
 // a text result decoded in several pieces comes as TextPieces.
 export async function invokeWithText(command, text, {pieces = false} = {}) {
-  const response = await sendWtf8(command, text);
+  const response = await postWtf8(command, `${argsQuery({})}&parts=1`, text);
   const fields = resultFields(response);
   const decoded = await readWtf8(response);
   if (fields.json) return JSON.parse(decoded.join(''));

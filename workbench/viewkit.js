@@ -16,18 +16,29 @@
 // `args` names (default: every field's `arg`), or those that `args(values)` makes of them, and
 // draws the reply with `show(container, reply, args)` (default: the "输出结果" panel). A button
 // without a command is left to the view's own `setup`, which runs after the kit's.
+//
+// The view keeps its fields and last result (workbench/kept.js); `sessionOnly` on a field or a
+// button keeps that field, or that button's result, in memory only, as kind `secret` does. A
+// button the view's own `setup` runs tells of each result it draws by `resultShown(buttonId, args,
+// result)` of the object `setup` is given, and draws a kept one again with its `show`.
 import {createCommandRunner} from './commandrunner.js';
 import {escapeHtml} from './escape.js';
 import {buttonRow, fieldMarkup, followFiles, followRanges, readArgs} from './fields.js';
 import {icon} from './icons.js';
+import {isKeepingInput, keepView} from './kept.js';
 
-// The header every view starts with; its back button is wired when the view opens.
-export function toolViewHeader(tool) {
+// The header every view starts with; its back button, and the "清空" button of a view that keeps
+// its input, are wired when the view opens.
+export function toolViewHeader(tool, {clear = false} = {}) {
+  const clearButton = clear ? `
+  <button type="button" class="tool-detail-clear" id="tool-clear-btn">${
+                                  icon('x', 16)}<span>清空</span></button>` :
+                              '';
   return `<div class="tool-detail-header">
   <button type="button" class="tool-detail-back" id="tool-back-btn">${
       icon('chevron-left', 18)}<span>返回</span></button>
   <div class="tool-detail-icon">${icon(tool.icon, 22)}</div>
-  <h2 class="tool-detail-title">${escapeHtml(tool.name)}</h2>
+  <h2 class="tool-detail-title">${escapeHtml(tool.name)}</h2>${clearButton}
 </div>`;
 }
 
@@ -62,7 +73,9 @@ export function toolView({name, fields, buttons, resultId, setup: ownSetup}) {
   const errorId = [...fields, ...all].find((item) => item.error)?.error ?? '';
 
   function render(tool) {
-    return `${toolViewHeader(tool)}
+    return `${toolViewHeader(tool, {
+      clear: isKeepingInput()
+    })}
 <div class="tool-detail-body">
   ${fields.map(layoutItem).join('\n  ')}
   ${buttonRow(buttons)}
@@ -73,11 +86,13 @@ export function toolView({name, fields, buttons, resultId, setup: ownSetup}) {
   function setup() {
     followRanges(all);
     followFiles(all);
-    const runner = createCommandRunner({toolName: name, errorId, resultId});
+    const keeper = keepView({name, fields: all, buttons, resultId, errorId});
+    const runner =
+        createCommandRunner({toolName: name, errorId, resultId, onResult: keeper.resultShown});
     for (const {id, command, args, show} of buttons) {
       if (command) runner.bind(id, command, argsReader(all, args), show);
     }
-    ownSetup?.();
+    ownSetup?.(keeper);
   }
 
   return {name, render, setup};

@@ -1,13 +1,13 @@
 #include "core/platform/atomic_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 #include <sstream>
+
+#include "tests/support/file_size_limit.h"
 
 namespace quillbarn {
 namespace {
@@ -70,16 +70,10 @@ TEST_F(AtomicFileTest, FullDiskLeavesOldFileIntactAndNoTemporaryFile) {
   const fs::path target = folder_ / "result.json";
   ASSERT_TRUE(writeFileAtomically(target, "old contents"));
 
-  // A file size limit fails the write the way a full disk does.
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 4096;
-  setrlimit(RLIMIT_FSIZE, &small);
-  const Expected<> written = writeFileAtomically(target, std::string(100000, 'x'));
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
+  const Expected<> written = [&] {
+    const FileSizeLimit full(4096);
+    return writeFileAtomically(target, std::string(100000, 'x'));
+  }();
 
   ASSERT_FALSE(written);
   EXPECT_EQ(written.error().message, "无法写入文件 " + target.string() + "：磁盘空间不足");

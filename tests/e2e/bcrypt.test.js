@@ -5,7 +5,7 @@ import fs from 'node:fs';
 import {beforeEach, describe, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
-import {openTool, reloadPage, useApp} from './lib/use-app.js';
+import {openTool, reloadPage, settleView, useApp} from './lib/use-app.js';
 
 const fakeClock = fileURLToPath(new URL('./lib/fake-clock.js', import.meta.url));
 const vectorsFile =
@@ -85,14 +85,20 @@ describe('Bcrypt 哈希', () => {
     assert.deepEqual(await viewState(), {error: null, title: null, result: null});
   });
 
-  test('the value label follows the slider to both ends and starts at 10 again', async () => {
-    assert.equal(await slide(4), '4');
-    assert.equal(await slide(14), '14');
-    await app.click('#tool-back-btn');
-    await openTool(app, 'Bcrypt 哈希');
-    assert.equal(
-        await app.execute(() => document.getElementById('bcrypt-rounds-value').textContent), '10');
-  });
+  test(
+      'the value label follows the slider to both ends, is kept, and starts at 10 again after 清空',
+      async () => {
+        assert.equal(await slide(4), '4');
+        assert.equal(await slide(14), '14');
+        await app.click('#tool-back-btn');
+        await openTool(app, 'Bcrypt 哈希');
+        const label = () =>
+            app.execute(() => document.getElementById('bcrypt-rounds-value').textContent);
+        assert.equal(await label(), '14');
+        await app.click('#tool-clear-btn');
+        await settleView(app);
+        assert.equal(await label(), '10');
+      });
 
   test('生成哈希 computes a $2b$ hash at the slider cost, which 验证密码 accepts', async () => {
     await app.type('#bcrypt-input', 'correct horse 密码');

@@ -1,6 +1,8 @@
 // The settings view in the real window: the theme and developer switches, what they store,
-// what a restart of the program restores, and the About card.
+// what a restart of the program restores, a damaged or older store, and the About card.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import {beforeEach, describe, test} from 'node:test';
 
 import {freshPage, useApp} from './lib/use-app.js';
@@ -11,7 +13,7 @@ function preferences() {
     theme: document.documentElement.getAttribute('data-theme'),
     dark: quillbarn.state.isDarkTheme,
     developer: quillbarn.state.isDeveloperEnabled,
-    stored: [localStorage.getItem('quillbarn-theme'), localStorage.getItem('quillbarn-developer')],
+    stored: [quillbarn.getSetting('theme', null), quillbarn.getSetting('developer', null)],
   };
 }
 
@@ -68,7 +70,12 @@ describe('settings', () => {
       header: ['设置', '自定义应用偏好与选项'],
       title: '设置',
       back: '返回',
-      rows: [['深色主题', '切换浅色/深色显示主题'], ['开发者模式', '关闭后仅显示非开发者工具']],
+      rows: [
+        ['深色主题', '切换浅色/深色显示主题'],
+        ['开发者模式', '关闭后仅显示非开发者工具'],
+        ['记住各工具的输入', '关闭后各工具每次打开都从空白开始，不再保存输入'],
+        ['清除已保存的输入', '清空所有工具记住的字段与结果'],
+      ],
       labels: ['偏好设置', '关于匠匣'],
       marked: ['设置'],
     });
@@ -197,5 +204,36 @@ describe('settings', () => {
           [restored.theme, restored.dark, restored.developer], [null, false, true],
           `stored ${JSON.stringify([theme, developer])}`);
     }
+  });
+
+  test('a damaged settings file leaves the defaults', async () => {
+    const file = path.join(app.dirs.data, 'quillbarn', 'kept', 'settings');
+    fs.mkdirSync(path.dirname(file), {recursive: true});
+    for (const text
+             of ['{"theme": "dark"', '["dark"]', 'null', '"dark"', '{"theme": "Dark"}', '']) {
+      fs.writeFileSync(file, text);
+      await app.load('/index.html');
+      const restored = await app.execute(preferences);
+      assert.deepEqual(
+          [restored.theme, restored.dark, restored.developer], [null, false, true],
+          `kept ${JSON.stringify(text)}`);
+    }
+  });
+
+  test('the settings an older build kept in the web view\'s storage are taken over', async () => {
+    await app.execute(() => {
+      localStorage.setItem('quillbarn-theme', 'dark');
+      localStorage.setItem('quillbarn-developer', '0');
+    });
+    await app.load('/index.html');
+    assert.deepEqual(
+        await app.execute(preferences),
+        {theme: 'dark', dark: true, developer: false, stored: ['dark', '0']});
+    await openSettings();
+    await flip('theme-toggle');
+    await app.restart();
+    assert.deepEqual(
+        await app.execute(preferences),
+        {theme: null, dark: false, developer: false, stored: ['light', '0']});
   });
 });

@@ -29,15 +29,23 @@ export function useApp(options) {
   });
 }
 
-// Forgets what earlier tests stored and loads the page anew.
+// Forgets what the tools kept, so each test opens them fresh.
+export function forgetKeptTools(app) {
+  return app.executeAsync(() => window.quillbarn?.forgetAllTools());
+}
+
+// Forgets what earlier tests stored (settings and kept tools too) and loads the page anew.
 export async function freshPage(app) {
+  await forgetKeptTools(app);
+  await app.executeAsync(() => window.quillbarn?.removeKept('settings'));
   await app.execute(() => localStorage.clear());
   await app.load('/index.html');
 }
 
-// Reloads the page and waits for the new document's script; the old document carries a marker,
-// so it is never taken for the new one.
+// Reloads the page, with nothing kept of the tools, and waits for the new document's script; the
+// old document carries a marker, so it is never taken for the new one.
 export async function reloadPage(app) {
+  await forgetKeptTools(app);
   await app.execute(() => {
     window.__replaced = true;
     location.reload();

@@ -9,6 +9,7 @@ export default toolView({
       id: 'aes-key',
       arg: 'key',
       label: '密钥',
+      sessionOnly: true,
       placeholder: '输入 AES 密钥（16/24/32 位字符）',
       error: 'aes-error',
     },

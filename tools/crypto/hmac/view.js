@@ -6,7 +6,14 @@ const HASHES = ['SHA-256', 'SHA-384', 'SHA-512'];
 export default toolView({
   name: 'HMAC 计算',
   fields: [
-    {kind: 'line', id: 'hmac-key', arg: 'key', label: '密钥', placeholder: '输入密钥'},
+    {
+      kind: 'line',
+      id: 'hmac-key',
+      arg: 'key',
+      label: '密钥',
+      placeholder: '输入密钥',
+      sessionOnly: true
+    },
     {
       kind: 'text',
       id: 'hmac-input',

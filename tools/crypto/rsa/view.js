@@ -47,6 +47,7 @@ export default toolView({
     icon: 'shield',
     command: 'rsa_generate',
     show: showKeys,
+    sessionOnly: true,
   }],
   resultId: 'rsa-result',
 });

@@ -18,7 +18,12 @@ export default toolView({
       error: 'pwd-error',
     },
   ],
-  buttons:
-      [{id: 'pwd-generate-btn', caption: '生成密码', icon: 'lock', command: 'password_generate'}],
+  buttons: [{
+    id: 'pwd-generate-btn',
+    caption: '生成密码',
+    icon: 'lock',
+    command: 'password_generate',
+    sessionOnly: true
+  }],
   resultId: 'pwd-result',
 });

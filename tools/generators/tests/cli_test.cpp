@@ -2,9 +2,7 @@
 #include "cli/cli.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/cli_run.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_path.h"
 
 namespace quillbarn {
@@ -116,15 +115,10 @@ TEST(GeneratorCliFiles, HashReadsAFileInChunks) {
 TEST(GeneratorCliFiles, QrOnAFullDiskKeepsTheOldFile) {
   const std::string path = tempPath("qr_full.png");
   std::ofstream(path, std::ios::binary) << "old picture";
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 400;
-  setrlimit(RLIMIT_FSIZE, &small);
-  const CliRun result = runCliWith({"qr", std::string(300, 'q'), "-o", path});
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
+  const CliRun result = [&] {
+    const FileSizeLimit full(400);
+    return runCliWith({"qr", std::string(300, 'q'), "-o", path});
+  }();
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "无法写入文件 " + path + "：磁盘空间不足\n");
   EXPECT_EQ(readFile(path), "old picture");

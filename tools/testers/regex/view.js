@@ -45,7 +45,7 @@ function showMatches(text, reply) {
 }
 
 // The kit draws the form; the button is this view's own, since the page itself matches.
-function matchOnClick() {
+function matchOnClick(view) {
   const button = document.getElementById('regex-test-btn');
   const result = document.getElementById('regex-result');
   if (!button || !result) return;
@@ -81,6 +81,7 @@ function matchOnClick() {
         showError('regex-error', `匹配失败: ${data.failure}`);
       } else {
         showMatches(text, data);
+        view.resultShown('regex-test-btn', {}, {text, reply: data});
       }
     };
     setBusy(button, true);
@@ -107,7 +108,12 @@ export default toolView({
     },
     {kind: 'text', id: 'regex-input', label: '测试文本', placeholder: '输入要匹配的测试文本'},
   ],
-  buttons: [{id: 'regex-test-btn', caption: '测试匹配', icon: 'check-box-open'}],
+  buttons: [{
+    id: 'regex-test-btn',
+    caption: '测试匹配',
+    icon: 'check-box-open',
+    show: (container, {text, reply}) => showMatches(text, reply),
+  }],
   resultId: 'regex-result',
   setup: matchOnClick,
 });
