@@ -46,7 +46,9 @@ export function renderTools(categoryId) {
   grid.scrollTop = 0;
 }
 
-export function showToolDetail(name) {
+// Opens the view of `name`; `onSetUp` runs once the view has been set up (its kept state put
+// back), for a caller that hands the view something of its own.
+export function showToolDetail(name, {onSetUp} = {}) {
   const tool = findTool(name);
   if (!tool) return;
   cancelPendingToolSetup();
@@ -59,6 +61,7 @@ export function showToolDetail(name) {
   pendingToolSetup = setTimeout(() => {
     pendingToolSetup = null;
     initToolEvents(name);
+    onSetUp?.();
   }, TOOL_SETUP_DELAY_MS);
 }
 

@@ -1,6 +1,7 @@
 // Opening a tool with a text in its main input, the way a chosen clipboard suggestion and
 // "发送到…" hand a text on: the tool opens as by any other way, then its main input takes the text
-// as if the user had pasted it there. Nothing runs by itself.
+// as if the user had pasted it there, once the view has put back what it kept, so that the text
+// takes the place of the kept one. Nothing runs by itself.
 import {findTool, getAllTools, isToolVisible} from './catalogue.js';
 import {byId} from './dom.js';
 import {openTool} from './sidebar.js';
@@ -35,10 +36,13 @@ export function textTakingTools() {
 export function openToolWithText(name, text) {
   const tool = findTool(name);
   if (!tool || !takesText(name)) return false;
-  openTool(name, tool.categoryId);
-  const field = mainInput(byId('tool-detail'), name);
-  field.value = text;
-  field.dispatchEvent(new Event('input', {bubbles: true}));
-  field.focus();
+  openTool(name, tool.categoryId, {
+    onSetUp() {
+      const field = mainInput(byId('tool-detail'), name);
+      field.value = text;
+      field.dispatchEvent(new Event('input', {bubbles: true}));
+      field.focus();
+    },
+  });
   return true;
 }

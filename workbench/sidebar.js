@@ -52,9 +52,9 @@ export function syncSidebarTool(name, categoryId) {
 }
 
 // Every way of opening a tool: the sidebar follows it, then its view opens.
-export function openTool(name, categoryId) {
+export function openTool(name, categoryId, options) {
   syncSidebarTool(name, categoryId);
-  openToolDetail(name);
+  openToolDetail(name, options);
 }
 
 export function selectCategory(categoryId) {

@@ -128,6 +128,7 @@ describe('suggestions for the clipboard and pasted text', () => {
         const json = `[${'{"name": "匠匣", "ok": true}, '.repeat(120000)}0]`;
         assert.deepEqual((await clipboardSuggestions(json))[0], ['JSON 格式化', 'JSON 数组']);
         await app.click('#search-results .suggestion-item[data-tool="JSON 格式化"]');
+        await settleView(app);
         assert.equal(
             await app.execute(() => document.getElementById('json-fmt-input').value.length),
             json.length);
@@ -148,6 +149,7 @@ describe('suggestions for the clipboard and pasted text', () => {
     assert.deepEqual(shown, {title: '粘贴的内容可用于', before: 'search-no-results'});
     // The tool gets the text as pasted, line breaks and all.
     await app.click('#search-results .suggestion-item[data-tool="JSON <> YAML"]');
+    await settleView(app);
     assert.equal(await app.execute(() => document.getElementById('json-yaml-input').value), yaml);
   });
 });
@@ -237,6 +239,34 @@ describe('发送到…', () => {
       assert.ok(!offered.includes(tool), tool);
     }
   });
+
+  test(
+      'a sent text takes the place of what the next tool kept; the first tool keeps its own',
+      async () => {
+        await openTool(app, 'JSON 格式化');
+        await app.fill('#json-fmt-input', '{"kept": true}');
+        await openTool(app, 'Base64 编解码');
+        const json = '{"sent": 1}';
+        const encoded = Buffer.from(json).toString('base64');
+        const {opened} = await sendOn({
+          from: 'Base64 编解码',
+          input: '#base64-input',
+          button: '#base64-decode-btn',
+          text: encoded,
+          to: 'JSON 格式化',
+          field: 'json-fmt-input',
+        });
+        assert.deepEqual(opened, {title: 'JSON 格式化', value: json});
+        await openTool(app, 'Base64 编解码');
+        assert.equal(
+            await app.execute(() => document.getElementById('base64-input').value), encoded);
+        assert.ok(
+            await app.execute(() => document.querySelector('#base64-result .send-btn')),
+            'the first tool still shows its result');
+        await openTool(app, 'JSON 格式化');
+        assert.equal(
+            await app.execute(() => document.getElementById('json-fmt-input').value), json);
+      });
 
   test('the menu closes on Escape and on a click beside it, opening nothing', async () => {
     await openTool(app, 'Base64 编解码');
