@@ -109,3 +109,13 @@ export function attachSendTo(container, text) {
     menu.querySelector('.send-menu-item')?.focus({preventScroll: true});
   });
 }
+
+// A result kept for the session only (a generated password, a private key) offers no "发送到…":
+// the next tool would keep it on the disk, where secrets never go.
+export function withoutSendTo(show) {
+  return (container, ...rest) => {
+    show(container, ...rest);
+    const target = typeof container === 'string' ? document.getElementById(container) : container;
+    target?.querySelectorAll('.send-btn').forEach((button) => button.remove());
+  };
+}

@@ -26,6 +26,8 @@ import {escapeHtml} from './escape.js';
 import {buttonRow, fieldMarkup, followFiles, followRanges, readArgs} from './fields.js';
 import {icon} from './icons.js';
 import {isKeepingInput, keepView} from './kept.js';
+import {showCopyResult} from './panels.js';
+import {withoutSendTo} from './sendto.js';
 
 // The header every view starts with; its back button, and the "清空" button of a view that keeps
 // its input, are wired when the view opens.
@@ -68,7 +70,11 @@ function argsReader(fields, args) {
   };
 }
 
-export function toolView({name, fields, buttons, resultId, setup: ownSetup}) {
+export function toolView({name, fields, buttons: described, resultId, setup: ownSetup}) {
+  const buttons = described.map(
+      (button) => button.sessionOnly ?
+          {...button, show: withoutSendTo(button.show ?? showCopyResult)} :
+          button);
   const all = flatten(fields);
   const errorId = [...fields, ...all].find((item) => item.error)?.error ?? '';
 

@@ -268,6 +268,20 @@ describe('发送到…', () => {
             await app.execute(() => document.getElementById('json-fmt-input').value), json);
       });
 
+  test('a generated password and a key pair are not handed on', async () => {
+    for (const [tool, button, result] of [
+             ['密码生成', '#pwd-generate-btn', '#pwd-result'],
+             ['RSA 密钥生成', '#rsa-generate-btn', '#rsa-result'],
+    ]) {
+      await openTool(app, tool);
+      await app.click(button);
+      await app.waitFor(`${result} .tool-result`);
+      assert.equal(
+          await app.execute((id) => document.querySelectorAll(`${id} .send-btn`).length, result), 0,
+          tool);
+    }
+  });
+
   test('the menu closes on Escape and on a click beside it, opening nothing', async () => {
     await openTool(app, 'Base64 编解码');
     await app.fill('#base64-input', 'aGVsbG8=');
