@@ -1,0 +1,75 @@
+// quillbarn-worker: runs the host's commands in a process of their own, bounded in memory and
+// processor time and sandboxed, so that no input can end or exhaust the window. It serves one
+// command at a time on descriptor 3, a SOCK_SEQPACKET socket to the host, and ends when the host
+// goes.
+
+#include <malloc.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <thread>
+
+#include "core/bytes_command.h"
+#include "sandbox.h"
+#include "worker_channel.h"
+
+namespace {
+
+using namespace quillbarn;
+
+constexpr int kHostSocket = 3;
+// Far beyond the largest legitimate work (compressing a picture of some hundred megabytes).
+constexpr unsigned kCommandSeconds = 15 * 60;
+
+// A long command must not outlive the host: the socket's end is watched on a thread of its own.
+void endWithTheHost() {
+  std::thread([] {
+    pollfd watched{kHostSocket, POLLRDHUP, 0};
+    while (poll(&watched, 1, -1) < 0) {
+    }
+    _exit(EXIT_SUCCESS);
+  }).detach();
+}
+
+bool reply(bool ok, std::string_view text, std::string_view bytes) {
+  MessageHeader header;
+  header.word = ok ? 1 : 0;
+  header.sizes = {text.size(), bytes.size(), 0};
+  const std::array<std::string_view, 2> parts{text, bytes};
+  return sendMessage(kHostSocket, header, parts);
+}
+
+bool serve(const Message& request) {
+  const std::string_view name = request.field(0);
+  const std::string_view args = request.field(1);
+  limitProcessorTimeFromNow(kCommandSeconds);
+  if (request.header.word == kBytesRequest) {
+    const BytesReply result = invokeBytesCommand(name, args, request.field(2));
+    return reply(result.ok, result.text, result.bytes);
+  }
+  const CommandReply result = invokeCommand(name, args);
+  return reply(result.ok, result.text, {});
+}
+
+}  // namespace
+
+int main() {
+  limitMemory();
+  endWithTheHost();
+  if (!enterSandbox()) {
+    std::fputs("quillbarn-worker: cannot enter the sandbox\n", stderr);
+    return EXIT_FAILURE;
+  }
+  while (true) {
+    std::optional<Message> request = receiveMessage(kHostSocket);
+    if (!request) return EXIT_SUCCESS;
+    if (!serve(*request)) return EXIT_FAILURE;
+    request.reset();
+    // What a large command held goes back to the system while the worker waits.
+    malloc_trim(0);
+  }
+}
