@@ -91,17 +91,21 @@ void endWorker(const Worker& worker) {
 
 class WorkerPool {
  public:
-  // An idle worker, or else a new one.
+  // An idle worker that is still alive, or else a new one.
   std::optional<Worker> take() {
-    {
-      std::lock_guard lock(mutex_);
-      if (!idle_.empty()) {
-        const Worker worker = idle_.back();
-        idle_.pop_back();
-        return worker;
-      }
+    while (const std::optional<Worker> worker = takeIdle()) {
+      if (waitpid(worker->pid, nullptr, WNOHANG) == 0) return worker;
+      close(worker->socket);
     }
     return spawnWorker();
+  }
+
+  std::optional<Worker> takeIdle() {
+    std::lock_guard lock(mutex_);
+    if (idle_.empty()) return std::nullopt;
+    const Worker worker = idle_.back();
+    idle_.pop_back();
+    return worker;
   }
 
   bool anyIdle() {

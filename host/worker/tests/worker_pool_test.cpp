@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <future>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/bytes_command.h"
 
@@ -23,26 +25,50 @@ WorkerReply runJson(std::string_view name, std::string_view args, std::string_vi
   return runInWorker({kJsonRequest, name, args, {}, call});
 }
 
-// The field `name` of a process's status, "" once it has gone.
-std::string statusField(const std::filesystem::path& process, std::string_view name) {
-  std::ifstream status(process / "status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(name)) return line.substr(name.size());
+// The workers of this process, from /proc.
+std::vector<std::filesystem::path> workers() {
+  std::vector<std::filesystem::path> found;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string pid, name, state, parent;
+    if (stat >> pid >> name >> state >> parent && name == "(quillbarn-worke)" &&
+        parent == std::to_string(getpid())) {
+      found.push_back(entry.path());
+    }
   }
-  return "";
+  return found;
+}
+
+// The field `index` (from 1) of a process's stat line; "" once it has gone.
+std::string statField(const std::filesystem::path& process, int index) {
+  std::ifstream stat(process / "stat");
+  std::string field;
+  for (int i = 0; i < index && stat >> field; ++i) {
+  }
+  return stat ? field : "";
+}
+
+// Waits until one of the workers has spent a tenth of a second computing: the long call is
+// under way.
+void waitForABusyWorker() {
+  constexpr int kUserTime = 14;
+  while (true) {
+    for (const auto& worker : workers()) {
+      const std::string ticks = statField(worker, kUserTime);
+      if (!ticks.empty() && std::stol(ticks) >= sysconf(_SC_CLK_TCK) / 10) return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 }
 
 // Ends every worker of this process, as an out-of-memory kill or a crash would, and waits until
-// they have died.
+// they have died (leaving them for the pool to reap).
 void killWorkers() {
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    const std::string parent = statusField(entry.path(), "PPid:\t");
-    if (statusField(entry.path(), "Name:\t") != "quillbarn-worke" || parent.empty() ||
-        std::stoi(parent) != getpid()) {
-      continue;
-    }
-    kill(std::stoi(entry.path().filename().string()), SIGKILL);
-    while (!statusField(entry.path(), "State:\t").starts_with("Z")) std::this_thread::yield();
+  for (const auto& worker : workers()) {
+    const pid_t pid = std::stoi(worker.filename().string());
+    kill(pid, SIGKILL);
+    siginfo_t info{};
+    waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);
   }
 }
 
@@ -50,7 +76,7 @@ void killWorkers() {
 WorkerReply interruptLongCall(std::string_view call, void (*interrupt)(std::string_view)) {
   auto reply =
       std::async(std::launch::async, [call] { return runJson("bcrypt_verify", kLongArgs, call); });
-  EXPECT_EQ(reply.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+  waitForABusyWorker();
   interrupt(call);
   return reply.get();
 }
