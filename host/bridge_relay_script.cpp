@@ -49,7 +49,7 @@ const char* const bridgeRelayScript = R"js((() => {
       lane.length -= args.length;
       answer(id, ok, value);
     };
-    bridge.postMessage({command, args}).then(
+    bridge.postMessage({command, args, call: String(id)}).then(
         (value) => settle(true, value),
         (error) => settle(false, typeof error === 'string' ? error :
                                                              String(error?.message ?? error)));

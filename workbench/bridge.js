@@ -30,7 +30,39 @@ window.addEventListener('quillbarn-reply', (event) => {
   }
 });
 
-export function invoke(command, args = {}) {
+// Every call, over the bridge or the byte channel, has its number, by which it can be cancelled.
+export function newCallId() {
+  return ++lastId;
+}
+
+// Asks the host to end the call `id` at once.
+export function cancelCall(id) {
+  invoke('cancel_command', {call: String(id)}).catch(() => {});
+}
+
+// The error a cancelled call rejects with.
+export const cancelled = () => new DOMException('命令已取消', 'AbortError');
+
+// Settles as `promise` does, or, once `signal` aborts, asks the host to end the call `id` and
+// rejects with cancelled() at once.
+export function cancellable(promise, id, signal) {
+  if (!signal) return promise;
+  return new Promise((resolve, reject) => {
+    const abort = () => {
+      cancelCall(id);
+      reject(cancelled());
+    };
+    if (signal.aborted) {
+      abort();
+      return;
+    }
+    signal.addEventListener('abort', abort, {once: true});
+    promise.then(resolve, reject).finally(() => signal.removeEventListener('abort', abort));
+  });
+}
+
+// With `signal`, aborting it ends the command in the host and rejects with an AbortError.
+export function invoke(command, args = {}, {signal} = {}) {
   let argsJson;
   try {
     argsJson = JSON.stringify(args);
@@ -40,9 +72,15 @@ export function invoke(command, args = {}) {
   if (typeof argsJson !== 'string') {
     return Promise.reject(new Error(`命令 ${command} 的参数无法转换为 JSON`));
   }
+  if (signal?.aborted) return Promise.reject(cancelled());
   return new Promise((resolve, reject) => {
-    const id = ++lastId;
+    const id = newCallId();
     pending.set(id, {resolve, reject});
+    signal?.addEventListener('abort', () => {
+      if (!pending.delete(id)) return;
+      cancelCall(id);
+      reject(cancelled());
+    }, {once: true});
     document.dispatchEvent(
         new CustomEvent('quillbarn-invoke', {detail: `${id} ${command}\n${argsJson}`}));
   });

@@ -1,6 +1,7 @@
 // Wires a view's buttons to bridge commands. The command does the checking and names every
 // failure in the user's words; the view only gathers its fields and shows what comes back.
 import {invoke} from './bridge.js';
+import {offerCancel} from './cancelcontrol.js';
 import {markResultEarlier, unmarkResultEarlier} from './earlierresult.js';
 import {hideError, showError} from './errorline.js';
 import {showCopyResult} from './panels.js';
@@ -12,12 +13,12 @@ import {invokeWithText} from './textchannel.js';
 const LARGE_TEXT = 256 * 1024;
 
 // The standard panel shows a long text result from its pieces, never joined into one string.
-function call(command, args, show) {
+function call(command, args, show, signal) {
   const names = Object.keys(args);
   const large =
       names.length === 1 && typeof args.text === 'string' && args.text.length >= LARGE_TEXT;
-  return large ? invokeWithText(command, args.text, {pieces: show === showCopyResult}) :
-                 invoke(command, args);
+  return large ? invokeWithText(command, args.text, {pieces: show === showCopyResult, signal}) :
+                 invoke(command, args, {signal});
 }
 
 // Marks a button as working (disabled, aria-busy) or ready again.
@@ -47,19 +48,23 @@ export function createCommandRunner({toolName, errorId, resultId}) {
         request === latestRequest && result.isConnected && state.currentToolName === toolName;
     hideError(errorId);
     setBusy(button, true);
+    // Cancelling leaves the input and the result shown as they were.
+    const cancelling = new AbortController();
+    const withdrawCancel = offerCancel(button, () => cancelling.abort());
     try {
       const sent = args();
-      const output = await call(command, sent, show);
+      const output = await call(command, sent, show, cancelling.signal);
       if (stillWanted()) {
         unmarkResultEarlier(result);
         show(result, output, sent);
       }
     } catch (error) {
-      if (stillWanted()) {
+      if (stillWanted() && !cancelling.signal.aborted) {
         showError(errorId, error instanceof Error ? error.message : String(error));
         markResultEarlier(result);
       }
     } finally {
+      withdrawCancel();
       setBusy(button, false);
     }
   }

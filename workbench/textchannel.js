@@ -7,6 +7,7 @@
 // with a pause between them, and the bytes go in parts of a few megabytes each way, as the web
 // view copies a request's body, and takes in a response, with the page's thread stopped until it
 // is done. A long result can be kept as its decoded pieces (TextPieces), never joined.
+import {cancellable, newCallId} from './bridge.js';
 import {argsQuery, HELD_HEADER, post, resultFields} from './bytechannel.js';
 import {nextTask} from './nexttask.js';
 import {TextPieces} from './textpieces.js';
@@ -53,8 +54,8 @@ async function* wtf8Slices(text) {
 }
 
 // Sends the text's slices ahead to be held by the host, each while the next is encoded, but for
-// the last, which goes with the command; resolves with the command's response.
-async function sendWtf8(command, text) {
+// the last, which goes with the command as the call `call`; resolves with the command's response.
+async function sendWtf8(command, text, call) {
   let held = Promise.resolve('');  // the number of the upload so far, once it is all there
   let last = null;
   for await (const slice of wtf8Slices(text)) {
@@ -69,7 +70,7 @@ async function sendWtf8(command, text) {
     last = slice;
   }
   const upload = await held;
-  const query = `${argsQuery({})}&parts=1${upload && `&upload=${upload}`}`;
+  const query = `${argsQuery({})}&parts=1&call=${call}${upload && `&upload=${upload}`}`;
   return post(command, query, last ?? new Uint8Array(0));
 }
 
@@ -126,9 +127,14 @@ async function readWtf8(response) {
 }
 
 // Runs `command` with {text} as invoke() does, and resolves with the same result. With `pieces`,
-// a text result decoded in several pieces comes as TextPieces.
-export async function invokeWithText(command, text, {pieces = false} = {}) {
-  const response = await sendWtf8(command, text);
+// a text result decoded in several pieces comes as TextPieces. With `signal`, as invoke().
+export function invokeWithText(command, text, {pieces = false, signal} = {}) {
+  const call = newCallId();
+  return cancellable(textCall(command, text, call, pieces), call, signal);
+}
+
+async function textCall(command, text, call, pieces) {
+  const response = await sendWtf8(command, text, call);
   const fields = resultFields(response);
   const decoded = await readWtf8(response);
   if (fields.json) return JSON.parse(decoded.join(''));
