@@ -49,22 +49,21 @@ export function createCommandRunner({toolName, errorId, resultId}) {
     hideError(errorId);
     setBusy(button, true);
     // Cancelling leaves the input and the result shown as they were.
-    const cancelling = new AbortController();
-    const withdrawCancel = offerCancel(button, () => cancelling.abort());
+    const cancel = offerCancel(button);
     try {
       const sent = args();
-      const output = await call(command, sent, show, cancelling.signal);
+      const output = await call(command, sent, show, cancel.signal);
       if (stillWanted()) {
         unmarkResultEarlier(result);
         show(result, output, sent);
       }
     } catch (error) {
-      if (stillWanted() && !cancelling.signal.aborted) {
+      if (stillWanted() && !cancel.signal.aborted) {
         showError(errorId, error instanceof Error ? error.message : String(error));
         markResultEarlier(result);
       }
     } finally {
-      withdrawCancel();
+      cancel.withdraw();
       setBusy(button, false);
     }
   }
