@@ -24,7 +24,8 @@ SharedPayload SharedPayload::mapped(int fd, std::size_t size) {
   const bool sound = fstat(fd, &status) == 0 && status.st_size >= 0 &&
                      static_cast<std::size_t>(status.st_size) == size + 1 &&
                      (fcntl(fd, F_GET_SEALS) & kSeals) == kSeals;
-  void* mapping = sound ? mmap(nullptr, size + 1, PROT_READ, MAP_SHARED, fd, 0) : MAP_FAILED;
+  void* mapping =
+      sound ? mmap(nullptr, size + 1, PROT_READ, MAP_SHARED | MAP_POPULATE, fd, 0) : MAP_FAILED;
   if (mapping == MAP_FAILED) {
     payload.failed_ = true;
     return payload;
@@ -67,7 +68,7 @@ int sharedMemoryHolding(std::span<const std::string_view> parts) {
   if (fd < 0) return -1;
   void* mapping = MAP_FAILED;
   if (ftruncate(fd, static_cast<off_t>(size)) == 0) {
-    mapping = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    mapping = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, fd, 0);
   }
   if (mapping == MAP_FAILED) {
     close(fd);

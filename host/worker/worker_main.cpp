@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 #include <thread>
 
@@ -24,6 +25,8 @@ using namespace quillbarn;
 constexpr int kHostSocket = 3;
 // Far beyond the largest legitimate work (compressing a picture of some hundred megabytes).
 constexpr unsigned kCommandSeconds = 15 * 60;
+// After this long without a command, what the last one freed goes back to the system.
+constexpr int kIdleBeforeReturningMemoryMs = 5000;
 
 // A long command must not outlive the host: the socket's end is watched on a thread of its own.
 void endWithTheHost() {
@@ -58,6 +61,10 @@ bool serve(const Message& request) {
 }  // namespace
 
 int main() {
+  // One command at a time: its large blocks come from the heap, which keeps what a command freed
+  // until the worker has been idle a while, so a command like the last finds its pages there.
+  mallopt(M_MMAP_MAX, 0);
+  mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
   limitMemory();
   endWithTheHost();
   if (!enterSandbox()) {
@@ -65,11 +72,9 @@ int main() {
     return EXIT_FAILURE;
   }
   while (true) {
+    pollfd next{kHostSocket, POLLIN, 0};
+    if (poll(&next, 1, kIdleBeforeReturningMemoryMs) == 0) malloc_trim(0);
     std::optional<Message> request = receiveMessage(kHostSocket);
-    if (!request) return EXIT_SUCCESS;
-    if (!serve(*request)) return EXIT_FAILURE;
-    request.reset();
-    // What a large command held goes back to the system while the worker waits.
-    malloc_trim(0);
+    if (!request || !serve(*request)) return EXIT_SUCCESS;
   }
 }
