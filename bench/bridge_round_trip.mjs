@@ -12,21 +12,22 @@ const binaries = [appBinary, ...process.argv.slice(3)];
 for (const binary of binaries) {
   const app = await launchApp({binary});
   try {
-    const times = await app.executeAsync(async (count) => {
+    // The page's clock is coarse, so calls are timed ten at a time.
+    const times = await app.executeAsync(async (rounds) => {
       const call = () => quillbarn.invoke('json_format', {text: '[1]'});
       for (let i = 0; i < 50; i++) await call();
       const taken = [];
-      for (let i = 0; i < count; i++) {
+      for (let round = 0; round < rounds; round++) {
         const start = performance.now();
-        await call();
-        taken.push(performance.now() - start);
+        for (let i = 0; i < 10; i++) await call();
+        taken.push((performance.now() - start) / 10);
       }
       return taken;
-    }, calls);
+    }, Math.ceil(calls / 10));
     times.sort((a, b) => a - b);
     const mean = times.reduce((total, time) => total + time, 0) / times.length;
     const median = times[Math.floor(times.length / 2)];
-    console.log(`${binary}: mean ${mean.toFixed(3)} ms, median ${median.toFixed(3)} ms`);
+    console.log(`${binary}: mean ${mean.toFixed(3)} ms, median ${median.toFixed(3)} ms a call`);
   } finally {
     await app.quit();
   }
