@@ -132,8 +132,6 @@ void takeMessage(JSCContext* jsContext, JSCValue* message, WebKitScriptMessageRe
               "桥接消息应为 {command: 命令名, args: 参数对象的 JSON 文本}");
     return;
   }
-  bool hasCall = false;
-  std::string call = stringProperty(message, "call", hasCall);
   if (name == kCancelCommand) {
     cancelCallFromArgs(jsContext, argsJson, reply);
     return;
@@ -150,6 +148,9 @@ void takeMessage(JSCContext* jsContext, JSCValue* message, WebKitScriptMessageRe
     writeClipboardFromArgs(jsContext, argsJson, reply);
     return;
   }
+  // The page's number for the call, by which it may cancel it; none from an older page.
+  bool hasCall = false;
+  std::string call = stringProperty(message, "call", hasCall);
   runCommandInLane(std::move(name), std::move(argsJson), std::move(call), reply, jsContext);
 }
 

@@ -10,7 +10,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -21,6 +24,8 @@ namespace {
 struct Attempt {
   std::string name;
   bool (*outcomeIsRight)();
+
+  friend void PrintTo(const Attempt& attempt, std::ostream* out) { *out << attempt.name; }
 };
 
 bool refused(long result) { return result < 0 && errno == EPERM; }
@@ -40,8 +45,9 @@ const Attempt kAttempts[] = {
      }},
     {"RunningAProgramIsRefused",
      [] {
-       char* const arguments[] = {const_cast<char*>("/bin/true"), nullptr};
-       return refused(execve("/bin/true", arguments, nullptr));
+       // A program that fails, so that one run in the sandbox's stead fails the test.
+       char* const arguments[] = {const_cast<char*>("/bin/false"), nullptr};
+       return refused(execve("/bin/false", arguments, nullptr));
      }},
     {"ANewProcessIsRefused", [] { return refused(fork()); }},
     {"SignallingAnotherProcessIsRefused", [] { return refused(kill(getppid(), 0)); }},
@@ -65,20 +71,48 @@ const Attempt kAttempts[] = {
      }},
 };
 
-class SandboxTest : public testing::TestWithParam<Attempt> {};
-
-// Each attempt runs in a child that enters the sandbox first; its exit status tells the outcome.
-TEST_P(SandboxTest, GivesTheRightOutcome) {
+// Runs `check` in a child process and expects it to succeed there.
+void expectInChild(const std::function<bool()>& check) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (!enterSandbox()) _exit(2);
-    _exit(GetParam().outcomeIsRight() ? 0 : 1);
-  }
+  if (child == 0) _exit(check() ? 0 : 1);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << (WEXITSTATUS(status) == 2 ? "no sandbox" : "wrong outcome");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST(MemoryBoundTest, TheSettingLowersTheBoundAndAllocationsPastItFail) {
+  expectInChild([] {
+    setenv("QUILLBARN_WORKER_MEMORY_MB", "256", 1);
+    if (workerMemoryBound() != std::uint64_t{256} << 20) return false;
+    limitMemory();
+    void* past = std::malloc(std::size_t{512} << 20);
+    void* within = std::malloc(std::size_t{16} << 20);
+    const bool right = past == nullptr && within != nullptr;
+    std::free(within);
+    return right;
+  });
+}
+
+TEST(MemoryBoundTest, WithoutASettingItIsThreeQuartersOfTheMachine) {
+  expectInChild([] {
+    unsetenv("QUILLBARN_WORKER_MEMORY_MB");
+    const auto machine =
+        static_cast<std::uint64_t>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE);
+    if (workerMemoryBound() != machine / 4 * 3) return false;
+    // A setting above it changes nothing; one that is no number is ignored.
+    setenv("QUILLBARN_WORKER_MEMORY_MB", std::to_string(machine >> 20).c_str(), 1);
+    if (workerMemoryBound() != machine / 4 * 3) return false;
+    setenv("QUILLBARN_WORKER_MEMORY_MB", "lots", 1);
+    return workerMemoryBound() == machine / 4 * 3;
+  });
+}
+
+class SandboxTest : public testing::TestWithParam<Attempt> {};
+
+// Each attempt runs in a child that enters the sandbox first.
+TEST_P(SandboxTest, GivesTheRightOutcome) {
+  expectInChild([] { return enterSandbox() && GetParam().outcomeIsRight(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Worker, SandboxTest, testing::ValuesIn(kAttempts),
