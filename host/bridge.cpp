@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "bridge_relay_script.h"
@@ -25,8 +26,10 @@ constexpr const char* kBridgeWorld = "quillbarn-bridge";
 constexpr std::size_t kSmallCallBytes = std::size_t{64} << 10;
 constexpr guint kWorkersPerLane = 2;
 
-// Ends a call of the page's that is still running: {call: the call's number}.
+// Of a call of the page's that is still running, {call: the call's number}: ends it, or tells
+// how far it has got.
 constexpr std::string_view kCancelCommand = "cancel_command";
+constexpr std::string_view kProgressCommand = "command_progress";
 
 struct PendingCommand {
   std::string name;
@@ -104,18 +107,32 @@ std::string stringProperty(JSCValue* object, const char* name, bool& present) {
   return text;
 }
 
-void cancelCallFromArgs(JSCContext* jsContext, const std::string& argsJson,
-                        WebKitScriptMessageReply* reply) {
+// The call named by a call command's arguments {call}, or the message why there is none.
+Expected<std::string> callFromArgs(JSCContext* jsContext, std::string_view command,
+                                   const std::string& argsJson) {
   g_autoptr(JSCValue) args = jsc_value_new_from_json(jsContext, argsJson.c_str());
   bool hasCall = false;
-  const std::string call =
-      args && jsc_value_is_object(args) ? stringProperty(args, "call", hasCall) : "";
-  if (!hasCall) {
-    sendReply(reply, jsContext, false, "命令 cancel_command 需要字符串参数 call");
+  std::string call = args && jsc_value_is_object(args) ? stringProperty(args, "call", hasCall) : "";
+  if (!hasCall) return failure("命令 " + std::string(command) + " 需要字符串参数 call");
+  return call;
+}
+
+// Answers the page's questions about its own calls: cancel_command ends one, command_progress
+// tells how far one has got (in thousandths, or null).
+void answerCallCommand(JSCContext* jsContext, std::string_view command, const std::string& argsJson,
+                       WebKitScriptMessageReply* reply) {
+  const Expected<std::string> call = callFromArgs(jsContext, command, argsJson);
+  if (!call) {
+    sendReply(reply, jsContext, false, call.error().message.c_str());
     return;
   }
-  cancelWorkerCall(call);
-  sendReply(reply, jsContext, true, "null");
+  if (command == kCancelCommand) {
+    cancelWorkerCall(*call);
+    sendReply(reply, jsContext, true, "null");
+    return;
+  }
+  const std::optional<std::uint32_t> progress = workerCallProgress(*call);
+  sendReply(reply, jsContext, true, progress ? std::to_string(*progress).c_str() : "null");
 }
 
 void takeMessage(JSCContext* jsContext, JSCValue* message, WebKitScriptMessageReply* reply) {
@@ -132,8 +149,8 @@ void takeMessage(JSCContext* jsContext, JSCValue* message, WebKitScriptMessageRe
               "桥接消息应为 {command: 命令名, args: 参数对象的 JSON 文本}");
     return;
   }
-  if (name == kCancelCommand) {
-    cancelCallFromArgs(jsContext, argsJson, reply);
+  if (name == kCancelCommand || name == kProgressCommand) {
+    answerCallCommand(jsContext, name, argsJson, reply);
     return;
   }
   if (name == openUrlCommand) {

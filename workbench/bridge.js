@@ -43,26 +43,38 @@ export function cancelCall(id) {
 // The error a cancelled call rejects with.
 export const cancelled = () => new DOMException('命令已取消', 'AbortError');
 
-// Settles as `promise` does, or, once `signal` aborts, asks the host to end the call `id` and
-// rejects with cancelled() at once.
-export function cancellable(promise, id, signal) {
-  if (!signal) return promise;
+// How often a call's progress is asked for.
+const PROGRESS_EVERY_MS = 500;
+
+// Follows the call `id` while `promise` runs. With `signal`, aborting it asks the host to end the
+// call and rejects with cancelled() at once; `onProgress(part)` hears how far the call has got
+// (0 to 1) whenever the host can tell.
+export function followCall(promise, id, {signal, onProgress} = {}) {
+  if (!signal && !onProgress) return promise;
   return new Promise((resolve, reject) => {
     const abort = () => {
       cancelCall(id);
       reject(cancelled());
     };
-    if (signal.aborted) {
+    if (signal?.aborted) {
       abort();
       return;
     }
-    signal.addEventListener('abort', abort, {once: true});
-    promise.then(resolve, reject).finally(() => signal.removeEventListener('abort', abort));
+    signal?.addEventListener('abort', abort, {once: true});
+    const asking = onProgress && setInterval(() => {
+                     invoke('command_progress', {
+                       call: String(id)
+                     }).then((part) => part !== null && onProgress(part / 1000), () => {});
+                   }, PROGRESS_EVERY_MS);
+    promise.then(resolve, reject).finally(() => {
+      signal?.removeEventListener('abort', abort);
+      clearInterval(asking);
+    });
   });
 }
 
-// With `signal`, aborting it ends the command in the host and rejects with an AbortError.
-export function invoke(command, args = {}, {signal} = {}) {
+// Options: `signal` and `onProgress`, as followCall takes them.
+export function invoke(command, args = {}, options = {}) {
   let argsJson;
   try {
     argsJson = JSON.stringify(args);
@@ -72,16 +84,11 @@ export function invoke(command, args = {}, {signal} = {}) {
   if (typeof argsJson !== 'string') {
     return Promise.reject(new Error(`命令 ${command} 的参数无法转换为 JSON`));
   }
-  if (signal?.aborted) return Promise.reject(cancelled());
-  return new Promise((resolve, reject) => {
-    const id = newCallId();
+  const id = newCallId();
+  const replied = new Promise((resolve, reject) => {
     pending.set(id, {resolve, reject});
-    signal?.addEventListener('abort', () => {
-      if (!pending.delete(id)) return;
-      cancelCall(id);
-      reject(cancelled());
-    }, {once: true});
     document.dispatchEvent(
         new CustomEvent('quillbarn-invoke', {detail: `${id} ${command}\n${argsJson}`}));
   });
+  return followCall(replied, id, options);
 }

@@ -13,12 +13,13 @@ import {invokeWithText} from './textchannel.js';
 const LARGE_TEXT = 256 * 1024;
 
 // The standard panel shows a long text result from its pieces, never joined into one string.
-function call(command, args, show, signal) {
+function call(command, args, show, following) {
   const names = Object.keys(args);
   const large =
       names.length === 1 && typeof args.text === 'string' && args.text.length >= LARGE_TEXT;
-  return large ? invokeWithText(command, args.text, {pieces: show === showCopyResult, signal}) :
-                 invoke(command, args, {signal});
+  return large ?
+      invokeWithText(command, args.text, {pieces: show === showCopyResult, ...following}) :
+      invoke(command, args, following);
 }
 
 // Marks a button as working (disabled, aria-busy) or ready again.
@@ -52,7 +53,7 @@ export function createCommandRunner({toolName, errorId, resultId}) {
     const cancel = offerCancel(button);
     try {
       const sent = args();
-      const output = await call(command, sent, show, cancel.signal);
+      const output = await call(command, sent, show, cancel.following);
       if (stillWanted()) {
         unmarkResultEarlier(result);
         show(result, output, sent);

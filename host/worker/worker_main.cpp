@@ -1,10 +1,11 @@
 // quillbarn-worker: runs the host's commands in a process of their own, bounded in memory and
 // processor time and sandboxed, so that no input can end or exhaust the window. It serves one
-// command at a time on descriptor 3, a SOCK_SEQPACKET socket to the host, and ends when the host
-// goes.
+// command at a time on descriptor 3, a SOCK_SEQPACKET socket to the host, writes how far the
+// command has got to the shared page of descriptor 4, and ends when the host goes.
 
 #include <malloc.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <array>
@@ -15,6 +16,8 @@
 #include <thread>
 
 #include "core/bytes_command.h"
+#include "core/progress.h"
+#include "progress_page.h"
 #include "sandbox.h"
 #include "worker_channel.h"
 
@@ -23,6 +26,7 @@ namespace {
 using namespace quillbarn;
 
 constexpr int kHostSocket = 3;
+constexpr int kProgressPage = 4;
 // Far beyond the largest legitimate work (compressing a picture of some hundred megabytes).
 constexpr unsigned kCommandSeconds = 15 * 60;
 // After this long without a command, what the last one freed goes back to the system.
@@ -46,7 +50,22 @@ bool reply(bool ok, std::string_view text, std::string_view bytes) {
   return sendMessage(kHostSocket, header, parts);
 }
 
+ProgressPage* progress = nullptr;
+
+void showProgress(std::uint64_t done, std::uint64_t total) { progress->store(done, total); }
+
+// How far a command has got goes where the host reads it; without the page nothing is reported.
+void reportProgressToTheHost() {
+  void* page =
+      mmap(nullptr, sizeof(ProgressPage), PROT_READ | PROT_WRITE, MAP_SHARED, kProgressPage, 0);
+  close(kProgressPage);
+  if (page == MAP_FAILED) return;
+  progress = static_cast<ProgressPage*>(page);
+  listenToProgress(showProgress);
+}
+
 bool serve(const Message& request) {
+  if (progress) progress->clear();
   const std::string_view name = request.field(0);
   const std::string_view args = request.field(1);
   limitProcessorTimeFromNow(kCommandSeconds);
@@ -67,6 +86,7 @@ int main() {
   mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
   limitMemory();
   endWithTheHost();
+  reportProgressToTheHost();
   if (!enterSandbox()) {
     std::fputs("quillbarn-worker: cannot enter the sandbox\n", stderr);
     return EXIT_FAILURE;

@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,9 +13,12 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <thread>
 #include <vector>
+
+#include "progress_page.h"
 
 extern char** environ;
 
@@ -23,6 +27,7 @@ namespace quillbarn {
 namespace {
 
 constexpr int kWorkerSocket = 3;
+constexpr int kWorkerProgress = 4;
 constexpr std::size_t kKeptIdle = 2;
 // Cancels that came before their call reached a worker; a cancel of a call that has finished
 // stays here unused, so only the newest few are kept.
@@ -32,7 +37,23 @@ constexpr std::string_view kNoWorker = "无法启动处理进程";
 struct Worker {
   pid_t pid;
   int socket;
+  ProgressPage* progress;
 };
+
+// The page a new worker writes its progress to; null when it cannot be made.
+ProgressPage* newProgressPage(int& fd) {
+  fd = memfd_create("quillbarn-progress", MFD_CLOEXEC);
+  if (fd < 0) return nullptr;
+  void* page = ftruncate(fd, sizeof(ProgressPage)) == 0
+                   ? mmap(nullptr, sizeof(ProgressPage), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
+                   : MAP_FAILED;
+  if (page == MAP_FAILED) {
+    close(fd);
+    fd = -1;
+    return nullptr;
+  }
+  return new (page) ProgressPage;
+}
 
 // Beside the host in a build; in the libexec folder when installed.
 const std::string& workerPath() {
@@ -54,12 +75,20 @@ std::optional<Worker> spawnWorker() {
   if (path.empty() || socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) {
     return std::nullopt;
   }
-  // The worker gets its socket and nothing else of the host's, with every signal as a new
-  // program has it.
+  int progressFd = -1;
+  ProgressPage* progress = newProgressPage(progressFd);
+  if (!progress) {
+    close(ends[0]);
+    close(ends[1]);
+    return std::nullopt;
+  }
+  // The worker gets its socket and its progress page and nothing else of the host's, with every
+  // signal as a new program has it.
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, ends[1], kWorkerSocket);
-  posix_spawn_file_actions_addclosefrom_np(&actions, kWorkerSocket + 1);
+  posix_spawn_file_actions_adddup2(&actions, progressFd, kWorkerProgress);
+  posix_spawn_file_actions_addclosefrom_np(&actions, kWorkerProgress + 1);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   sigset_t none;
@@ -75,16 +104,19 @@ std::optional<Worker> spawnWorker() {
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   close(ends[1]);
+  close(progressFd);
   if (spawned != 0) {
     close(ends[0]);
+    munmap(progress, sizeof(ProgressPage));
     return std::nullopt;
   }
-  return Worker{pid, ends[0]};
+  return Worker{pid, ends[0], progress};
 }
 
 void endWorker(const Worker& worker) {
   kill(worker.pid, SIGKILL);
   close(worker.socket);
+  munmap(worker.progress, sizeof(ProgressPage));
   while (waitpid(worker.pid, nullptr, 0) < 0 && errno == EINTR) {
   }
 }
@@ -96,6 +128,7 @@ class WorkerPool {
     while (const std::optional<Worker> worker = takeIdle()) {
       if (waitpid(worker->pid, nullptr, WNOHANG) == 0) return worker;
       close(worker->socket);
+      munmap(worker->progress, sizeof(ProgressPage));
     }
     return spawnWorker();
   }
@@ -135,7 +168,7 @@ class WorkerPool {
   }
 
   // False when the call was cancelled before it could start.
-  bool begin(std::string_view call, pid_t pid) {
+  bool begin(std::string_view call, const Worker& worker) {
     if (call.empty()) return true;
     std::lock_guard lock(mutex_);
     const auto cancelled = std::find(earlyCancels_.begin(), earlyCancels_.end(), call);
@@ -143,7 +176,7 @@ class WorkerPool {
       earlyCancels_.erase(cancelled);
       return false;
     }
-    running_[std::string(call)] = {pid, false};
+    running_[std::string(call)] = {worker.pid, worker.progress, false};
     return true;
   }
 
@@ -156,6 +189,12 @@ class WorkerPool {
     const bool cancelled = found->second.cancelled;
     running_.erase(found);
     return cancelled;
+  }
+
+  std::optional<std::uint32_t> progress(std::string_view call) {
+    std::lock_guard lock(mutex_);
+    const auto found = running_.find(std::string(call));
+    return found == running_.end() ? std::nullopt : found->second.progress->read();
   }
 
   void cancel(std::string_view call) {
@@ -173,6 +212,7 @@ class WorkerPool {
  private:
   struct Running {
     pid_t pid;
+    const ProgressPage* progress;
     bool cancelled;
   };
 
@@ -214,7 +254,7 @@ WorkerReply runInWorker(const WorkerRequest& request) {
     const bool wasIdle = pool().anyIdle();
     const std::optional<Worker> worker = pool().take();
     if (!worker) return failedWorkerReply(kNoWorker);
-    if (!pool().begin(request.call, worker->pid)) {
+    if (!pool().begin(request.call, *worker)) {
       pool().giveBack(*worker);
       return failedWorkerReply(kCommandCancelled);
     }
@@ -239,6 +279,10 @@ WorkerReply runInWorker(const WorkerRequest& request) {
 }
 
 void cancelWorkerCall(std::string_view call) { pool().cancel(call); }
+
+std::optional<std::uint32_t> workerCallProgress(std::string_view call) {
+  return pool().progress(call);
+}
 
 void prepareWorkers() {
   std::thread([] {

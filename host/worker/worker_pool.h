@@ -4,6 +4,8 @@
 // while it runs, so a command that crashes, exhausts its bounds or is cancelled ends only that
 // process, which is replaced. Idle workers are kept for the next commands.
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +44,10 @@ WorkerReply failedWorkerReply(std::string_view message);
 
 // Ends the call `call` at once, or, when it has not reached a worker yet, before it starts.
 void cancelWorkerCall(std::string_view call);
+
+// How far the running call `call` has got, in thousandths; nothing when it has not said or is not
+// running.
+std::optional<std::uint32_t> workerCallProgress(std::string_view call);
 
 // Starts a worker ahead of the first command, off the calling thread.
 void prepareWorkers();

@@ -89,7 +89,7 @@ function compressOnClick() {
     try {
       const {fields, bytes} = await sendBytes(
           'image_compress', {quality: Number(slider.value)}, await file.arrayBuffer(),
-          {signal: cancel.signal});
+          cancel.following);
       const name = `compressed_${file.name}`;
       const saved = whenSaved(name);
       saveAs(bytes, name);
