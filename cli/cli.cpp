@@ -10,6 +10,7 @@
 #include "cli/terminal_sink.h"
 #include "core/cli/input.h"
 #include "core/command.h"
+#include "core/platform/atomic_file.h"
 #include "tools/tool_table.h"
 
 namespace quillbarn {
@@ -76,13 +77,9 @@ class StreamIo final : public CliIo {
   void writeBytes(std::string_view bytes) override { sink_.writeBytes(bytes); }
 
   bool writeFile(std::string_view path, std::string_view bytes) override {
-    const std::string name(path);
-    std::FILE* file = std::fopen(name.c_str(), "wb");
-    const bool written =
-        file != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = file != nullptr && std::fclose(file) == 0;
-    if (written && closed) return true;
-    fail("无法写入文件 " + name);
+    const Expected<> written = writeFileAtomically(std::filesystem::path(path), bytes);
+    if (written) return true;
+    fail(written.error().message);
     return false;
   }
 

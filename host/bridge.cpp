@@ -165,6 +165,10 @@ void takeMessage(JSCContext* jsContext, JSCValue* message, WebKitScriptMessageRe
     writeClipboardFromArgs(jsContext, argsJson, reply);
     return;
   }
+  if (name == readClipboardCommand) {
+    readClipboardFromArgs(jsContext, argsJson, reply);
+    return;
+  }
   // The page's number for the call, by which it may cancel it; none from an older page.
   bool hasCall = false;
   std::string call = stringProperty(message, "call", hasCall);

@@ -2,7 +2,9 @@
 #include "cli/cli.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -107,6 +109,25 @@ TEST(GeneratorCliFiles, HashReadsAFileInChunks) {
   std::ofstream(path, std::ios::binary) << std::string(1000000, 'a');
   const CliRun result = runCliWith({"hash", "sha256", path});
   EXPECT_EQ(result.out, "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0\n");
+  std::remove(path.c_str());
+}
+
+// A write that fails half-way (here a file size limit, as on a full disk) keeps the old picture.
+TEST(GeneratorCliFiles, QrOnAFullDiskKeepsTheOldFile) {
+  const std::string path = tempPath("qr_full.png");
+  std::ofstream(path, std::ios::binary) << "old picture";
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 400;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const CliRun result = runCliWith({"qr", std::string(300, 'q'), "-o", path});
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "无法写入文件 " + path + "：磁盘空间不足\n");
+  EXPECT_EQ(readFile(path), "old picture");
   std::remove(path.c_str());
 }
 
