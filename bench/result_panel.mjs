@@ -3,13 +3,16 @@
 //           itself, and the time until the first frame after it has been painted;
 //   input   putting the compact document into the "JSON 格式化" field, until painted;
 //   format  a press of "格式化" on that field, until the panel has been painted;
-// and for each the longest pause of a 10 ms page heartbeat, i.e. how long the window froze.
+// and for each the longest pause of a 10 ms page heartbeat, i.e. how long the window froze;
+// then the UI process's resident memory (MiB), idle at the start and a second after each format.
 // The texts are made in the page, the same for every run.
 //
 //   QUILLBARN_BUILD_DIR=build xvfb-run -a -s '-screen 0 1600x1000x24' \
 //     node bench/result_panel.mjs [MiB list, default 1,10,30] [quillbarn binary to measure]
 //
 // Pass the binary of an older build as the second argument to compare before and after.
+import fs from 'node:fs';
+
 import {appBinary, launchApp} from '../tests/e2e/lib/app.js';
 
 import {finishedStep, installTimeStep} from './timed_step.mjs';
@@ -83,18 +86,33 @@ async function measureFormat(app, mebibytes) {
   return {characters, input, format};
 }
 
+// The resident memory of the UI process (the one named after the binary), in MiB.
+function uiResidentMebibytes(app) {
+  const name = binary.split('/').pop().slice(0, 15);
+  for (const pid of app.appProcesses()) {
+    const status = fs.readFileSync(`/proc/${pid}/status`, 'utf8');
+    if (status.startsWith(`Name:\t${name}\n`)) {
+      return Math.round(Number(status.match(/VmRSS:\s+(\d+)/)[1]) / 1024);
+    }
+  }
+  return null;
+}
+
 const app = await launchApp({binary});
 try {
   await app.execute(installHelpers);
   await app.execute(installTimeStep);
   console.log(`binary: ${binary}`);
   await measurePanel(app, 0.01);  // the first frames of a fresh page are slow whatever they show
+  console.log(`idle UI RSS ${uiResidentMebibytes(app)} MiB`);
   for (const mebibytes of sizes) {
     const panel = await measurePanel(app, mebibytes);
     console.log(`${mebibytes} MiB panel  ${JSON.stringify(panel)}`);
     const {characters, input, format} = await measureFormat(app, mebibytes);
     console.log(`${mebibytes} MiB input  ${JSON.stringify({characters, ...input})}`);
     console.log(`${mebibytes} MiB format ${JSON.stringify(format)}`);
+    await sleep(1000);
+    console.log(`${mebibytes} MiB after  UI RSS ${uiResidentMebibytes(app)} MiB`);
   }
 } finally {
   await app.quit();

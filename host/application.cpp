@@ -16,6 +16,7 @@
 #include "opener.h"
 #include "owned_bytes.h"
 #include "painting.h"
+#include "worker/worker_pool.h"
 
 namespace quillbarn {
 
@@ -159,6 +160,7 @@ bool runApplication(const AppContext& context, const HostOptions& options, std::
                          loadPage(view, context);
                        });
   gtk_widget_show_all(GTK_WIDGET(window));
+  prepareWorkers();
   gtk_main();
   if (!filterError.empty()) {
     error = "cannot block network loads: " + filterError;

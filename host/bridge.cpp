@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "bridge_relay_script.h"
@@ -10,6 +11,8 @@
 #include "downloads.h"
 #include "link_click_script.h"
 #include "opener.h"
+#include "worker/memory_return.h"
+#include "worker/worker_pool.h"
 
 namespace quillbarn {
 
@@ -23,10 +26,16 @@ constexpr const char* kBridgeWorld = "quillbarn-bridge";
 constexpr std::size_t kSmallCallBytes = std::size_t{64} << 10;
 constexpr guint kWorkersPerLane = 2;
 
+// Of a call of the page's that is still running, {call: the call's number}: ends it, or tells
+// how far it has got.
+constexpr std::string_view kCancelCommand = "cancel_command";
+constexpr std::string_view kProgressCommand = "command_progress";
+
 struct PendingCommand {
   std::string name;
   std::string argsJson;
-  CommandReply result;
+  std::string call;
+  WorkerReply result;
   WebKitScriptMessageReply* reply;
   JSCContext* jsContext;
 };
@@ -44,39 +53,45 @@ Lane& laneFor(std::size_t argsBytes) {
   return argsBytes <= kSmallCallBytes ? smallCalls : largeCalls;
 }
 
-void sendReply(WebKitScriptMessageReply* reply, JSCContext* jsContext, const CommandReply& result) {
-  if (result.ok) {
-    g_autoptr(JSCValue) value = jsc_value_new_string(jsContext, result.text.c_str());
+void sendReply(WebKitScriptMessageReply* reply, JSCContext* jsContext, bool ok, const char* text) {
+  if (ok) {
+    g_autoptr(JSCValue) value = jsc_value_new_string(jsContext, text);
     webkit_script_message_reply_return_value(reply, value);
   } else {
-    webkit_script_message_reply_return_error_message(reply, result.text.c_str());
+    webkit_script_message_reply_return_error_message(reply, text);
   }
 }
 
 gboolean finishOnMainThread(gpointer data) {
   std::unique_ptr<PendingCommand> pending(static_cast<PendingCommand*>(data));
+  const std::size_t size = pending->argsJson.size() + pending->result.text().size();
   Lane& lane = laneFor(pending->argsJson.size());
   --lane.calls;
-  sendReply(pending->reply, pending->jsContext, pending->result);
+  // A text reply is followed by a NUL byte where it is held.
+  sendReply(pending->reply, pending->jsContext, pending->result.ok, pending->result.text().data());
   webkit_script_message_reply_unref(pending->reply);
   g_object_unref(pending->jsContext);
+  pending.reset();
+  returnMemoryAfterLargeWork(size);
   return G_SOURCE_REMOVE;
 }
 
 void runOnWorker(gpointer data, gpointer) {
   auto* pending = static_cast<PendingCommand*>(data);
-  pending->result = invokeCommand(pending->name, pending->argsJson);
+  pending->result =
+      runInWorker({kJsonRequest, pending->name, pending->argsJson, {}, pending->call});
   g_idle_add(finishOnMainThread, pending);
 }
 
-void runCommandInLane(std::string name, std::string argsJson, WebKitScriptMessageReply* reply,
-                      JSCContext* jsContext) {
+void runCommandInLane(std::string name, std::string argsJson, std::string call,
+                      WebKitScriptMessageReply* reply, JSCContext* jsContext) {
   Lane& lane = laneFor(argsJson.size());
   if (!lane.workers) {
     lane.workers = g_thread_pool_new(runOnWorker, nullptr, kWorkersPerLane, FALSE, nullptr);
   }
   auto* pending = new PendingCommand{std::move(name),
                                      std::move(argsJson),
+                                     std::move(call),
                                      {},
                                      webkit_script_message_reply_ref(reply),
                                      JSC_CONTEXT(g_object_ref(jsContext))};
@@ -92,6 +107,34 @@ std::string stringProperty(JSCValue* object, const char* name, bool& present) {
   return text;
 }
 
+// The call named by a call command's arguments {call}, or the message why there is none.
+Expected<std::string> callFromArgs(JSCContext* jsContext, std::string_view command,
+                                   const std::string& argsJson) {
+  g_autoptr(JSCValue) args = jsc_value_new_from_json(jsContext, argsJson.c_str());
+  bool hasCall = false;
+  std::string call = args && jsc_value_is_object(args) ? stringProperty(args, "call", hasCall) : "";
+  if (!hasCall) return failure("命令 " + std::string(command) + " 需要字符串参数 call");
+  return call;
+}
+
+// Answers the page's questions about its own calls: cancel_command ends one, command_progress
+// tells how far one has got (in thousandths, or null).
+void answerCallCommand(JSCContext* jsContext, std::string_view command, const std::string& argsJson,
+                       WebKitScriptMessageReply* reply) {
+  const Expected<std::string> call = callFromArgs(jsContext, command, argsJson);
+  if (!call) {
+    sendReply(reply, jsContext, false, call.error().message.c_str());
+    return;
+  }
+  if (command == kCancelCommand) {
+    cancelWorkerCall(*call);
+    sendReply(reply, jsContext, true, "null");
+    return;
+  }
+  const std::optional<std::uint32_t> progress = workerCallProgress(*call);
+  sendReply(reply, jsContext, true, progress ? std::to_string(*progress).c_str() : "null");
+}
+
 void takeMessage(JSCContext* jsContext, JSCValue* message, WebKitScriptMessageReply* reply) {
   bool hasCommand = false;
   bool hasArgs = false;
@@ -102,8 +145,12 @@ void takeMessage(JSCContext* jsContext, JSCValue* message, WebKitScriptMessageRe
     argsJson = stringProperty(message, "args", hasArgs);
   }
   if (!hasCommand || !hasArgs) {
-    sendReply(reply, jsContext,
-              {false, "桥接消息应为 {command: 命令名, args: 参数对象的 JSON 文本}"});
+    sendReply(reply, jsContext, false,
+              "桥接消息应为 {command: 命令名, args: 参数对象的 JSON 文本}");
+    return;
+  }
+  if (name == kCancelCommand || name == kProgressCommand) {
+    answerCallCommand(jsContext, name, argsJson, reply);
     return;
   }
   if (name == openUrlCommand) {
@@ -122,7 +169,10 @@ void takeMessage(JSCContext* jsContext, JSCValue* message, WebKitScriptMessageRe
     readClipboardFromArgs(jsContext, argsJson, reply);
     return;
   }
-  runCommandInLane(std::move(name), std::move(argsJson), reply, jsContext);
+  // The page's number for the call, by which it may cancel it; none from an older page.
+  bool hasCall = false;
+  std::string call = stringProperty(message, "call", hasCall);
+  runCommandInLane(std::move(name), std::move(argsJson), std::move(call), reply, jsContext);
 }
 
 // Takes one call off the page. Its arguments are copied here, on the main thread: a text too large
@@ -133,7 +183,7 @@ gboolean onMessage(WebKitUserContentManager*, JSCValue* message, WebKitScriptMes
   try {
     takeMessage(jsContext, message, reply);
   } catch (const std::bad_alloc&) {
-    sendReply(reply, jsContext, {false, std::string(kOutOfMemory)});
+    sendReply(reply, jsContext, false, std::string(kOutOfMemory).c_str());
   }
   return TRUE;
 }

@@ -4,7 +4,8 @@ namespace quillbarn {
 
 // Calls and answers travel as strings, "ID COMMAND\nARGS" and "ID ok|error\nVALUE": a string
 // is shared between script worlds as it is, where an object would be copied as a structured
-// clone, which for a text of many megabytes costs as much again as the call itself.
+// clone, which for a text of many megabytes costs as much again as the call itself. The ID goes
+// to the host as the call's number, by which the page may cancel it.
 //
 // open_url is not relayed: links reach the system's handler only through the link rule, for
 // clicks the user made. Calls in flight are bounded here, before they queue up on their way to
@@ -49,7 +50,7 @@ const char* const bridgeRelayScript = R"js((() => {
       lane.length -= args.length;
       answer(id, ok, value);
     };
-    bridge.postMessage({command, args}).then(
+    bridge.postMessage({command, args, call: String(id)}).then(
         (value) => settle(true, value),
         (error) => settle(false, typeof error === 'string' ? error :
                                                              String(error?.message ?? error)));

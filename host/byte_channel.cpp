@@ -14,12 +14,14 @@
 #include <utility>
 #include <vector>
 
-#include "core/bytes_command.h"
+#include "core/command.h"
 #include "external_url.h"
 #include "held_transfers.h"
 #include "kept_channel.h"
 #include "owned_bytes.h"
 #include "scheme_response.h"
+#include "worker/memory_return.h"
+#include "worker/worker_pool.h"
 
 namespace quillbarn {
 
@@ -37,7 +39,7 @@ constexpr gsize kResultPart = gsize{8} << 20;
 constexpr std::string_view kUploadName = ":upload";
 constexpr std::string_view kRestName = ":rest";
 
-// The parts of an input, as they came; joined once, on the worker that runs the command.
+// The parts of an input, as they came; they go to the worker process as they are.
 using InputParts = std::vector<OwnedBytes>;
 
 struct RestOfResult {
@@ -128,52 +130,49 @@ struct PendingBytes {
   WebKitURISchemeRequest* request;
   std::string command;
   std::string argsJson;
+  std::string call;
   bool resultInParts;
   InputParts input;
-  BytesReply reply{};
+  WorkerReply reply{};
 
   ~PendingBytes() { g_object_unref(request); }
 };
 
-// The input's parts as one run of bytes: the only part as it is, or all of them copied together.
-OwnedBytes joinParts(InputParts& parts) {
-  if (parts.size() == 1) return std::move(parts.front());
-  std::string joined;
-  std::size_t size = 0;
-  for (const OwnedBytes& part : parts) size += g_bytes_get_size(part.get());
-  joined.reserve(size);
-  for (OwnedBytes& part : parts) {
-    joined.append(viewOf(part.get()));
-    part.reset();
-  }
-  return OwnedBytes{bytesTakenFrom(std::move(joined))};
-}
-
 void runOnWorker(GTask* task, gpointer, gpointer data, GCancellable*) {
   auto* pending = static_cast<PendingBytes*>(data);
-  // Joining a large upload can run out of memory before any command catches it for itself.
   try {
-    OwnedBytes input = joinParts(pending->input);
-    pending->input.clear();
-    pending->reply = invokeBytesCommand(pending->command, pending->argsJson, viewOf(input.get()));
+    std::vector<std::string_view> input;
+    for (const OwnedBytes& part : pending->input) input.push_back(viewOf(part.get()));
+    pending->reply =
+        runInWorker({kBytesRequest, pending->command, pending->argsJson, input, pending->call});
   } catch (const std::bad_alloc&) {
-    pending->input.clear();
-    pending->reply = {false, std::string(kOutOfMemory), {}};
+    pending->reply = failedWorkerReply(kOutOfMemory);
   }
+  pending->input.clear();
   g_task_return_boolean(task, TRUE);
+}
+
+// The reply's bytes, read in place where the worker left them.
+OwnedBytes bytesOf(WorkerReply reply) {
+  auto* held = new WorkerReply(std::move(reply));
+  const std::string_view bytes = held->bytes();
+  return OwnedBytes{g_bytes_new_with_free_func(
+      bytes.data(), bytes.size(), [](gpointer data) { delete static_cast<WorkerReply*>(data); },
+      held)};
 }
 
 void commandFinished(GObject*, GAsyncResult* result, gpointer) {
   auto* pending = static_cast<PendingBytes*>(g_task_get_task_data(G_TASK(result)));
-  BytesReply& reply = pending->reply;
+  WorkerReply& reply = pending->reply;
   --runningCommands;
+  returnMemoryAfterLargeWork(reply.message.payload.view().size());
   if (!reply.ok) {
-    finishWithMessage(pending->request, 422, "Unprocessable Content", std::move(reply.text));
+    finishWithMessage(pending->request, 422, "Unprocessable Content", std::string(reply.text()));
     return;
   }
-  g_autofree char* fields = g_uri_escape_string(reply.text.c_str(), nullptr, FALSE);
+  g_autofree char* fields = g_uri_escape_string(std::string(reply.text()).c_str(), nullptr, FALSE);
   ResponseHeaders headers{{kResultHeader, fields}};
-  OwnedBytes bytes{bytesTakenFrom(std::move(reply.bytes))};
+  OwnedBytes bytes = bytesOf(std::move(reply));
   if (pending->resultInParts && g_bytes_get_size(bytes.get()) > kResultPart) {
     sendNextPart(pending->request, results.add({std::move(bytes)}), std::move(headers));
   } else {
@@ -252,6 +251,7 @@ void answerCommand(WebKitURISchemeRequest* request, std::string command, const Q
   auto* pending = new PendingBytes{WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)),
                                    std::move(command),
                                    args ? args : "{}",
+                                   query.get("call") ? query.get("call") : "",
                                    query.get("parts") != nullptr,
                                    {}};
   const std::uint64_t upload = query.transfer("upload");

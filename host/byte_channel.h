@@ -9,7 +9,8 @@ namespace quillbarn {
 // The byte channel: the page POSTs a command's input bytes to /bytes/COMMAND?args=JSON on the
 // app's origin and gets the result's bytes back, with the result's fields as percent-encoded
 // JSON in the X-Quillbarn-Result header; a failure answers 422 with the message as the body.
-// Nothing is copied into Base64 or JSON on the way, and commands run on a worker thread.
+// Nothing is copied into Base64 or JSON on the way, and commands run in a worker process; a
+// command request with &call=N can be cancelled as the bridge's call N.
 //
 // Very large inputs and results travel in parts, so that no one request holds the page's thread
 // for long:

@@ -26,7 +26,7 @@ lintian --fail-on error,warning "$deb"
 app=io.github.quillbarn
 hicolor=usr/share/icons/hicolor
 files=(
-  usr/bin/quillbarn usr/bin/quillbarn-cli
+  usr/bin/quillbarn usr/bin/quillbarn-cli usr/libexec/quillbarn/quillbarn-worker
   "usr/share/applications/$app.desktop" "usr/share/metainfo/$app.metainfo.xml"
   "$hicolor/scalable/apps/$app.svg" "$hicolor/symbolic/apps/$app-symbolic.svg"
   usr/share/man/man1/quillbarn.1.gz usr/share/man/man1/quillbarn-cli.1.gz

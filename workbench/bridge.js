@@ -30,7 +30,51 @@ window.addEventListener('quillbarn-reply', (event) => {
   }
 });
 
-export function invoke(command, args = {}) {
+// Every call, over the bridge or the byte channel, has its number, by which it can be cancelled.
+export function newCallId() {
+  return ++lastId;
+}
+
+// Asks the host to end the call `id` at once.
+export function cancelCall(id) {
+  invoke('cancel_command', {call: String(id)}).catch(() => {});
+}
+
+// The error a cancelled call rejects with.
+export const cancelled = () => new DOMException('命令已取消', 'AbortError');
+
+// How often a call's progress is asked for.
+const PROGRESS_EVERY_MS = 500;
+
+// Follows the call `id` while `promise` runs. With `signal`, aborting it asks the host to end the
+// call and rejects with cancelled() at once; `onProgress(part)` hears how far the call has got
+// (0 to 1) whenever the host can tell.
+export function followCall(promise, id, {signal, onProgress} = {}) {
+  if (!signal && !onProgress) return promise;
+  return new Promise((resolve, reject) => {
+    const abort = () => {
+      cancelCall(id);
+      reject(cancelled());
+    };
+    if (signal?.aborted) {
+      abort();
+      return;
+    }
+    signal?.addEventListener('abort', abort, {once: true});
+    const asking = onProgress && setInterval(() => {
+                     invoke('command_progress', {
+                       call: String(id)
+                     }).then((part) => part !== null && onProgress(part / 1000), () => {});
+                   }, PROGRESS_EVERY_MS);
+    promise.then(resolve, reject).finally(() => {
+      signal?.removeEventListener('abort', abort);
+      clearInterval(asking);
+    });
+  });
+}
+
+// Options: `signal` and `onProgress`, as followCall takes them.
+export function invoke(command, args = {}, options = {}) {
   let argsJson;
   try {
     argsJson = JSON.stringify(args);
@@ -40,10 +84,11 @@ export function invoke(command, args = {}) {
   if (typeof argsJson !== 'string') {
     return Promise.reject(new Error(`命令 ${command} 的参数无法转换为 JSON`));
   }
-  return new Promise((resolve, reject) => {
-    const id = ++lastId;
+  const id = newCallId();
+  const replied = new Promise((resolve, reject) => {
     pending.set(id, {resolve, reject});
     document.dispatchEvent(
         new CustomEvent('quillbarn-invoke', {detail: `${id} ${command}\n${argsJson}`}));
   });
+  return followCall(replied, id, options);
 }

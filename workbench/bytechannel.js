@@ -1,7 +1,9 @@
 // The page's side of the host's byte channel: sendBytes(command, args, body) posts the bytes
 // (an ArrayBuffer, typed array or Blob) to the host as they are, and resolves with the result's
-// fields and its bytes as a Blob; it rejects with an Error carrying the host's message.
-// Pictures and other large inputs take this road instead of the JSON bridge.
+// fields and its bytes as a Blob; it rejects with an Error carrying the host's message. With
+// `signal` and `onProgress`, as invoke(). Pictures and other large inputs take this road instead of
+// the JSON bridge.
+import {followCall, newCallId} from './bridge.js';
 
 const RESULT_HEADER = 'X-Quillbarn-Result';
 // Names what the host holds for the next request of a transfer in parts (see textchannel.js).
@@ -21,7 +23,12 @@ export async function post(name, query, body) {
   return response;
 }
 
-export async function sendBytes(command, args, body) {
-  const response = await post(command, argsQuery(args), body);
-  return {fields: resultFields(response), bytes: await response.blob()};
+export function sendBytes(command, args, body, following = {}) {
+  const call = newCallId();
+  const sent =
+      post(command, `${argsQuery(args)}&call=${call}`, body).then(async (response) => ({
+                                                                    fields: resultFields(response),
+                                                                    bytes: await response.blob(),
+                                                                  }));
+  return followCall(sent, call, following);
 }

@@ -1,6 +1,7 @@
 // Wires a view's buttons to bridge commands. The command does the checking and names every
 // failure in the user's words; the view only gathers its fields and shows what comes back.
 import {invoke} from './bridge.js';
+import {offerCancel} from './cancelcontrol.js';
 import {markResultEarlier, unmarkResultEarlier} from './earlierresult.js';
 import {hideError, showError} from './errorline.js';
 import {showCopyResult} from './panels.js';
@@ -12,12 +13,13 @@ import {invokeWithText} from './textchannel.js';
 const LARGE_TEXT = 256 * 1024;
 
 // The standard panel shows a long text result from its pieces, never joined into one string.
-function call(command, args, show) {
+function call(command, args, show, following) {
   const names = Object.keys(args);
   const large =
       names.length === 1 && typeof args.text === 'string' && args.text.length >= LARGE_TEXT;
-  return large ? invokeWithText(command, args.text, {pieces: show === showCopyResult}) :
-                 invoke(command, args);
+  return large ?
+      invokeWithText(command, args.text, {pieces: show === showCopyResult, ...following}) :
+      invoke(command, args, following);
 }
 
 // Marks a button as working (disabled, aria-busy) or ready again.
@@ -48,20 +50,23 @@ export function createCommandRunner({toolName, errorId, resultId, onResult}) {
         request === latestRequest && result.isConnected && state.currentToolName === toolName;
     hideError(errorId);
     setBusy(button, true);
+    // Cancelling leaves the input and the result shown as they were.
+    const cancel = offerCancel(button);
     try {
       const sent = args();
-      const output = await call(command, sent, show);
+      const output = await call(command, sent, show, cancel.following);
       if (stillWanted()) {
         unmarkResultEarlier(result);
         show(result, output, sent);
         onResult?.(button.id, sent, output);
       }
     } catch (error) {
-      if (stillWanted()) {
+      if (stillWanted() && !cancel.signal.aborted) {
         showError(errorId, error instanceof Error ? error.message : String(error));
         markResultEarlier(result);
       }
     } finally {
+      cancel.withdraw();
       setBusy(button, false);
     }
   }

@@ -7,6 +7,7 @@
 // with a pause between them, and the bytes go in parts of a few megabytes each way, as the web
 // view copies a request's body, and takes in a response, with the page's thread stopped until it
 // is done. A long result can be kept as its decoded pieces (TextPieces), never joined.
+import {followCall, newCallId} from './bridge.js';
 import {argsQuery, HELD_HEADER, post, resultFields} from './bytechannel.js';
 import {nextTask} from './nexttask.js';
 import {TextPieces} from './textpieces.js';
@@ -125,9 +126,15 @@ export async function readWtf8(response) {
 }
 
 // Runs `command` with {text} as invoke() does, and resolves with the same result. With `pieces`,
-// a text result decoded in several pieces comes as TextPieces.
-export async function invokeWithText(command, text, {pieces = false} = {}) {
-  const response = await postWtf8(command, `${argsQuery({})}&parts=1`, text);
+// a text result decoded in several pieces comes as TextPieces. `signal` and `onProgress` as
+// invoke() takes them.
+export function invokeWithText(command, text, {pieces = false, ...following} = {}) {
+  const call = newCallId();
+  return followCall(textCall(command, text, call, pieces), call, following);
+}
+
+async function textCall(command, text, call, pieces) {
+  const response = await postWtf8(command, `${argsQuery({})}&parts=1&call=${call}`, text);
   const fields = resultFields(response);
   const decoded = await readWtf8(response);
   if (fields.json) return JSON.parse(decoded.join(''));

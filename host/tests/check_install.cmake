@@ -9,7 +9,8 @@ if(NOT result EQUAL 0)
 endif()
 
 set(desktop_file ${prefix}/share/applications/io.github.quillbarn.desktop)
-foreach(expected bin/quillbarn share/applications/io.github.quillbarn.desktop
+foreach(expected bin/quillbarn libexec/quillbarn/quillbarn-worker
+                 share/applications/io.github.quillbarn.desktop
                  share/icons/hicolor/scalable/apps/io.github.quillbarn.svg)
   if(NOT EXISTS ${prefix}/${expected})
     message(FATAL_ERROR "not installed: ${expected}")

@@ -477,14 +477,15 @@ class App {
 }
 
 // `binary` stands in for quillbarn only in benchmarks that start another window the same way.
-export async function launchApp({injectScript, binary = appBinary} = {}) {
+// `env` adds variables to the app's environment.
+export async function launchApp({injectScript, binary = appBinary, env = {}} = {}) {
   if (!fs.existsSync(binary)) {
     throw new Error(`${binary} is missing: build first (QUILLBARN_BUILD_DIR selects the build)`);
   }
   const dirs = makeUserDirectories();
   const args = ['--automation'];
   if (injectScript) args.push(`--inject-script=${path.resolve(injectScript)}`);
-  const {driver, base, exited} = await startDriver(userEnvironment(dirs));
+  const {driver, base, exited} = await startDriver({...userEnvironment(dirs), ...env});
   const app = new App(driver, base, exited, dirs, binary, args);
   runningApps.add(app);
   try {

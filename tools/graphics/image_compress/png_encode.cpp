@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/owned.h"
+#include "core/progress.h"
 
 namespace quillbarn {
 namespace {
@@ -389,6 +390,8 @@ Compressed zlibUnfiltered(const Picture& picture, const Layout& layout) {
   for (std::uint32_t y = 0; y < picture.height; ++y) {
     packRow(picture, layout, y, line.data() + 1);
     writer.write(line.data(), line.size());
+    // The slowest of the trials: its rows tell how far the encoding has got.
+    reportProgress(y + 1, picture.height);
   }
   return writer.finish();
 }

@@ -4,6 +4,7 @@
 // that opens that folder.
 import {invoke} from '../../../workbench/bridge.js';
 import {sendBytes} from '../../../workbench/bytechannel.js';
+import {offerCancel} from '../../../workbench/cancelcontrol.js';
 import {setBusy} from '../../../workbench/commandrunner.js';
 import {saveAs} from '../../../workbench/downloads.js';
 import {hideError, showError} from '../../../workbench/errorline.js';
@@ -84,9 +85,11 @@ function compressOnClick() {
       return;
     }
     setBusy(button, true);
+    const cancel = offerCancel(button);
     try {
       const {fields, bytes} = await sendBytes(
-          'image_compress', {quality: Number(slider.value)}, await file.arrayBuffer());
+          'image_compress', {quality: Number(slider.value)}, await file.arrayBuffer(),
+          cancel.following);
       const name = `compressed_${file.name}`;
       const saved = whenSaved(name);
       saveAs(bytes, name);
@@ -100,8 +103,11 @@ function compressOnClick() {
         }
       });
     } catch (error) {
-      if (stillShown()) showError(ERROR, error instanceof Error ? error.message : String(error));
+      if (stillShown() && !cancel.signal.aborted) {
+        showError(ERROR, error instanceof Error ? error.message : String(error));
+      }
     } finally {
+      cancel.withdraw();
       setBusy(button, false);
     }
   });
