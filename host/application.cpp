@@ -9,6 +9,8 @@
 #include "bridge.h"
 #include "byte_channel.h"
 #include "downloads.h"
+#include "file_commands.h"
+#include "file_dialogs.h"
 #include "notifications.h"
 #include "offline_filter.h"
 #include "opener.h"
@@ -139,6 +141,8 @@ bool runApplication(const AppContext& context, const HostOptions& options, std::
 
   GtkWindow* window = createMainWindow(context.window);
   setWindowIcon(window, context);
+  installFileDialogs(window, options.automation);
+  installFileCommands(cacheDirectory + "/results");
   installNotificationPermission(webContext, view, window, context, dataDirectory);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);

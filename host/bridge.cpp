@@ -8,6 +8,7 @@
 #include "clipboard.h"
 #include "core/command.h"
 #include "downloads.h"
+#include "file_commands.h"
 #include "link_click_script.h"
 #include "opener.h"
 
@@ -112,6 +113,14 @@ void takeMessage(JSCContext* jsContext, JSCValue* message, WebKitScriptMessageRe
   }
   if (name == openDownloadFolderCommand) {
     openDownloadFolderFromArgs(jsContext, argsJson, reply);
+    return;
+  }
+  if (name == openTextFileCommand) {
+    openTextFileFromArgs(jsContext, argsJson, reply);
+    return;
+  }
+  if (name == runOnFileCommand) {
+    runOnFileFromArgs(jsContext, argsJson, reply);
     return;
   }
   if (name == writeClipboardCommand) {

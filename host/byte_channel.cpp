@@ -16,9 +16,11 @@
 
 #include "core/bytes_command.h"
 #include "external_url.h"
+#include "file_commands.h"
 #include "held_transfers.h"
 #include "owned_bytes.h"
 #include "scheme_response.h"
+#include "text_file.h"
 
 namespace quillbarn {
 
@@ -35,6 +37,8 @@ constexpr gsize kResultPart = gsize{8} << 20;
 
 constexpr std::string_view kUploadName = ":upload";
 constexpr std::string_view kRestName = ":rest";
+constexpr std::string_view kSaveName = ":save";
+constexpr std::string_view kTextFileName = ":text-file";
 
 // The parts of an input, as they came; joined once, on the worker that runs the command.
 using InputParts = std::vector<OwnedBytes>;
@@ -260,6 +264,55 @@ void answerCommand(WebKitURISchemeRequest* request, std::string command, const Q
   });
 }
 
+// The bytes of a file dropped on a field, answered as its text (UTF-8).
+void answerTextFile(WebKitURISchemeRequest* request) {
+  readBody(request, [](WebKitURISchemeRequest* answered, OwnedBytes body) {
+    g_object_ref(answered);
+    auto shared = std::make_shared<OwnedBytes>(std::move(body));
+    auto text = std::make_shared<std::optional<Expected<std::string>>>();
+    runInBackground([shared, text] { *text = decodeTextFile(viewOf(shared->get())); },
+                    [answered, text] {
+                      Expected<std::string>& decoded = **text;
+                      if (decoded) {
+                        OwnedBytes bytes{bytesTakenFrom(std::move(*decoded))};
+                        finishSchemeRequest(answered, 200, "OK", "text/plain; charset=utf-8",
+                                            bytes.get());
+                      } else {
+                        finishWithMessage(answered, 422, "Unprocessable Content",
+                                          std::move(decoded.error().message));
+                      }
+                      g_object_unref(answered);
+                    });
+  });
+}
+
+// The body, or the kept result named by `result`, saved where the user says.
+void answerSave(WebKitURISchemeRequest* request, const Query& query) {
+  const char* suggested = query.get("name");
+  std::string name = suggested ? suggested : "";
+  const bool secret = query.get("secret") != nullptr;
+  const std::uint64_t kept = query.transfer("result");
+  readBody(request, [name = std::move(name), secret, kept](WebKitURISchemeRequest* answered,
+                                                           OwnedBytes body) mutable {
+    g_object_ref(answered);
+    SaveDone done = [answered](SaveOutcome outcome) {
+      if (outcome.saved || outcome.pathOrMessage.empty()) {
+        std::string reply = outcome.saved ? outcome.pathOrMessage : "";
+        OwnedBytes bytes{bytesTakenFrom(std::move(reply))};
+        finishSchemeRequest(answered, 200, "OK", "text/plain; charset=utf-8", bytes.get());
+      } else {
+        finishWithMessage(answered, 422, "Unprocessable Content", std::move(outcome.pathOrMessage));
+      }
+      g_object_unref(answered);
+    };
+    if (kept) {
+      saveKeptResult(kept, std::move(name), std::move(done));
+    } else {
+      saveBytes(std::move(name), secret, std::move(body), std::move(done));
+    }
+  });
+}
+
 // WebKit sends no Origin header with a same-origin request, nor with a no-cors one from a frame,
 // so the referring document decides: it must be one of the app's own. A document of any other
 // origin (a sandboxed or data: frame) refers as itself, and one that hides its referrer is
@@ -293,6 +346,10 @@ void answerByteChannelRequest(WebKitURISchemeRequest* request, std::string_view 
     answerUpload(request, query.transfer("to"));
   } else if (name == kRestName) {
     sendNextPart(request, query.transfer("of"));
+  } else if (name == kSaveName) {
+    answerSave(request, query);
+  } else if (name == kTextFileName) {
+    answerTextFile(request);
   } else {
     answerCommand(request, name, query);
   }

@@ -3,6 +3,7 @@
 import {invoke} from './bridge.js';
 import {markResultEarlier, unmarkResultEarlier} from './earlierresult.js';
 import {hideError, showError} from './errorline.js';
+import {OpenedFile, runOnFile} from './files.js';
 import {showCopyResult} from './panels.js';
 import {state} from './state.js';
 import {invokeWithText} from './textchannel.js';
@@ -11,8 +12,11 @@ import {invokeWithText} from './textchannel.js';
 // channel: the bridge's JSON text of it would cost more than the request.
 const LARGE_TEXT = 256 * 1024;
 
-// The standard panel shows a long text result from its pieces, never joined into one string.
+// The standard panel shows a long text result from its pieces, never joined into one string. A
+// file too large for its field stays in the host, which runs the command on it as its text.
 function call(command, args, show) {
+  const {text, ...others} = args;
+  if (text instanceof OpenedFile) return runOnFile(command, others, text);
   const names = Object.keys(args);
   const large =
       names.length === 1 && typeof args.text === 'string' && args.text.length >= LARGE_TEXT;

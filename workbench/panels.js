@@ -1,13 +1,15 @@
 // The result panels the views draw into their result areas, one function per kind. Each fills
 // the container (an element, or the id of one), replacing whatever it held; user text is escaped
 // here unless a function says it takes markup.
+import {findTool} from './catalogue.js';
 import {copyButtonContent, copyToClipboard} from './clipboard.js';
-import {saveAs} from './downloads.js';
 import {escapeAttribute, escapeHtml} from './escape.js';
 import {buttonRow} from './fields.js';
+import {formatSize, KeptResult, saveFile} from './files.js';
 import {icon} from './icons.js';
 import {LONG_TEXT, showLongText} from './longtext.js';
 import {showRowList} from './rowlist.js';
+import {state} from './state.js';
 import {TextPieces} from './textpieces.js';
 
 function resolve(container) {
@@ -26,37 +28,73 @@ export function showPanel(container, title, contentHtml) {
   return target;
 }
 
-// The "输出结果" panel and its copy button. A long text is laid out only where it is scrolled to;
-// it may come as TextPieces.
+// The file name the open tool suggests for its results.
+const toolSaveName = () => findTool(state.currentToolName)?.saveName ?? 'result.txt';
+
+const saveButtonHtml = `<button type="button" class="copy-btn save-btn">${
+    icon('download', 14)}<span>保存</span></button><span class="save-status" role="status"></span>`;
+
+// Wires the panel's "保存": the save dialog, then where the file went or why it was not written.
+function followSave(shown, content, name, options) {
+  const button = shown.querySelector('.save-btn');
+  const status = shown.querySelector('.save-status');
+  button?.addEventListener('click', async () => {
+    button.disabled = true;
+    status.classList.remove('failed');
+    try {
+      const path = await saveFile(content(), name, options);
+      if (path) status.textContent = `已保存到 ${path}`;
+    } catch (error) {
+      status.textContent = error instanceof Error ? error.message : String(error);
+      status.classList.add('failed');
+    } finally {
+      button.disabled = false;
+    }
+  });
+}
+
+const asBlob = (text) => new Blob(text instanceof TextPieces ? text.pieces : [String(text)]);
+
+// The "输出结果" panel and its copy and save buttons. A long text is laid out only where it is
+// scrolled to; it may come as TextPieces, or as a KeptResult the host holds, of which the panel
+// shows the beginning and "保存" saves the whole.
 export function showCopyResult(container, content) {
   const target = resolve(container);
   if (!target) return;
+  const kept = content instanceof KeptResult ? content : null;
   const text = content instanceof TextPieces ? content : String(content);
   const long = text.length >= LONG_TEXT;
+  const keptNote = kept && kept.preview.length < kept.size ?
+      `<div class="tool-field-note">结果共 ${
+          formatSize(kept.size)}，仅显示开头；保存可得完整结果</div>` :
+      '';
   target.innerHTML = `<div class="tool-result">
   <div class="tool-result-header">
     <span>输出结果</span>
-    <button type="button" class="copy-btn" id="result-copy-btn">${copyButtonContent()}</button>
-  </div>
+    <div class="tool-result-actions"><button type="button" class="copy-btn" id="result-copy-btn">${
+      copyButtonContent()}</button>${saveButtonHtml}</div>
+  </div>${keptNote}
   <div class="tool-result-content">${long ? '' : escapeHtml(text)}</div>
 </div>`;
   if (long) showLongText(target.querySelector('.tool-result-content'), text);
   const button = target.querySelector('#result-copy-btn');
   button.addEventListener('click', () => copyToClipboard(String(text), button));
+  followSave(target, () => kept ?? asBlob(text), toolSaveName());
 }
 
-// The header buttons of a text panel: "复制" when `copy`, "保存" when `saveName` names the file.
+// The header buttons of a text panel: "复制" when `copy`, and "保存" with it or when `saveName`
+// names the file.
 function panelActions({copy, saveName}) {
   const copyHtml =
       copy ? `<button type="button" class="copy-btn">${copyButtonContent()}</button>` : '';
-  const saveHtml = saveName ? `<button type="button" class="copy-btn save-btn">${
-                                  icon('download', 14)}<span>保存</span></button>` :
-                              '';
+  const saveHtml = copy || saveName ? saveButtonHtml : '';
   return copy || saveName ? `<div class="tool-result-actions">${copyHtml}${saveHtml}</div>` : '';
 }
 
-// One panel per text, one under another: [{title, text, look, copy, saveName}], `look` a class
-// of the content block; a panel is plain unless it asks for "复制" or "保存" (see panelActions).
+// One panel per text, one under another: [{title, text, look, copy, saveName, secret}], `look` a
+// class of the content block; a panel is plain unless it asks for "复制" or "保存" (see
+// panelActions). A panel saves under its own `saveName` or the tool's; a `secret` one is saved
+// readable by its owner only.
 export function showTextPanels(container, panels) {
   const target = resolve(container);
   if (!target) return;
@@ -70,11 +108,10 @@ export function showTextPanels(container, panels) {
                   escapeHtml(panel.text)}</div>
 </div>`).join('');
   target.querySelectorAll(':scope > .tool-result').forEach((shown, index) => {
-    const {text, saveName} = panels[index];
+    const {text, saveName, secret} = panels[index];
     const copy = shown.querySelector('.copy-btn:not(.save-btn)');
     copy?.addEventListener('click', () => copyToClipboard(text, copy));
-    shown.querySelector('.save-btn')
-        ?.addEventListener('click', () => saveAs(new Blob([text], {type: 'text/plain'}), saveName));
+    followSave(shown, () => asBlob(text), saveName ?? toolSaveName(), {secret});
   });
 }
 

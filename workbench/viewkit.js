@@ -18,7 +18,7 @@
 // without a command is left to the view's own `setup`, which runs after the kit's.
 import {createCommandRunner} from './commandrunner.js';
 import {escapeHtml} from './escape.js';
-import {buttonRow, fieldMarkup, followFiles, followRanges, readArgs} from './fields.js';
+import {buttonRow, fieldMarkup, followFiles, followRanges, followTextFiles, readArgs} from './fields.js';
 import {icon} from './icons.js';
 
 // The header every view starts with; its back button is wired when the view opens.
@@ -73,6 +73,7 @@ export function toolView({name, fields, buttons, resultId, setup: ownSetup}) {
   function setup() {
     followRanges(all);
     followFiles(all);
+    followTextFiles(all, errorId);
     const runner = createCommandRunner({toolName: name, errorId, resultId});
     for (const {id, command, args, show} of buttons) {
       if (command) runner.bind(id, command, argsReader(all, args), show);

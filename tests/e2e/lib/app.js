@@ -68,6 +68,7 @@ function makeUserDirectories() {
     runtime: path.join(root, 'runtime'),
     downloads: path.join(root, 'downloads'),
     openedLinks: path.join(root, 'opened-links.txt'),
+    dialogAnswer: path.join(root, 'dialog-answer'),
   };
   for (const dir of [dirs.home, dirs.data, dirs.config, dirs.cache, dirs.downloads]) {
     fs.mkdirSync(dir, {recursive: true});
@@ -108,6 +109,7 @@ function userEnvironment(dirs) {
     XDG_CACHE_HOME: dirs.cache,
     XDG_RUNTIME_DIR: dirs.runtime,
     XDG_DOWNLOAD_DIR: dirs.downloads,
+    QUILLBARN_DIALOG_ANSWERS: dirs.dialogAnswer,
     // A web process may outlive its window for a moment; it must not write into a folder that
     // is being removed.
     MESA_SHADER_CACHE_DISABLE: 'true',
@@ -382,6 +384,48 @@ class App {
   // True when a visible native window's title matches `title`.
   hasNativeWindow(title) {
     return findNativeWindows(title).length > 0;
+  }
+
+  // Answers the host's next file dialog with `chosen` (a path; null cancels it). Without an
+  // answer an open is cancelled and a save goes to the download folder under the suggested name.
+  answerFileDialog(chosen) {
+    fs.writeFileSync(this.dirs.dialogAnswer, `${chosen ?? ''}\n`);
+  }
+
+  // What the last file dialog asked: "open", or "save NAME" with the name it suggested.
+  fileDialogQuestion() {
+    const asked = `${this.dirs.dialogAnswer}.asked`;
+    return fs.existsSync(asked) ? fs.readFileSync(asked, 'utf8').trim() : null;
+  }
+
+  // Drops the file at `file` (a real one, read by the page as a user's drop would be) on the
+  // element that `css` matches, by a synthetic drop event carrying it.
+  async dropFile(css, file) {
+    const picker = await this.execute(() => {
+      const input = document.createElement('input');
+      input.type = 'file';
+      input.id = 'quillbarn-test-drop-source';
+      input.style.display = 'none';
+      document.body.append(input);
+      return true;
+    });
+    if (!picker) throw new Error('dropFile: no picker');
+    const input = await this.find('#quillbarn-test-drop-source');
+    await this.#sessionCall('POST', `/element/${input}/value`, {text: file});
+    const dropped = await this.execute((selector) => {
+      const source = document.getElementById('quillbarn-test-drop-source');
+      const target = document.querySelector(selector);
+      const [chosen] = source.files;
+      source.remove();
+      if (!target || !chosen) return false;
+      const dataTransfer = new DataTransfer();
+      dataTransfer.items.add(chosen);
+      for (const type of ['dragenter', 'dragover', 'drop']) {
+        target.dispatchEvent(new DragEvent(type, {bubbles: true, cancelable: true, dataTransfer}));
+      }
+      return true;
+    }, css);
+    if (!dropped) throw new Error(`dropFile: nothing to drop ${file} on ${css}`);
   }
 
   // The URLs handed to the system's link handler so far, oldest first.

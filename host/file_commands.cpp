@@ -1,0 +1,241 @@
+#include "file_commands.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "core/command.h"
+#include "core/json/json.h"
+#include "core/platform/atomic_file.h"
+#include "downloads.h"
+#include "file_dialogs.h"
+#include "file_operations.h"
+#include "held_transfers.h"
+#include "text_file.h"
+
+namespace quillbarn {
+
+namespace {
+
+// Main thread only.
+std::filesystem::path scratch;
+HeldTransfers<std::filesystem::path> openedFiles;
+HeldTransfers<std::shared_ptr<FileResult>> keptResults;
+
+struct Background {
+  std::function<void()> work;
+  std::function<void()> done;
+};
+
+void replyText(WebKitScriptMessageReply* reply, JSCContext* jsContext, const std::string& json) {
+  g_autoptr(JSCValue) value = jsc_value_new_string(jsContext, json.c_str());
+  webkit_script_message_reply_return_value(reply, value);
+}
+
+// A reply kept for a later answer, with the context it belongs to.
+struct HeldReply {
+  WebKitScriptMessageReply* reply;
+  JSCContext* jsContext;
+
+  HeldReply(WebKitScriptMessageReply* r, JSCContext* context)
+      : reply(webkit_script_message_reply_ref(r)), jsContext(JSC_CONTEXT(g_object_ref(context))) {}
+  HeldReply(const HeldReply&) = delete;
+  ~HeldReply() {
+    webkit_script_message_reply_unref(reply);
+    g_object_unref(jsContext);
+  }
+
+  void answer(const CommandReply& result) const {
+    if (result.ok) {
+      replyText(reply, jsContext, result.text);
+    } else {
+      webkit_script_message_reply_return_error_message(reply, result.text.c_str());
+    }
+  }
+};
+
+std::string objectReply(const std::function<void(json::Builder&)>& fields) {
+  json::Builder builder;
+  builder.beginObject();
+  fields(builder);
+  builder.end();
+  return json::toText(std::move(builder).finish().root(), json::Layout::kCompact);
+}
+
+void numberField(json::Builder& builder, std::string_view key, std::uint64_t value) {
+  builder.key(key);
+  (void)builder.number(std::to_string(value));
+}
+
+// A file that fits a field, as its text.
+CommandReply readSmallFile(const std::filesystem::path& path) {
+  g_autofree char* contents = nullptr;
+  gsize length = 0;
+  if (!g_file_get_contents(path.c_str(), &contents, &length, nullptr)) {
+    return {false, "无法读取文件"};
+  }
+  Expected<std::string> text = decodeTextFile({contents, length});
+  if (!text) return {false, text.error().message};
+  const std::string name = path.filename().string();
+  return {true, objectReply([&](json::Builder& builder) {
+            builder.key("name");
+            builder.string(name);
+            builder.key("text");
+            builder.string(*text);
+          })};
+}
+
+void openChosenFile(const std::filesystem::path& path, std::shared_ptr<HeldReply> held) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) {
+    held->answer({false, "无法读取文件"});
+    return;
+  }
+  if (size > kLargeFileBytes) {
+    const std::uint64_t id = openedFiles.add(path);
+    held->answer({true, objectReply([&](json::Builder& builder) {
+                    builder.key("name");
+                    builder.string(path.filename().string());
+                    numberField(builder, "size", size);
+                    numberField(builder, "file", id);
+                  })});
+    return;
+  }
+  auto result = std::make_shared<CommandReply>();
+  runInBackground([result, path] { *result = readSmallFile(path); },
+                  [result, held] { held->answer(*result); });
+}
+
+void saveTo(std::optional<std::filesystem::path> chosen,
+            std::function<Expected<>(const std::filesystem::path&)> write, SaveDone done) {
+  if (!chosen) {
+    done({false, ""});
+    return;
+  }
+  auto written = std::make_shared<Expected<>>();
+  runInBackground([written, write, path = *chosen] { *written = write(path); },
+                  [written, done, path = *chosen] {
+                    if (*written) rememberSavedFile(path);
+                    done(*written ? SaveOutcome{true, path.string()}
+                                  : SaveOutcome{false, written->error().message});
+                  });
+}
+
+}  // namespace
+
+void installFileCommands(std::string scratchFolder) { scratch = std::move(scratchFolder); }
+
+void runInBackground(std::function<void()> work, std::function<void()> done) {
+  g_autoptr(GTask) task = g_task_new(
+      nullptr, nullptr,
+      [](GObject*, GAsyncResult* result, gpointer) {
+        static_cast<Background*>(g_task_get_task_data(G_TASK(result)))->done();
+      },
+      nullptr);
+  g_task_set_task_data(task, new Background{std::move(work), std::move(done)},
+                       [](gpointer data) { delete static_cast<Background*>(data); });
+  g_task_run_in_thread(task, [](GTask* running, gpointer, gpointer data, GCancellable*) {
+    static_cast<Background*>(data)->work();
+    g_task_return_boolean(running, TRUE);
+  });
+}
+
+void openTextFileFromArgs(JSCContext* jsContext, std::string_view argsJson,
+                          WebKitScriptMessageReply* reply) {
+  const CommandReply checked =
+      runCommand(openTextFileCommand, argsJson, [](const CommandArgs&) { return "null"; });
+  auto held = std::make_shared<HeldReply>(reply, jsContext);
+  if (!checked.ok) {
+    held->answer(checked);
+    return;
+  }
+  chooseFileToOpen([held](std::optional<std::filesystem::path> chosen) {
+    if (!chosen) {
+      held->answer({true, "null"});
+      return;
+    }
+    openChosenFile(*chosen, held);
+  });
+}
+
+void runOnFileFromArgs(JSCContext* jsContext, std::string_view argsJson,
+                       WebKitScriptMessageReply* reply) {
+  std::string command;
+  std::string commandArgs;
+  std::optional<std::filesystem::path> path;
+  const CommandReply checked =
+      runCommand(runOnFileCommand, argsJson, [&](const CommandArgs& args) -> CommandResult {
+        command = args.string("command");
+        commandArgs = args.string("args");
+        const std::filesystem::path* opened =
+            openedFiles.find(static_cast<std::uint64_t>(args.integer("file", 1, INT64_MAX)));
+        if (!opened) return failure("文件已不可用，请重新打开");
+        path = *opened;
+        return "null";
+      });
+  auto held = std::make_shared<HeldReply>(reply, jsContext);
+  if (!checked.ok) {
+    held->answer(checked);
+    return;
+  }
+  auto result = std::make_shared<std::optional<Expected<FileResult>>>();
+  runInBackground(
+      [result, command, commandArgs, path = *path, folder = scratch] {
+        *result = runCommandOnFile(command, commandArgs, path, folder);
+      },
+      [result, held] {
+        Expected<FileResult>& run = **result;
+        if (!run) {
+          held->answer({false, run.error().message});
+          return;
+        }
+        if (run->text.get() < 0) {
+          held->answer({true, "{\"reply\":" + run->reply + "}"});
+          return;
+        }
+        const std::string preview = std::move(run->preview);
+        const std::uint64_t size = run->size;
+        const std::uint64_t id = keptResults.add(std::make_shared<FileResult>(std::move(*run)));
+        held->answer({true, objectReply([&](json::Builder& builder) {
+                        builder.key("preview");
+                        builder.string(preview);
+                        numberField(builder, "size", size);
+                        numberField(builder, "result", id);
+                      })});
+      });
+}
+
+void saveBytes(std::string name, bool secret, OwnedBytes bytes, SaveDone done) {
+  auto shared = std::make_shared<OwnedBytes>(std::move(bytes));
+  const mode_t mode = secret ? 0600 : 0644;
+  chooseFileToSave(name, [shared, mode, done](std::optional<std::filesystem::path> chosen) {
+    saveTo(
+        chosen,
+        [shared, mode](const std::filesystem::path& path) {
+          return writeFileAtomically(path, viewOf(shared->get()), mode);
+        },
+        done);
+  });
+}
+
+void saveKeptResult(std::uint64_t id, std::string name, SaveDone done) {
+  std::shared_ptr<FileResult>* kept = keptResults.find(id);
+  if (!kept) {
+    done({false, "结果已不可用，请重新运行"});
+    return;
+  }
+  std::shared_ptr<FileResult> result = *kept;
+  chooseFileToSave(name, [result, done](std::optional<std::filesystem::path> chosen) {
+    saveTo(
+        chosen,
+        [result](const std::filesystem::path& path) {
+          return saveFileResult(result->text, path, 0644);
+        },
+        done);
+  });
+}
+
+}  // namespace quillbarn

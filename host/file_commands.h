@@ -1,0 +1,52 @@
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "owned_bytes.h"
+
+namespace quillbarn {
+
+// Files in and out of the tools' fields and results, through the system's dialogs.
+
+inline constexpr std::string_view openTextFileCommand = "open_text_file";
+inline constexpr std::string_view runOnFileCommand = "run_on_file";
+
+// The folder the host keeps its temporary results in.
+void installFileCommands(std::string scratchFolder);
+
+// `open_text_file` {}: the file chooser, then the file: {name, text} when it fits a field,
+// {name, size, file} (the number of the opened file) when it is larger, null when cancelled, or
+// the message when its text cannot be read.
+void openTextFileFromArgs(JSCContext* jsContext, std::string_view argsJson,
+                          WebKitScriptMessageReply* reply);
+
+// `run_on_file` {command, args, file}: runs the command on an opened file, with `args` (JSON
+// text) for its other arguments. Replies {reply: the command's own reply} or, for a text
+// result, {preview, size, result}: its beginning, its size in bytes, and the number under which
+// the whole of it is kept for saving.
+void runOnFileFromArgs(JSCContext* jsContext, std::string_view argsJson,
+                       WebKitScriptMessageReply* reply);
+
+// How a save ended: the path written, or the message (empty when the user cancelled).
+struct SaveOutcome {
+  bool saved;
+  std::string pathOrMessage;
+};
+using SaveDone = std::function<void(SaveOutcome)>;
+
+// The save dialog suggesting `name`, then `bytes` written there in full or not at all; a
+// `secret` file is readable by its owner only.
+void saveBytes(std::string name, bool secret, OwnedBytes bytes, SaveDone done);
+
+// The same for the whole of the kept result `id`.
+void saveKeptResult(std::uint64_t id, std::string name, SaveDone done);
+
+// Runs `work` on a worker thread, then `done` on the main thread.
+void runInBackground(std::function<void()> work, std::function<void()> done);
+
+}  // namespace quillbarn

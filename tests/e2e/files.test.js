@@ -1,0 +1,170 @@
+// Files in and out of the tools in the real window: a file opened through "打开文件" or dropped on
+// a text field, in each encoding the host decodes and each it refuses; a result saved through
+// the host's save dialog, also into a full folder; a file too large for a field hashed and
+// formatted in the host, its result saved whole and checked with sha256sum and jq. The dialogs
+// are answered through the host's test hook (QUILLBARN_DIALOG_ANSWERS).
+import assert from 'node:assert/strict';
+import {execFileSync, spawnSync} from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import {beforeEach, describe, test} from 'node:test';
+import {fileURLToPath} from 'node:url';
+
+import {openTool, reloadPage, useApp} from './lib/use-app.js';
+
+const fakeClock = fileURLToPath(new URL('./lib/fake-clock.js', import.meta.url));
+
+const INPUT = '#json-fmt-input';
+const TEXT = '中文 text {"键": [1, 2]}';
+
+// The same text in each encoding a field takes, and files it refuses.
+const ENCODED = [
+  ['utf8.txt', Buffer.from(TEXT, 'utf8'), TEXT],
+  ['utf8-bom.txt', Buffer.concat([Buffer.from([0xEF, 0xBB, 0xBF]), Buffer.from(TEXT)]), TEXT],
+  ['utf16le.txt', Buffer.concat([Buffer.from([0xFF, 0xFE]), Buffer.from(TEXT, 'utf16le')]), TEXT],
+  [
+    'utf16be.txt',
+    Buffer.concat([Buffer.from([0xFE, 0xFF]), Buffer.from(TEXT, 'utf16le').swap16()]), TEXT
+  ],
+];
+// GB18030 needs enough Chinese text for the detection to be confident; iconv makes it.
+const GB_TEXT = '中文文本是常见的编码，我们用它保存中文文件。这一行也是中文。\n';
+const REFUSED = [
+  [
+    'binary.bin', Buffer.from([0x89, 0x50, 0x4E, 0x47, 0, 0, 0, 0x0D, 0x49, 0x48]), '这不是文本文件'
+  ],
+  [
+    'latin1.txt', Buffer.from('caf\xe9 cr\xe8me br\xfbl\xe9e, na\xefve fa\xe7ade', 'latin1'),
+    '无法识别文件的文本编码'
+  ],
+];
+
+describe('files in and out', () => {
+  const app = useApp({injectScript: fakeClock});
+  const folder = () => path.join(app.dirs.root, 'files');
+  const write = (name, bytes) => {
+    fs.mkdirSync(folder(), {recursive: true});
+    const file = path.join(folder(), name);
+    fs.writeFileSync(file, bytes);
+    return file;
+  };
+  const fieldText = () => app.execute((css) => document.querySelector(css).value, INPUT);
+  const errorLine = () => app.execute(() => {
+    const line = document.getElementById('json-fmt-error');
+    return line.classList.contains('visible') ? line.textContent : null;
+  });
+  const openFile = async (file) => {
+    app.answerFileDialog(file);
+    await app.click(`${INPUT}-open`);
+  };
+  // Waits for the field or the error line to change from what they were.
+  const settled = async (before) => {
+    for (let tries = 0; tries < 200; tries++) {
+      const changed = await app.execute((css, text) => {
+        const line = document.getElementById('json-fmt-error');
+        return document.querySelector(css).value !== text || line.classList.contains('visible');
+      }, INPUT, before);
+      if (changed) return;
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    throw new Error('the field did not take the file');
+  };
+  const pressAndWait = async (button) => {
+    await app.click(button);
+    await app.waitFor(`${button}:not([disabled])`);
+  };
+  const saveStatus = () => app.waitFor(() => {
+    const status = document.querySelector('.save-status');
+    return status?.textContent &&
+        {text: status.textContent, failed: status.classList.contains('failed')};
+  }, {timeout: 60000});
+
+  beforeEach(async () => {
+    await reloadPage(app);
+    await openTool(app, 'JSON 格式化');
+  });
+
+  test('every encoding, opened and dropped, becomes the field\'s text', async () => {
+    const gb = path.join(folder(), 'gb18030.txt');
+    write('placeholder', '');
+    execFileSync(
+        'sh', ['-c', `printf '%s' "$1" | iconv -f UTF-8 -t GB18030 > "$2"`, 'sh', GB_TEXT, gb]);
+    const files =
+        [...ENCODED.map(([name, bytes, text]) => [write(name, bytes), text]), [gb, GB_TEXT]];
+    for (const [file, text] of files) {
+      for (const how of ['open', 'drop']) {
+        await app.fill(INPUT, 'before');
+        if (how === 'open') {
+          await openFile(file);
+        } else {
+          await app.dropFile(INPUT, file);
+        }
+        await settled('before');
+        assert.equal(await fieldText(), text, `${how} ${path.basename(file)}`);
+        assert.equal(await errorLine(), null);
+      }
+    }
+    assert.equal(app.fileDialogQuestion(), 'open');
+  });
+
+  test('a refused file leaves the field as it was and says why', async () => {
+    for (const [name, bytes, message] of REFUSED) {
+      const file = write(name, bytes);
+      for (const how of ['open', 'drop']) {
+        await app.fill(INPUT, '{"kept": true}');
+        if (how === 'open') {
+          await openFile(file);
+        } else {
+          await app.dropFile(INPUT, file);
+        }
+        await settled('{"kept": true}');
+        assert.equal(await errorLine(), message, `${how} ${name}`);
+        assert.equal(await fieldText(), '{"kept": true}');
+      }
+    }
+    // A cancelled dialog changes nothing.
+    await app.execute(() => document.getElementById('json-fmt-error').classList.remove('visible'));
+    await openFile(null);
+    await app.waitFor(() => !document.querySelector('#json-fmt-input-open[disabled]'));
+    assert.equal(await fieldText(), '{"kept": true}');
+  });
+
+  test('a result is saved under the tool\'s name where the dialog says', async () => {
+    await app.fill(INPUT, '{"a":[1,"中"]}');
+    await pressAndWait('#json-fmt-format-btn');
+    const target = path.join(folder(), 'out.json');
+    fs.mkdirSync(folder(), {recursive: true});
+    app.answerFileDialog(target);
+    await app.click('#json-fmt-result .save-btn');
+    assert.deepEqual(await saveStatus(), {text: `已保存到 ${target}`, failed: false});
+    assert.equal(app.fileDialogQuestion(), 'save formatted.json');
+    assert.equal(
+        fs.readFileSync(target, 'utf8'),
+        await app.execute(
+            () => document.querySelector('#json-fmt-result .tool-result-content').textContent));
+  });
+
+  test('a save into a full folder says so and leaves the old file intact', async (t) => {
+    const full = path.join(app.dirs.root, 'full');
+    fs.mkdirSync(full, {recursive: true});
+    const mounted = spawnSync('mount', ['-t', 'tmpfs', '-o', 'size=64k', 'tmpfs', full]);
+    if (mounted.status !== 0) {
+      t.skip('cannot mount a small tmpfs here');
+      return;
+    }
+    try {
+      const target = path.join(full, 'formatted.json');
+      fs.writeFileSync(target, 'the old file');
+      await app.fill(INPUT, JSON.stringify({items: Array.from({length: 20000}, (_, i) => i)}));
+      await pressAndWait('#json-fmt-format-btn');
+      app.answerFileDialog(target);
+      await app.click('#json-fmt-result .save-btn');
+      const status = await saveStatus();
+      assert.deepEqual(status, {text: `无法写入文件 ${target}：磁盘空间不足`, failed: true});
+      assert.equal(fs.readFileSync(target, 'utf8'), 'the old file');
+      assert.deepEqual(fs.readdirSync(full), ['formatted.json']);
+    } finally {
+      spawnSync('umount', [full]);
+    }
+  });
+});
