@@ -15,6 +15,8 @@ import {openTool, reloadPage, useApp} from './lib/use-app.js';
 const fakeClock = fileURLToPath(new URL('./lib/fake-clock.js', import.meta.url));
 
 const INPUT = '#json-fmt-input';
+// Above the 16 MiB a field takes: the file stays in the host.
+const LARGE_ROWS = 400000;
 const TEXT = '中文 text {"键": [1, 2]}';
 
 // The same text in each encoding a field takes, and files it refuses.
@@ -166,5 +168,87 @@ describe('files in and out', () => {
     } finally {
       spawnSync('umount', [full]);
     }
+  });
+
+  // A JSON file above the threshold, written once for the tests that need it.
+  let largeFile = null;
+  const large = () => {
+    if (largeFile) return largeFile;
+    const rows =
+        Array.from({length: LARGE_ROWS}, (_, id) => ({id, name: `row ${id}`, tags: ['a', 'b']}));
+    largeFile = write('large.json', JSON.stringify({rows}));
+    assert.ok(fs.statSync(largeFile).size > 16 * 1024 * 1024);
+    return largeFile;
+  };
+
+  test(
+      'a large file stands in the field by name and size and is formatted and minified in the host',
+      async () => {
+        const file = large();
+        await app.fill(INPUT, 'typed before');
+        await openFile(file);
+        await app.waitFor(() => document.getElementById('json-fmt-input-file'));
+        const card = await app.execute(
+            () => ({
+              hidden: document.getElementById('json-fmt-input').hidden,
+              name: document.querySelector('#json-fmt-input-file .field-file-name').textContent,
+              size: document.querySelector('#json-fmt-input-file .field-file-size').textContent,
+            }));
+        const mb = (fs.statSync(file).size / 1024 / 1024).toFixed(1);
+        assert.deepEqual(card, {hidden: true, name: 'large.json', size: `${mb} MB`});
+        for (const [button, jqArgs, saved] of [
+                 ['#json-fmt-format-btn', ['.'], 'formatted.json'],
+                 ['#json-fmt-minify-btn', ['-c', '.'], 'minified.json'],
+        ]) {
+          await pressAndWait(button);
+          const shown = await app.execute(
+              () => ({
+                note: document.querySelector('#json-fmt-result .tool-field-note')?.textContent,
+                start: document.querySelector('#json-fmt-result .tool-result-content')
+                           .textContent.slice(0, 9),
+                error: document.getElementById('json-fmt-error').textContent,
+              }));
+          assert.equal(shown.error, '');
+          assert.match(
+              shown.note, /^结果共 [\d.]+ MB，仅显示开头；保存可得完整结果$/);
+          assert.equal(shown.start, jqArgs.length === 1 ? '{\n  "rows' : '{"rows":[');
+          const target = path.join(folder(), saved);
+          app.answerFileDialog(target);
+          await app.click('#json-fmt-result .save-btn');
+          assert.deepEqual(await saveStatus(), {text: `已保存到 ${target}`, failed: false});
+          const expected = execFileSync('jq', [...jqArgs, file], {maxBuffer: Infinity});
+          assert.ok(
+              Buffer.concat([fs.readFileSync(target), Buffer.from('\n')]).equals(expected), saved);
+          fs.rmSync(target);
+        }
+        // Taking the file away gives the field back as it was.
+        await app.click('#json-fmt-input-file .field-file-remove');
+        assert.deepEqual(
+            await app.execute(() => ({
+                                hidden: document.getElementById('json-fmt-input').hidden,
+                                card: document.getElementById('json-fmt-input-file') !== null,
+                              })),
+            {hidden: false, card: false});
+        assert.equal(await fieldText(), 'typed before');
+      });
+
+  test('a large file is hashed in the host as sha256sum hashes it', async () => {
+    const file = large();
+    await openTool(app, '哈希/校验和');
+    app.answerFileDialog(file);
+    await app.click('#hash-input-open');
+    await app.waitFor(() => document.getElementById('hash-input-file'));
+    await pressAndWait('#hash-calc-btn');
+    const digest = await app.execute(
+        () => document.querySelector('#hash-result .tool-result-content').textContent);
+    assert.equal(digest, execFileSync('sha256sum', [file], {encoding: 'utf8'}).split(' ')[0]);
+  });
+
+  test('a large file dropped on a field is refused, the field kept', async () => {
+    await app.fill(INPUT, 'kept');
+    await app.dropFile(INPUT, large());
+    await settled('kept');
+    assert.equal(await errorLine(), '文件较大，请用“打开文件”选择它');
+    assert.equal(await fieldText(), 'kept');
   });
 });
