@@ -13,9 +13,11 @@
 
 #include "core/command.h"
 #include "core/platform/atomic_file.h"
-#include "core/text/utf8.h"
 #include "text_file.h"
+#include "tools/crypto/hmac/hmac.h"
+#include "tools/crypto/secret_input.h"
 #include "tools/generators/hash/hash.h"
+#include "tools/text/text_stats/text_stats_command.h"
 #include "tools/tool_table.h"
 
 namespace quillbarn {
@@ -62,6 +64,11 @@ Expected<> readInPieces(const std::filesystem::path& path, Take&& take) {
   }
 }
 
+Expected<FileResult> replied(CommandResult reply) {
+  if (!reply) return failure(reply.error());
+  return FileResult{std::move(*reply), {}, 0, {}};
+}
+
 Expected<FileResult> hashFile(const CommandArgs& args, const std::filesystem::path& path) {
   const std::string name = args.string("algorithm");
   const std::optional<HashAlgorithm> algorithm = hashAlgorithmNamed(name);
@@ -74,9 +81,23 @@ Expected<FileResult> hashFile(const CommandArgs& args, const std::filesystem::pa
   }
   Expected<std::string> hex = digest.hex();
   if (!hex) return failure(hex.error());
-  CommandResult reply = textReply(*hex);
-  if (!reply) return failure(reply.error());
-  return FileResult{std::move(*reply), {}, 0, {}};
+  return replied(textReply(*hex));
+}
+
+// The MAC of the file's text, fed in pieces as the CLI feeds a file's.
+Expected<FileResult> hmacFile(const CommandArgs& args, const std::filesystem::path& path) {
+  const std::string algorithm = args.string("algorithm");
+  if (!isOfferedHmacHash(algorithm)) {
+    return failure("命令 hmac 的参数 algorithm 必须是 SHA-256、SHA-384 或 SHA-512");
+  }
+  const SecretString key = secretArgument(args, "key");
+  Expected<> read;
+  const TextPieces text = [&](const auto& consume) { read = readInPieces(path, consume); };
+  StringSink mac;
+  const Expected<> computed = computeHmacOfPieces(algorithm, key.view(), text, mac);
+  if (!read) return failure(read.error());
+  if (!computed) return failure(computed.error());
+  return replied(textReply(mac.text));
 }
 
 // A read-only mapping of a whole file.
@@ -180,22 +201,42 @@ Expected<FileResult> runTextOperationOnFile(TextOperation operation,
                                             const std::filesystem::path& scratch) {
   Expected<MappedFile> mapped = MappedFile::open(path);
   if (!mapped) return failure(mapped.error());
-  std::string_view text = mapped->bytes();
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::string decoded;
-  if (!isValidUtf8(text)) {
-    Expected<std::string> converted = decodeTextFile(mapped->bytes());
-    if (!converted) return failure(converted.error());
-    decoded = std::move(*converted);
-    text = decoded;
-  }
+  const Expected<std::string_view> text = fileText(mapped->bytes(), decoded);
+  if (!text) return failure(text.error());
   Expected<OwnedDescriptor> file = scratchFile(scratch);
   if (!file) return failure(file.error());
   ResultFileSink sink(std::move(*file));
-  if (Expected<> done = applyTextOperation(operation, text, sink); !done) {
+  if (Expected<> done = applyTextOperation(operation, *text, sink); !done) {
     return failure(done.error());
   }
   return sink.finish();
+}
+
+Expected<FileResult> countFileStats(const CommandArgs&, const std::filesystem::path& path) {
+  Expected<MappedFile> mapped = MappedFile::open(path);
+  if (!mapped) return failure(mapped.error());
+  std::string decoded;
+  const Expected<std::string_view> text = fileText(mapped->bytes(), decoded);
+  if (!text) return failure(text.error());
+  return replied(textStatsReply(countTextStats(*text)));
+}
+
+using FileHandler = Expected<FileResult> (*)(const CommandArgs& args,
+                                             const std::filesystem::path& path);
+
+// Commands that are not text operations but can read a file for themselves.
+constexpr std::pair<std::string_view, FileHandler> kFileHandlers[] = {
+    {"hash_text", hashFile},
+    {"hmac", hmacFile},
+    {"text_stats", countFileStats},
+};
+
+FileHandler fileHandlerOf(std::string_view name) {
+  for (const auto& [command, handler] : kFileHandlers) {
+    if (command == name) return handler;
+  }
+  return nullptr;
 }
 
 const ToolCommand* findCommand(std::string_view name) {
@@ -214,8 +255,8 @@ Expected<FileResult> runCommandOnFile(std::string_view name, std::string_view ar
   std::optional<Expected<FileResult>> result;
   const CommandReply checked =
       runCommand(name, argsJson, [&](const CommandArgs& args) -> CommandResult {
-        if (name == "hash_text") {
-          result = hashFile(args, path);
+        if (const FileHandler handler = fileHandlerOf(name)) {
+          result = handler(args, path);
         } else if (const ToolCommand* command = findCommand(name);
                    command && std::holds_alternative<TextOperation>(command->run)) {
           result = runTextOperationOnFile(std::get<TextOperation>(command->run), path, scratch);

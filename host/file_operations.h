@@ -39,8 +39,9 @@ struct FileResult {
 inline constexpr std::size_t kResultPreviewBytes = std::size_t{1} << 20;
 
 // Runs the command `name` from the command table with the file at `path` as its `text` and the
-// other arguments from `argsJson`. Digests read the file in pieces, in constant memory; text
-// operations read it whole, mapped, and write their result to a temporary file in `scratch`.
+// other arguments from `argsJson`. Digests and MACs read the file in pieces, in constant memory;
+// text operations and the text's figures read it whole, mapped, and a text result goes to a
+// temporary file in `scratch`.
 // Any other command is refused with a message.
 Expected<FileResult> runCommandOnFile(std::string_view name, std::string_view argsJson,
                                       const std::filesystem::path& path,

@@ -55,16 +55,30 @@ bool confidentlyGb18030(std::string_view bytes) {
 
 }  // namespace
 
-Expected<std::string> decodeTextFile(std::string_view bytes) {
-  if (bytes.starts_with(kUtf16LeMark)) return convertToUtf8("UTF-16LE", bytes.substr(2));
-  if (bytes.starts_with(kUtf16BeMark)) return convertToUtf8("UTF-16BE", bytes.substr(2));
+Expected<std::string_view> fileText(std::string_view bytes, std::string& decoded) {
+  auto converted = [&decoded](const char* from,
+                              std::string_view encoded) -> Expected<std::string_view> {
+    Expected<std::string> text = convertToUtf8(from, encoded);
+    if (!text) return failure(text.error());
+    decoded = std::move(*text);
+    return std::string_view(decoded);
+  };
+  if (bytes.starts_with(kUtf16LeMark)) return converted("UTF-16LE", bytes.substr(2));
+  if (bytes.starts_with(kUtf16BeMark)) return converted("UTF-16BE", bytes.substr(2));
   if (bytes.substr(0, kBinaryProbe).find('\0') != std::string_view::npos) {
     return failure(std::string(kNotTextFile));
   }
   if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
-  if (isValidUtf8(bytes)) return std::string(bytes);
-  if (confidentlyGb18030(bytes)) return convertToUtf8("GB18030", bytes);
+  if (isValidUtf8(bytes)) return bytes;
+  if (confidentlyGb18030(bytes)) return converted("GB18030", bytes);
   return failure(std::string(kUnknownEncoding));
+}
+
+Expected<std::string> decodeTextFile(std::string_view bytes) {
+  std::string decoded;
+  Expected<std::string_view> text = fileText(bytes, decoded);
+  if (!text) return failure(text.error());
+  return text->data() == decoded.data() ? std::move(decoded) : std::string(*text);
 }
 
 }  // namespace quillbarn

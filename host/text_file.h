@@ -19,4 +19,7 @@ inline constexpr std::string_view kUnknownEncoding = "无法识别文件的文�
 // first 8 KiB of anything but UTF-16 marks a binary file.
 Expected<std::string> decodeTextFile(std::string_view bytes);
 
+// The same without a copy of UTF-8: a view into `bytes`, or else into `decoded`, which it fills.
+Expected<std::string_view> fileText(std::string_view bytes, std::string& decoded);
+
 }  // namespace quillbarn

@@ -16,6 +16,9 @@ const LARGE_TEXT = 256 * 1024;
 // file too large for its field stays in the host, which runs the command on it as its text.
 function call(command, args, show) {
   const {text, ...others} = args;
+  if (Object.values(others).some((value) => value instanceof OpenedFile)) {
+    return Promise.reject(new Error('此操作不能直接处理大文件'));
+  }
   if (text instanceof OpenedFile) return runOnFile(command, others, text);
   const names = Object.keys(args);
   const large =
