@@ -165,6 +165,28 @@ describe('files in and out', () => {
       assert.deepEqual(status, {text: `无法写入文件 ${target}：磁盘空间不足`, failed: true});
       assert.equal(fs.readFileSync(target, 'utf8'), 'the old file');
       assert.deepEqual(fs.readdirSync(full), ['formatted.json']);
+
+      // A picture into a folder with no room left: the message in the view's error line.
+      const filler = fs.openSync(path.join(full, 'filler'), 'w');
+      try {
+        for (;;) fs.writeSync(filler, Buffer.alloc(4096));
+      } catch (error) {
+        assert.equal(error.code, 'ENOSPC');
+      }
+      fs.closeSync(filler);
+      await openTool(app, '二维码生成');
+      await app.fill('#qr-input', 'https://example.com');
+      await pressAndWait('#qr-generate-btn');
+      const picture = path.join(full, 'qrcode.png');
+      app.answerFileDialog(picture);
+      await app.click('#qr-download-btn');
+      const message = await app.waitFor(() => {
+        const line = document.getElementById('qr-error');
+        return line.classList.contains('visible') && line.textContent;
+      });
+      assert.equal(message, `无法写入文件 ${picture}：磁盘空间不足`);
+      assert.equal(app.fileDialogQuestion(), 'save qrcode.png');
+      assert.deepEqual(fs.readdirSync(full).sort(), ['filler', 'formatted.json']);
     } finally {
       spawnSync('umount', [full]);
     }
