@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -165,15 +166,24 @@ void runOnFileFromArgs(JSCContext* jsContext, std::string_view argsJson,
                        WebKitScriptMessageReply* reply) {
   std::string command;
   std::string commandArgs;
-  std::optional<std::filesystem::path> path;
+  FileArguments files;
   const CommandReply checked =
       runCommand(runOnFileCommand, argsJson, [&](const CommandArgs& args) -> CommandResult {
         command = args.string("command");
         commandArgs = args.string("args");
-        const std::filesystem::path* opened =
-            openedFiles.find(static_cast<std::uint64_t>(args.integer("file", 1, INT64_MAX)));
-        if (!opened) return failure("文件已不可用，请重新打开");
-        path = *opened;
+        const json::ParseResult named = json::parse(args.string("files"));
+        if (!named.ok() || named.document.root().kind() != json::Kind::kObject) {
+          return failure("命令 run_on_file 的参数 files 必须是 JSON 对象");
+        }
+        for (const json::Member& member : named.document.root().members()) {
+          const std::filesystem::path* opened =
+              member.value.kind() == json::Kind::kNumber
+                  ? openedFiles.find(
+                        std::strtoull(std::string(member.value.numberText()).c_str(), nullptr, 10))
+                  : nullptr;
+          if (!opened) return failure("文件已不可用，请重新打开");
+          files.emplace_back(member.key.string(), *opened);
+        }
         return "null";
       });
   auto held = std::make_shared<HeldReply>(reply, jsContext);
@@ -183,8 +193,8 @@ void runOnFileFromArgs(JSCContext* jsContext, std::string_view argsJson,
   }
   auto result = std::make_shared<std::optional<Expected<FileResult>>>();
   runInBackground(
-      [result, command, commandArgs, path = *path, folder = scratch] {
-        *result = runCommandOnFile(command, commandArgs, path, folder);
+      [result, command, commandArgs, files, folder = scratch] {
+        *result = runCommandOnFiles(command, commandArgs, files, folder);
       },
       [result, held] {
         Expected<FileResult>& run = **result;

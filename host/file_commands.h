@@ -25,8 +25,9 @@ void installFileCommands(std::string scratchFolder);
 void openTextFileFromArgs(JSCContext* jsContext, std::string_view argsJson,
                           WebKitScriptMessageReply* reply);
 
-// `run_on_file` {command, args, file}: runs the command on an opened file, with `args` (JSON
-// text) for its other arguments. Replies {reply: the command's own reply} or, for a text
+// `run_on_file` {command, args, files}: runs the command on opened files, `files` (JSON text)
+// naming the number of the file that stands for each argument ({"text": 3}), `args` (JSON text)
+// giving the others. Replies {reply: the command's own reply} or, for a text
 // result, {preview, size, result}: its beginning, its size in bytes, and the number under which
 // the whole of it is kept for saving.
 void runOnFileFromArgs(JSCContext* jsContext, std::string_view argsJson,

@@ -17,6 +17,7 @@
 #include "tools/crypto/hmac/hmac.h"
 #include "tools/crypto/secret_input.h"
 #include "tools/generators/hash/hash.h"
+#include "tools/text/text_diff/text_diff_command.h"
 #include "tools/text/text_stats/text_stats_command.h"
 #include "tools/tool_table.h"
 
@@ -222,6 +223,7 @@ Expected<FileResult> countFileStats(const CommandArgs&, const std::filesystem::p
   return replied(textStatsReply(countTextStats(*text)));
 }
 
+// A handler of a command that takes one file, as its text.
 using FileHandler = Expected<FileResult> (*)(const CommandArgs& args,
                                              const std::filesystem::path& path);
 
@@ -239,6 +241,31 @@ FileHandler fileHandlerOf(std::string_view name) {
   return nullptr;
 }
 
+// The texts of "a" and "b", each from its file or its argument, compared.
+Expected<FileResult> compareTexts(const CommandArgs& args, const FileArguments& files) {
+  std::optional<MappedFile> mapped[2];
+  std::string decoded[2];
+  std::string typed[2];
+  std::string_view texts[2];
+  for (int side = 0; side < 2; ++side) {
+    const std::string name = side == 0 ? "a" : "b";
+    const auto file = std::find_if(files.begin(), files.end(),
+                                   [&name](const auto& entry) { return entry.first == name; });
+    if (file == files.end()) {
+      typed[side] = args.string(name);
+      texts[side] = typed[side];
+      continue;
+    }
+    Expected<MappedFile> opened = MappedFile::open(file->second);
+    if (!opened) return failure(opened.error());
+    mapped[side].emplace(std::move(*opened));
+    const Expected<std::string_view> text = fileText(mapped[side]->bytes(), decoded[side]);
+    if (!text) return failure(text.error());
+    texts[side] = *text;
+  }
+  return replied(textDiffReply(texts[0], texts[1]));
+}
+
 const ToolCommand* findCommand(std::string_view name) {
   const auto commands = toolCommands();
   const auto found =
@@ -249,17 +276,23 @@ const ToolCommand* findCommand(std::string_view name) {
 
 }  // namespace
 
-Expected<FileResult> runCommandOnFile(std::string_view name, std::string_view argsJson,
-                                      const std::filesystem::path& path,
-                                      const std::filesystem::path& scratch) {
+Expected<FileResult> runCommandOnFiles(std::string_view name, std::string_view argsJson,
+                                       const FileArguments& files,
+                                       const std::filesystem::path& scratch) {
   std::optional<Expected<FileResult>> result;
+  const bool onlyText = files.size() == 1 && files.front().first == "text";
   const CommandReply checked =
       runCommand(name, argsJson, [&](const CommandArgs& args) -> CommandResult {
-        if (const FileHandler handler = fileHandlerOf(name)) {
-          result = handler(args, path);
-        } else if (const ToolCommand* command = findCommand(name);
-                   command && std::holds_alternative<TextOperation>(command->run)) {
-          result = runTextOperationOnFile(std::get<TextOperation>(command->run), path, scratch);
+        const ToolCommand* command = findCommand(name);
+        if (name == "text_diff") {
+          result = compareTexts(args, files);
+        } else if (!onlyText) {
+          return failure(std::string(kNotForFiles));
+        } else if (const FileHandler handler = fileHandlerOf(name)) {
+          result = handler(args, files.front().second);
+        } else if (command && std::holds_alternative<TextOperation>(command->run)) {
+          result = runTextOperationOnFile(std::get<TextOperation>(command->run),
+                                          files.front().second, scratch);
         } else {
           return failure(std::string(kNotForFiles));
         }

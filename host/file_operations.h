@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/failure.h"
 
@@ -38,14 +40,17 @@ struct FileResult {
 // How much of a text result the panel is given.
 inline constexpr std::size_t kResultPreviewBytes = std::size_t{1} << 20;
 
-// Runs the command `name` from the command table with the file at `path` as its `text` and the
-// other arguments from `argsJson`. Digests and MACs read the file in pieces, in constant memory;
-// text operations and the text's figures read it whole, mapped, and a text result goes to a
-// temporary file in `scratch`.
-// Any other command is refused with a message.
-Expected<FileResult> runCommandOnFile(std::string_view name, std::string_view argsJson,
-                                      const std::filesystem::path& path,
-                                      const std::filesystem::path& scratch);
+// The opened files a command runs on, each by the argument it stands for ("text", "a", ...).
+using FileArguments = std::vector<std::pair<std::string, std::filesystem::path>>;
+
+// Runs the command `name` from the command table with `files` standing for their arguments and
+// the others from `argsJson`. Digests and MACs read their file in pieces, in constant memory;
+// text operations, the text's figures and the comparison of two texts read them whole, mapped,
+// and a text operation's result goes to a temporary file in `scratch`. Any other command, or
+// a file standing for an argument the command cannot take as one, is refused with a message.
+Expected<FileResult> runCommandOnFiles(std::string_view name, std::string_view argsJson,
+                                       const FileArguments& files,
+                                       const std::filesystem::path& scratch);
 
 // Writes the whole text result held in `text` to `target`, as writeFileAtomically does.
 Expected<> saveFileResult(const OwnedDescriptor& text, const std::filesystem::path& target,

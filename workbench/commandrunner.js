@@ -12,14 +12,15 @@ import {invokeWithText} from './textchannel.js';
 // channel: the bridge's JSON text of it would cost more than the request.
 const LARGE_TEXT = 256 * 1024;
 
-// The standard panel shows a long text result from its pieces, never joined into one string. A
-// file too large for its field stays in the host, which runs the command on it as its text.
+// The standard panel shows a long text result from its pieces, never joined into one string.
+// Files too large for their fields stay in the host, which runs the command on them.
 function call(command, args, show) {
-  const {text, ...others} = args;
-  if (Object.values(others).some((value) => value instanceof OpenedFile)) {
-    return Promise.reject(new Error('此操作不能直接处理大文件'));
+  const files = Object.entries(args).filter(([, value]) => value instanceof OpenedFile);
+  if (files.length > 0) {
+    const others = Object.fromEntries(
+        Object.entries(args).filter(([, value]) => !(value instanceof OpenedFile)));
+    return runOnFile(command, others, Object.fromEntries(files));
   }
-  if (text instanceof OpenedFile) return runOnFile(command, others, text);
   const names = Object.keys(args);
   const large =
       names.length === 1 && typeof args.text === 'string' && args.text.length >= LARGE_TEXT;

@@ -38,10 +38,12 @@ export async function readTextFile(file) {
   return (await post(':text-file', '', file)).text();
 }
 
-// Runs `command` with `args` and the opened file as its text; resolves with the command's reply,
-// or a KeptResult for a text result.
-export async function runOnFile(command, args, file) {
-  const reply = await invoke('run_on_file', {command, args: JSON.stringify(args), file: file.id});
+// Runs `command` with `args` and the OpenedFiles `files` ({argument: file}) for the other
+// arguments; resolves with the command's reply, or a KeptResult for a text result.
+export async function runOnFile(command, args, files) {
+  const ids = Object.fromEntries(Object.entries(files).map(([name, file]) => [name, file.id]));
+  const reply = await invoke(
+      'run_on_file', {command, args: JSON.stringify(args), files: JSON.stringify(ids)});
   return 'reply' in reply ? reply.reply : new KeptResult(reply);
 }
 

@@ -122,18 +122,21 @@ export function showRows(container, title, {head = '', rows, note = ''}) {
 
 // A panel of `count` rows of one height, each the markup `row(index)` gives, drawn only where the
 // list is scrolled to; `head` (markup) stands above the list. With `copy` the header has a copy
-// button for the text `copy()` gives. Gives the list's controls (workbench/rowlist.js).
+// button for the text `copy()` gives, and a save button that saves it under the tool's name.
+// Gives the list's controls (workbench/rowlist.js).
 export function showRowPanel(container, title, {head = '', count, row, copy}) {
   const target = resolve(container);
   if (!target) return null;
-  const button =
-      copy ? `<button type="button" class="copy-btn">${copyButtonContent()}</button>` : '';
+  const buttons = copy ? `<div class="tool-result-actions"><button type="button" class="copy-btn">${
+                             copyButtonContent()}</button>${saveButtonHtml}</div>` :
+                         '';
   target.innerHTML = `<div class="tool-result">
-  <div class="tool-result-header"><span>${escapeHtml(title)}</span>${button}</div>
+  <div class="tool-result-header"><span>${escapeHtml(title)}</span>${buttons}</div>
   ${head}<div class="row-list-box"></div>
 </div>`;
-  const copyButton = target.querySelector('.tool-result-header .copy-btn');
+  const copyButton = target.querySelector('.tool-result-header .copy-btn:not(.save-btn)');
   copyButton?.addEventListener('click', () => copyToClipboard(copy(), copyButton));
+  if (copy) followSave(target, () => asBlob(copy()), toolSaveName());
   return showRowList(target.querySelector('.row-list-box'), {count, row});
 }
 

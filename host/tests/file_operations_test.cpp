@@ -37,7 +37,7 @@ class FileOperationsTest : public testing::Test {
 
   Expected<FileResult> run(std::string_view command, std::string_view args,
                            const std::filesystem::path& path) {
-    return runCommandOnFile(command, args, path, folder_ / "scratch");
+    return runCommandOnFiles(command, args, {{"text", path}}, folder_ / "scratch");
   }
 
   std::filesystem::path folder_;
@@ -87,6 +87,29 @@ TEST_F(FileOperationsTest, KeepsATextResultWholeAndSavesIt) {
   EXPECT_EQ(read(saved), whole);
   EXPECT_EQ(std::filesystem::status(saved).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// Two texts compared, each from its file (a UTF-16 one decoded) or typed.
+TEST_F(FileOperationsTest, ComparesTwoTextsFromFilesOrArguments) {
+  const std::filesystem::path a = write("a.txt", "one\ntwo\nthree\n");
+  const std::filesystem::path b =
+      write("b.txt", std::string("\xFF\xFEo\0n\0e\0\n\0t\0w\0o\0\n\0", 18));
+  const CommandReply expected =
+      invokeCommand("text_diff", R"({"a":"one\ntwo\nthree\n","b":"one\ntwo\n"})");
+  ASSERT_TRUE(expected.ok);
+  const std::pair<FileArguments, std::string> cases[] = {
+      {{{"a", a}, {"b", b}}, "{}"},
+      {{{"a", a}}, R"({"b":"one\ntwo\n"})"},
+      {{{"b", b}}, R"({"a":"one\ntwo\nthree\n"})"},
+  };
+  for (const auto& [files, args] : cases) {
+    const Expected<FileResult> compared = runCommandOnFiles("text_diff", args, files, folder_);
+    ASSERT_TRUE(compared) << compared.error().message;
+    EXPECT_EQ(compared->reply, expected.text) << args;
+  }
+  // A command that takes its text whole takes no file for another argument.
+  EXPECT_EQ(runCommandOnFiles("json_format", "{}", {{"a", a}}, folder_).error().message,
+            "此操作不能直接处理大文件");
 }
 
 TEST_F(FileOperationsTest, RefusesWithTheMessage) {
