@@ -171,7 +171,9 @@ void runOnFileFromArgs(JSCContext* jsContext, std::string_view argsJson,
       runCommand(runOnFileCommand, argsJson, [&](const CommandArgs& args) -> CommandResult {
         command = args.string("command");
         commandArgs = args.string("args");
-        const json::ParseResult named = json::parse(args.string("files"));
+        // The parsed document points into its text.
+        const std::string filesJson = args.string("files");
+        const json::ParseResult named = json::parse(filesJson);
         if (!named.ok() || named.document.root().kind() != json::Kind::kObject) {
           return failure("命令 run_on_file 的参数 files 必须是 JSON 对象");
         }

@@ -227,7 +227,7 @@ describe('files in and out', () => {
               () => ({
                 note: document.querySelector('#json-fmt-result .tool-field-note')?.textContent,
                 start: document.querySelector('#json-fmt-result .tool-result-content')
-                           .textContent.slice(0, 9),
+                           ?.textContent.slice(0, 9),
                 error: document.getElementById('json-fmt-error').textContent,
               }));
           assert.equal(shown.error, '');
@@ -262,7 +262,8 @@ describe('files in and out', () => {
     await app.waitFor(() => document.getElementById('hash-input-file'));
     await pressAndWait('#hash-calc-btn');
     const digest = await app.execute(
-        () => document.querySelector('#hash-result .tool-result-content').textContent);
+        () => document.querySelector('#hash-result .tool-result-content')?.textContent ??
+            document.getElementById('hash-error').textContent);
     assert.equal(digest, execFileSync('sha256sum', [file], {encoding: 'utf8'}).split(' ')[0]);
   });
 
