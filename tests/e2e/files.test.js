@@ -274,4 +274,29 @@ describe('files in and out', () => {
     assert.equal(await errorLine(), '文件较大，请用“打开文件”选择它');
     assert.equal(await fieldText(), 'kept');
   });
+
+  test('two large files are compared in the host as diff compares them', async () => {
+    const lines = Array.from({length: 1200000}, (_, i) => `line ${i} of the text`);
+    const a = write('a.txt', `${lines.join('\n')}\n`);
+    lines[600000] = 'a changed line';
+    lines.push('an added line');
+    const b = write('b.txt', `${lines.join('\n')}\n`);
+    assert.ok(fs.statSync(a).size > 16 * 1024 * 1024);
+    await openTool(app, '文本对比');
+    // One dialog at a time: each answer is taken by the dialog it was written for.
+    app.answerFileDialog(a);
+    await app.click('#diff-input-a-open');
+    await app.waitFor('#diff-input-a-file');
+    app.answerFileDialog(b);
+    await app.click('#diff-input-b-open');
+    await app.waitFor('#diff-input-b-file');
+    await app.click('#diff-compare-btn');
+    const summary = await app.waitFor(
+        () => document.querySelector('#diff-result .diff-summary')?.textContent ||
+            document.querySelector('#diff-error.visible')?.textContent,
+        {timeout: 60000});
+    const diff = spawnSync('diff', [a, b], {encoding: 'utf8', maxBuffer: Infinity}).stdout;
+    const count = (mark) => diff.split('\n').filter((line) => line.startsWith(mark)).length;
+    assert.equal(summary, `新增 ${count('> ')} 行，删除 ${count('< ')} 行`);
+  });
 });
