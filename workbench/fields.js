@@ -39,7 +39,7 @@ function labelFor({id, label, hint}) {
 function labelWithOpenFile(field) {
   return `<div class="tool-form-label-row">${
       labelFor(field)}<button type="button" class="copy-btn field-open-btn" id="${field.id}-open">${
-      icon('download', 14)}<span>打开文件</span></button></div>`;
+      icon('folder-open', 14)}<span>打开文件</span></button></div>`;
 }
 
 function textArea({id, placeholder = '', value = ''}) {

@@ -212,12 +212,12 @@ describe('files in and out', () => {
         await app.waitFor(() => document.getElementById('json-fmt-input-file'));
         const card = await app.execute(
             () => ({
-              hidden: document.getElementById('json-fmt-input').hidden,
+              shown: getComputedStyle(document.getElementById('json-fmt-input')).display,
               name: document.querySelector('#json-fmt-input-file .field-file-name').textContent,
               size: document.querySelector('#json-fmt-input-file .field-file-size').textContent,
             }));
         const mb = (fs.statSync(file).size / 1024 / 1024).toFixed(1);
-        assert.deepEqual(card, {hidden: true, name: 'large.json', size: `${mb} MB`});
+        assert.deepEqual(card, {shown: 'none', name: 'large.json', size: `${mb} MB`});
         for (const [button, jqArgs, saved] of [
                  ['#json-fmt-format-btn', ['.'], 'formatted.json'],
                  ['#json-fmt-minify-btn', ['-c', '.'], 'minified.json'],
@@ -246,11 +246,12 @@ describe('files in and out', () => {
         // Taking the file away gives the field back as it was.
         await app.click('#json-fmt-input-file .field-file-remove');
         assert.deepEqual(
-            await app.execute(() => ({
-                                hidden: document.getElementById('json-fmt-input').hidden,
-                                card: document.getElementById('json-fmt-input-file') !== null,
-                              })),
-            {hidden: false, card: false});
+            await app.execute(
+                () => ({
+                  shown: getComputedStyle(document.getElementById('json-fmt-input')).display,
+                  card: document.getElementById('json-fmt-input-file') !== null,
+                })),
+            {shown: 'block', card: false});
         assert.equal(await fieldText(), 'typed before');
       });
 
