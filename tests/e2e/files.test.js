@@ -71,6 +71,16 @@ describe('files in and out', () => {
     }
     throw new Error('the field did not take the file');
   };
+  // The field holding `before`, then the file opened or dropped on it, until the view has taken it.
+  const takeFile = async (how, file, before) => {
+    await app.fill(INPUT, before);
+    if (how === 'open') {
+      await openFile(file);
+    } else {
+      await app.dropFile(INPUT, file);
+    }
+    await settled(before);
+  };
   const pressAndWait = async (button) => {
     await app.click(button);
     await app.waitFor(`${button}:not([disabled])`);
@@ -87,21 +97,15 @@ describe('files in and out', () => {
   });
 
   test('every encoding, opened and dropped, becomes the field\'s text', async () => {
+    fs.mkdirSync(folder(), {recursive: true});
     const gb = path.join(folder(), 'gb18030.txt');
-    write('placeholder', '');
     execFileSync(
         'sh', ['-c', `printf '%s' "$1" | iconv -f UTF-8 -t GB18030 > "$2"`, 'sh', GB_TEXT, gb]);
     const files =
         [...ENCODED.map(([name, bytes, text]) => [write(name, bytes), text]), [gb, GB_TEXT]];
     for (const [file, text] of files) {
       for (const how of ['open', 'drop']) {
-        await app.fill(INPUT, 'before');
-        if (how === 'open') {
-          await openFile(file);
-        } else {
-          await app.dropFile(INPUT, file);
-        }
-        await settled('before');
+        await takeFile(how, file, 'before');
         assert.equal(await fieldText(), text, `${how} ${path.basename(file)}`);
         assert.equal(await errorLine(), null);
       }
@@ -113,13 +117,7 @@ describe('files in and out', () => {
     for (const [name, bytes, message] of REFUSED) {
       const file = write(name, bytes);
       for (const how of ['open', 'drop']) {
-        await app.fill(INPUT, '{"kept": true}');
-        if (how === 'open') {
-          await openFile(file);
-        } else {
-          await app.dropFile(INPUT, file);
-        }
-        await settled('{"kept": true}');
+        await takeFile(how, file, '{"kept": true}');
         assert.equal(await errorLine(), message, `${how} ${name}`);
         assert.equal(await fieldText(), '{"kept": true}');
       }
