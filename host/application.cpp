@@ -167,7 +167,9 @@ bool runApplication(const AppContext& context, const HostOptions& options, std::
   }
 
   // A command still running on a worker must not race the library teardown of a normal exit.
-  if (bridgeCommandsRunning() || byteChannelCommandsRunning()) std::quick_exit(EXIT_SUCCESS);
+  if (bridgeCommandsRunning() || byteChannelCommandsRunning() || fileCommandsRunning()) {
+    std::quick_exit(EXIT_SUCCESS);
+  }
   return true;
 }
 

@@ -270,19 +270,25 @@ void answerTextFile(WebKitURISchemeRequest* request) {
     g_object_ref(answered);
     auto shared = std::make_shared<OwnedBytes>(std::move(body));
     auto text = std::make_shared<std::optional<Expected<std::string>>>();
-    runInBackground([shared, text] { *text = decodeTextFile(viewOf(shared->get())); },
-                    [answered, text] {
-                      Expected<std::string>& decoded = **text;
-                      if (decoded) {
-                        OwnedBytes bytes{bytesTakenFrom(std::move(*decoded))};
-                        finishSchemeRequest(answered, 200, "OK", "text/plain; charset=utf-8",
-                                            bytes.get());
-                      } else {
-                        finishWithMessage(answered, 422, "Unprocessable Content",
-                                          std::move(decoded.error().message));
-                      }
-                      g_object_unref(answered);
-                    });
+    runInBackground(
+        [shared, text] {
+          try {
+            *text = decodeTextFile(viewOf(shared->get()));
+          } catch (const std::bad_alloc&) {
+            *text = failure(std::string(kOutOfMemory));
+          }
+        },
+        [answered, text] {
+          Expected<std::string>& decoded = **text;
+          if (decoded) {
+            OwnedBytes bytes{bytesTakenFrom(std::move(*decoded))};
+            finishSchemeRequest(answered, 200, "OK", "text/plain; charset=utf-8", bytes.get());
+          } else {
+            finishWithMessage(answered, 422, "Unprocessable Content",
+                              std::move(decoded.error().message));
+          }
+          g_object_unref(answered);
+        });
   });
 }
 

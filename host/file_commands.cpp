@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "core/command.h"
@@ -22,6 +23,7 @@ namespace {
 
 // Main thread only.
 std::filesystem::path scratch;
+int runningInBackground = 0;
 HeldTransfers<std::filesystem::path> openedFiles;
 HeldTransfers<std::shared_ptr<FileResult>> keptResults;
 
@@ -29,11 +31,6 @@ struct Background {
   std::function<void()> work;
   std::function<void()> done;
 };
-
-void replyText(WebKitScriptMessageReply* reply, JSCContext* jsContext, const std::string& json) {
-  g_autoptr(JSCValue) value = jsc_value_new_string(jsContext, json.c_str());
-  webkit_script_message_reply_return_value(reply, value);
-}
 
 // A reply kept for a later answer, with the context it belongs to.
 struct HeldReply {
@@ -50,7 +47,8 @@ struct HeldReply {
 
   void answer(const CommandReply& result) const {
     if (result.ok) {
-      replyText(reply, jsContext, result.text);
+      g_autoptr(JSCValue) value = jsc_value_new_string(jsContext, result.text.c_str());
+      webkit_script_message_reply_return_value(reply, value);
     } else {
       webkit_script_message_reply_return_error_message(reply, result.text.c_str());
     }
@@ -71,7 +69,7 @@ void numberField(json::Builder& builder, std::string_view key, std::uint64_t val
 }
 
 // A file that fits a field, as its text.
-CommandReply readSmallFile(const std::filesystem::path& path) {
+CommandReply readSmallFile(const std::filesystem::path& path) try {
   g_autofree char* contents = nullptr;
   gsize length = 0;
   if (!g_file_get_contents(path.c_str(), &contents, &length, nullptr)) {
@@ -86,6 +84,8 @@ CommandReply readSmallFile(const std::filesystem::path& path) {
             builder.key("text");
             builder.string(*text);
           })};
+} catch (const std::bad_alloc&) {
+  return {false, std::string(kOutOfMemory)};
 }
 
 void openChosenFile(const std::filesystem::path& path, std::shared_ptr<HeldReply> held) {
@@ -130,9 +130,11 @@ void saveTo(std::optional<std::filesystem::path> chosen,
 void installFileCommands(std::string scratchFolder) { scratch = std::move(scratchFolder); }
 
 void runInBackground(std::function<void()> work, std::function<void()> done) {
+  ++runningInBackground;
   g_autoptr(GTask) task = g_task_new(
       nullptr, nullptr,
       [](GObject*, GAsyncResult* result, gpointer) {
+        --runningInBackground;
         static_cast<Background*>(g_task_get_task_data(G_TASK(result)))->done();
       },
       nullptr);
@@ -143,6 +145,8 @@ void runInBackground(std::function<void()> work, std::function<void()> done) {
     g_task_return_boolean(running, TRUE);
   });
 }
+
+bool fileCommandsRunning() { return runningInBackground > 0; }
 
 void openTextFileFromArgs(JSCContext* jsContext, std::string_view argsJson,
                           WebKitScriptMessageReply* reply) {

@@ -50,4 +50,7 @@ void saveKeptResult(std::uint64_t id, std::string name, SaveDone done);
 // Runs `work` on a worker thread, then `done` on the main thread.
 void runInBackground(std::function<void()> work, std::function<void()> done);
 
+// True while work started by runInBackground has not finished.
+bool fileCommandsRunning();
+
 }  // namespace quillbarn
