@@ -142,7 +142,7 @@ bool runApplication(const AppContext& context, const HostOptions& options, std::
   GtkWindow* window = createMainWindow(context.window);
   setWindowIcon(window, context);
   installFileDialogs(window, options.automation);
-  installFileCommands(cacheDirectory + "/results");
+  installFileCommands(view, cacheDirectory + "/results");
   installNotificationPermission(webContext, view, window, context, dataDirectory);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);

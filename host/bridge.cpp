@@ -119,6 +119,10 @@ void takeMessage(JSCContext* jsContext, JSCValue* message, WebKitScriptMessageRe
     openTextFileFromArgs(jsContext, argsJson, reply);
     return;
   }
+  if (name == openDroppedFileCommand) {
+    openDroppedFileFromArgs(jsContext, argsJson, reply);
+    return;
+  }
   if (name == runOnFileCommand) {
     runOnFileFromArgs(jsContext, argsJson, reply);
     return;

@@ -2,11 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <new>
 #include <optional>
+#include <vector>
 
 #include "core/command.h"
 #include "core/json/json.h"
@@ -24,6 +26,8 @@ namespace {
 // Main thread only.
 std::filesystem::path scratch;
 int runningInBackground = 0;
+// The local files of the last drag over the window, as the system handed them over.
+std::vector<std::filesystem::path> droppedFiles;
 HeldTransfers<std::filesystem::path> openedFiles;
 HeldTransfers<std::shared_ptr<FileResult>> keptResults;
 
@@ -110,6 +114,19 @@ void openChosenFile(const std::filesystem::path& path, std::shared_ptr<HeldReply
                   [result, held] { held->answer(*result); });
 }
 
+// Remembers the local files a drag over the window carries: the web view hands the page no more
+// than their names, or nothing at all for a file manager's drop.
+void onDragDataReceived(GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData* data, guint,
+                        guint, gpointer) {
+  g_auto(GStrv) uris = gtk_selection_data_get_uris(data);
+  droppedFiles.clear();
+  if (!uris) return;
+  for (char** uri = uris; *uri; ++uri) {
+    g_autofree char* path = g_filename_from_uri(*uri, nullptr, nullptr);
+    if (path) droppedFiles.emplace_back(path);
+  }
+}
+
 void saveTo(std::optional<std::filesystem::path> chosen,
             std::function<Expected<>(const std::filesystem::path&)> write, SaveDone done) {
   if (!chosen) {
@@ -127,7 +144,10 @@ void saveTo(std::optional<std::filesystem::path> chosen,
 
 }  // namespace
 
-void installFileCommands(std::string scratchFolder) { scratch = std::move(scratchFolder); }
+void installFileCommands(WebKitWebView* view, std::string scratchFolder) {
+  scratch = std::move(scratchFolder);
+  g_signal_connect(view, "drag-data-received", G_CALLBACK(onDragDataReceived), nullptr);
+}
 
 void runInBackground(std::function<void()> work, std::function<void()> done) {
   ++runningInBackground;
@@ -164,6 +184,27 @@ void openTextFileFromArgs(JSCContext* jsContext, std::string_view argsJson,
     }
     openChosenFile(*chosen, held);
   });
+}
+
+void openDroppedFileFromArgs(JSCContext* jsContext, std::string_view argsJson,
+                             WebKitScriptMessageReply* reply) {
+  std::optional<std::filesystem::path> dropped;
+  const CommandReply checked =
+      runCommand(openDroppedFileCommand, argsJson, [&](const CommandArgs& args) -> CommandResult {
+        const std::string name = args.string("name");
+        const auto found = std::find_if(droppedFiles.begin(), droppedFiles.end(),
+                                        [&name](const std::filesystem::path& path) {
+                                          return name.empty() || path.filename() == name;
+                                        });
+        if (found != droppedFiles.end()) dropped = *found;
+        return "null";
+      });
+  auto held = std::make_shared<HeldReply>(reply, jsContext);
+  if (!checked.ok || !dropped) {
+    held->answer(checked);
+    return;
+  }
+  openChosenFile(*dropped, held);
 }
 
 void runOnFileFromArgs(JSCContext* jsContext, std::string_view argsJson,

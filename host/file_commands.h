@@ -15,15 +15,23 @@ namespace quillbarn {
 
 inline constexpr std::string_view openTextFileCommand = "open_text_file";
 inline constexpr std::string_view runOnFileCommand = "run_on_file";
+inline constexpr std::string_view openDroppedFileCommand = "open_dropped_file";
 
-// The folder the host keeps its temporary results in.
-void installFileCommands(std::string scratchFolder);
+// The folder the host keeps its temporary results in; the view whose drops it watches.
+void installFileCommands(WebKitWebView* view, std::string scratchFolder);
 
 // `open_text_file` {}: the file chooser, then the file: {name, text} when it fits a field,
 // {name, size, file} (the number of the opened file) when it is larger, null when cancelled, or
 // the message when its text cannot be read.
 void openTextFileFromArgs(JSCContext* jsContext, std::string_view argsJson,
                           WebKitScriptMessageReply* reply);
+
+// `open_dropped_file` {name}: the file of that name (any, when empty) that the last drag over the
+// window carried, as open_text_file answers; null when it carried no local file. Only files the
+// system handed over in that drag are opened: the web view gives the page no more than a dropped
+// file's name, and nothing at all of a file manager's.
+void openDroppedFileFromArgs(JSCContext* jsContext, std::string_view argsJson,
+                             WebKitScriptMessageReply* reply);
 
 // `run_on_file` {command, args, files}: runs the command on opened files, `files` (JSON text)
 // naming the number of the file that stands for each argument ({"text": 3}), `args` (JSON text)

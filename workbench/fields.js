@@ -17,7 +17,7 @@
 //             is optional; each box is read as true or false
 import {hideError, showError} from './errorline.js';
 import {escapeAttribute, escapeHtml} from './escape.js';
-import {formatSize, OpenedFile, openTextFile, readTextFile} from './files.js';
+import {formatSize, openDroppedFile, OpenedFile, openTextFile, readTextFile} from './files.js';
 import {icon} from './icons.js';
 
 // Files above this size stay in the host (its own limit is the same); the field names them.
@@ -215,13 +215,13 @@ export function followTextFiles(fields, errorId) {
     });
     field.addEventListener('drop', (event) => {
       const [file] = event.dataTransfer?.files ?? [];
-      if (!file) return;
+      // A file manager's drop reaches the page only as a URI it may not read: the host saw it.
+      if (!file && !event.dataTransfer?.types.includes('text/uri-list')) return;
       event.preventDefault();
-      if (file.size > LARGE_FILE) {
-        refuse('文件较大，请用“打开文件”选择它');
-        return;
-      }
-      readTextFile(file).then((text) => take({name: file.name, text}), refuse);
+      const opened = file && file.size <= LARGE_FILE ?
+          readTextFile(file).then((text) => ({name: file.name, text})) :
+          openDroppedFile(file?.name ?? '');
+      opened.then(take, refuse);
     });
   }
 }

@@ -33,6 +33,13 @@ export async function openTextFile() {
   return opened.file ? new OpenedFile(opened) : opened;
 }
 
+// The file named `name` (the first, when '') of the last drop on the window, which the host opens
+// from the drop it saw: as openTextFile resolves.
+export async function openDroppedFile(name) {
+  const opened = await invoke('open_dropped_file', {name});
+  return opened?.file ? new OpenedFile(opened) : opened;
+}
+
 // The text of a dropped file (a File), decoded by the host.
 export async function readTextFile(file) {
   return (await post(':text-file', '', file)).text();

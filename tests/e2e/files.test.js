@@ -266,12 +266,17 @@ describe('files in and out', () => {
     assert.equal(digest, execFileSync('sha256sum', [file], {encoding: 'utf8'}).split(' ')[0]);
   });
 
-  test('a large file dropped on a field is refused, the field kept', async () => {
-    await app.fill(INPUT, 'kept');
-    await app.dropFile(INPUT, large());
-    await settled('kept');
-    assert.equal(await errorLine(), '文件较大，请用“打开文件”选择它');
-    assert.equal(await fieldText(), 'kept');
+  test('a file dropped from another window is opened by the host, large or not', async () => {
+    const utf16 = write(ENCODED[2][0], ENCODED[2][1]);
+    await app.fill(INPUT, 'before');
+    await app.dragFileWithPointer(INPUT, utf16);
+    await settled('before');
+    assert.equal(await fieldText(), TEXT);
+    await app.dragFileWithPointer(INPUT, large());
+    await app.waitFor(() => document.getElementById('json-fmt-input-file'));
+    assert.equal(await app.text('#json-fmt-input-file .field-file-name'), 'large.json');
+    await app.click('#json-fmt-input-file .field-file-remove');
+    assert.equal(await fieldText(), TEXT);
   });
 
   test('two large files are compared in the host as diff compares them', async () => {

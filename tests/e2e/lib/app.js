@@ -24,6 +24,7 @@ const repoRoot = fileURLToPath(new URL('../../..', import.meta.url));
 const buildDir = process.env.QUILLBARN_BUILD_DIR ?? path.join(repoRoot, 'build');
 
 export const appBinary = path.join(buildDir, 'host', 'quillbarn');
+const dragSourceBinary = path.join(buildDir, 'host', 'tests', 'quillbarn_drag_source');
 export const appOrigin = 'quillbarn://app';
 
 const elementKey = 'element-6066-11e4-a52e-4f735466cecf';
@@ -426,6 +427,36 @@ class App {
       return true;
     }, css);
     if (!dropped) throw new Error(`dropFile: nothing to drop ${file} on ${css}`);
+  }
+
+  // Drags the file at `file` with the pointer from another window onto the element that `css`
+  // matches and drops it there, as from a file manager: the system hands the window its URI.
+  async dragFileWithPointer(css, file) {
+    const source =
+        spawn(dragSourceBinary, [file], {env: userEnvironment(this.dirs), stdio: 'ignore'});
+    try {
+      await this.nativeWindow('^quillbarn drag source$');
+      const window = await this.getWindowRect();
+      const target = await this.execute((selector) => {
+        const box = document.querySelector(selector).getBoundingClientRect();
+        return {x: box.x + box.width / 2, y: box.y + box.height / 2};
+      }, css);
+      const from = {x: 1360, y: 60};
+      const to = {x: Math.round(window.x + target.x), y: Math.round(window.y + target.y)};
+      execFileSync('xdotool', ['mousemove', String(from.x), String(from.y), 'mousedown', '1']);
+      // The drag starts only once the pointer has moved a little with the button held.
+      for (let step = 1; step <= 20; step++) {
+        execFileSync('xdotool', [
+          'mousemove', String(Math.round(from.x + (to.x - from.x) * step / 20)),
+          String(Math.round(from.y + (to.y - from.y) * step / 20))
+        ]);
+        await sleep(20);
+      }
+      await sleep(200);
+      execFileSync('xdotool', ['mouseup', '1']);
+    } finally {
+      source.kill();
+    }
   }
 
   // The URLs handed to the system's link handler so far, oldest first.
