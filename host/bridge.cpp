@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "bridge_relay_script.h"
 #include "clipboard.h"
@@ -93,6 +94,18 @@ std::string stringProperty(JSCValue* object, const char* name, bool& present) {
   return text;
 }
 
+// Commands the host answers itself, on the main thread: they reach the system or the window.
+using HostCommand = void (*)(JSCContext* jsContext, std::string_view argsJson,
+                             WebKitScriptMessageReply* reply);
+constexpr std::pair<std::string_view, HostCommand> kHostCommands[] = {
+    {openUrlCommand, openUrlFromArgs},
+    {openDownloadFolderCommand, openDownloadFolderFromArgs},
+    {openTextFileCommand, openTextFileFromArgs},
+    {openDroppedFileCommand, openDroppedFileFromArgs},
+    {runOnFileCommand, runOnFileFromArgs},
+    {writeClipboardCommand, writeClipboardFromArgs},
+};
+
 void takeMessage(JSCContext* jsContext, JSCValue* message, WebKitScriptMessageReply* reply) {
   bool hasCommand = false;
   bool hasArgs = false;
@@ -107,29 +120,11 @@ void takeMessage(JSCContext* jsContext, JSCValue* message, WebKitScriptMessageRe
               {false, "桥接消息应为 {command: 命令名, args: 参数对象的 JSON 文本}"});
     return;
   }
-  if (name == openUrlCommand) {
-    openUrlFromArgs(jsContext, argsJson, reply);
-    return;
-  }
-  if (name == openDownloadFolderCommand) {
-    openDownloadFolderFromArgs(jsContext, argsJson, reply);
-    return;
-  }
-  if (name == openTextFileCommand) {
-    openTextFileFromArgs(jsContext, argsJson, reply);
-    return;
-  }
-  if (name == openDroppedFileCommand) {
-    openDroppedFileFromArgs(jsContext, argsJson, reply);
-    return;
-  }
-  if (name == runOnFileCommand) {
-    runOnFileFromArgs(jsContext, argsJson, reply);
-    return;
-  }
-  if (name == writeClipboardCommand) {
-    writeClipboardFromArgs(jsContext, argsJson, reply);
-    return;
+  for (const auto& [command, run] : kHostCommands) {
+    if (name == command) {
+      run(jsContext, argsJson, reply);
+      return;
+    }
   }
   runCommandInLane(std::move(name), std::move(argsJson), reply, jsContext);
 }
