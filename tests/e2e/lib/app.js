@@ -434,8 +434,19 @@ class App {
   async dragFileWithPointer(css, file) {
     const source =
         spawn(dragSourceBinary, [file], {env: userEnvironment(this.dirs), stdio: 'ignore'});
+    const exited = new Promise((resolve) => source.once('exit', resolve));
     try {
       await this.nativeWindow('^quillbarn drag source$');
+      await sleep(200);  // mapped is not yet drawn and taking the pointer
+      // Other tests' windows may stand at the same place on the shared display.
+      for (const pid of this.appProcesses()) {
+        for (const id of spawnSync(
+                 'xdotool', ['search', '--onlyvisible', '--pid', String(pid)], {encoding: 'utf8'})
+                 .stdout.split('\n')
+                 .filter(Boolean)) {
+          execFileSync('xdotool', ['windowraise', id]);
+        }
+      }
       const window = await this.getWindowRect();
       const target = await this.execute((selector) => {
         const box = document.querySelector(selector).getBoundingClientRect();
@@ -454,8 +465,11 @@ class App {
       }
       await sleep(200);
       execFileSync('xdotool', ['mouseup', '1']);
+      await sleep(200);
     } finally {
+      // Gone before the next drag looks for its window.
       source.kill();
+      await exited;
     }
   }
 
