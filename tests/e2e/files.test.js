@@ -266,18 +266,6 @@ describe('files in and out', () => {
     assert.equal(digest, execFileSync('sha256sum', [file], {encoding: 'utf8'}).split(' ')[0]);
   });
 
-  test('a file dropped from another window is opened by the host, large or not', async () => {
-    const utf16 = write(ENCODED[2][0], ENCODED[2][1]);
-    await app.fill(INPUT, 'before');
-    await app.dragFileWithPointer(INPUT, utf16);
-    await settled('before');
-    assert.equal(await fieldText(), TEXT);
-    await app.dragFileWithPointer(INPUT, large());
-    await app.waitFor(() => document.getElementById('json-fmt-input-file'));
-    assert.equal(await app.text('#json-fmt-input-file .field-file-name'), 'large.json');
-    await app.click('#json-fmt-input-file .field-file-remove');
-    assert.equal(await fieldText(), TEXT);
-  });
 
   test('two large files are compared in the host as diff compares them', async () => {
     const lines = Array.from({length: 1200000}, (_, i) => `line ${i} of the text`);
@@ -302,5 +290,30 @@ describe('files in and out', () => {
     const diff = spawnSync('diff', [a, b], {encoding: 'utf8', maxBuffer: Infinity}).stdout;
     const count = (mark) => diff.split('\n').filter((line) => line.startsWith(mark)).length;
     assert.equal(summary, `新增 ${count('> ')} 行，删除 ${count('< ')} 行`);
+  });
+});
+
+// A drop with the pointer, from another window as from a file manager, on a display of its own:
+// the pointer is the display's, and other tests' windows stand where this one does.
+describe('a file dropped from another window', () => {
+  const app = useApp({injectScript: fakeClock, ownDisplay: true});
+
+  test('is opened by the host, large or not', async () => {
+    await openTool(app, 'JSON 格式化');
+    const folder = path.join(app.dirs.root, 'files');
+    fs.mkdirSync(folder);
+    const utf16 = path.join(folder, ENCODED[2][0]);
+    fs.writeFileSync(utf16, ENCODED[2][1]);
+    const large = path.join(folder, 'large.json');
+    fs.writeFileSync(large, JSON.stringify({rows: 'x'.repeat(17 * 1024 * 1024)}));
+    await app.fill(INPUT, 'before');
+    await app.dragFileWithPointer(INPUT, utf16);
+    await app.waitFor(() => document.getElementById('json-fmt-input').value !== 'before');
+    assert.equal(await app.execute(() => document.getElementById('json-fmt-input').value), TEXT);
+    await app.dragFileWithPointer(INPUT, large);
+    await app.waitFor(() => document.getElementById('json-fmt-input-file'));
+    assert.equal(await app.text('#json-fmt-input-file .field-file-name'), 'large.json');
+    await app.click('#json-fmt-input-file .field-file-remove');
+    assert.equal(await app.execute(() => document.getElementById('json-fmt-input').value), TEXT);
   });
 });

@@ -12,6 +12,7 @@
 //   await app.waitFor(() => document.querySelector('.x')); // polls until truthy, returns it
 //   app.clipboardText();                                  // what the system clipboard holds
 //   await app.restart();                                  // a new process on the same data
+//   launchApp({ownDisplay: true})                         // on an Xvfb display of its own
 //   await app.quit();
 import {execFileSync, spawn, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
@@ -104,6 +105,7 @@ function installLinkRecorder(dirs) {
 function userEnvironment(dirs) {
   return {
     ...process.env,
+    ...(dirs.display ? {DISPLAY: dirs.display} : {}),
     HOME: dirs.home,
     XDG_DATA_HOME: dirs.data,
     XDG_CONFIG_HOME: dirs.config,
@@ -128,6 +130,25 @@ class WebDriverError extends Error {
     super(`${command}: ${value.error}${value.message ? `: ${value.message}` : ''}`);
     this.error = value.error;
   }
+}
+
+// An X display of the app's own (Xvfb, the size of the test screen), for tests that use the
+// display's pointer; it ends with the test process.
+async function startDisplay(dirs) {
+  const server = spawn(
+      'Xvfb', ['-displayfd', '1', '-screen', '0', '1600x1000x24', '-nolisten', 'tcp'],
+      {stdio: ['ignore', 'pipe', 'ignore']});
+  process.once('exit', () => server.kill());
+  dirs.displayServer = server;
+  const number = await new Promise((resolve, reject) => {
+    let text = '';
+    server.stdout.on('data', (data) => {
+      text += data;
+      if (text.includes('\n')) resolve(text.trim());
+    });
+    server.once('exit', () => reject(new Error('Xvfb did not start')));
+  });
+  return `:${number}`;
 }
 
 async function startDriver(env) {
@@ -430,23 +451,25 @@ class App {
   }
 
   // Drags the file at `file` with the pointer from another window onto the element that `css`
-  // matches and drops it there, as from a file manager: the system hands the window its URI.
+  // matches and drops it there, as from a file manager: the system hands the window its URI. The
+  // pointer is the display's, so the app must have one of its own (launchApp's `ownDisplay`).
   async dragFileWithPointer(css, file) {
-    const source =
-        spawn(dragSourceBinary, [file], {env: userEnvironment(this.dirs), stdio: 'ignore'});
+    if (!this.dirs.display) throw new Error('dragFileWithPointer: launch with ownDisplay');
+    const env = userEnvironment(this.dirs);
+    const xdotool = (...args) => execFileSync('xdotool', args, {env, encoding: 'utf8'});
+    const source = spawn(dragSourceBinary, [file], {env, stdio: 'ignore'});
     const exited = new Promise((resolve) => source.once('exit', resolve));
     try {
-      await this.nativeWindow('^quillbarn drag source$');
-      await sleep(200);  // mapped is not yet drawn and taking the pointer
-      // Other tests' windows may stand at the same place on the shared display.
-      for (const pid of this.appProcesses()) {
-        for (const id of spawnSync(
-                 'xdotool', ['search', '--onlyvisible', '--pid', String(pid)], {encoding: 'utf8'})
-                 .stdout.split('\n')
-                 .filter(Boolean)) {
-          execFileSync('xdotool', ['windowraise', id]);
-        }
+      const deadline = Date.now() + defaultTimeoutMs;
+      while (
+          !spawnSync('xdotool', ['search', '--onlyvisible', '--name', '^quillbarn drag source$'], {
+             env,
+             encoding: 'utf8'
+           }).stdout.trim()) {
+        if (Date.now() > deadline) throw new Error('the drag source did not show');
+        await sleep(50);
       }
+      await sleep(200);  // mapped is not yet drawn and taking the pointer
       const window = await this.getWindowRect();
       const target = await this.execute((selector) => {
         const box = document.querySelector(selector).getBoundingClientRect();
@@ -454,17 +477,16 @@ class App {
       }, css);
       const from = {x: 1360, y: 60};
       const to = {x: Math.round(window.x + target.x), y: Math.round(window.y + target.y)};
-      execFileSync('xdotool', ['mousemove', String(from.x), String(from.y), 'mousedown', '1']);
+      xdotool('mousemove', String(from.x), String(from.y), 'mousedown', '1');
       // The drag starts only once the pointer has moved a little with the button held.
       for (let step = 1; step <= 20; step++) {
-        execFileSync('xdotool', [
-          'mousemove', String(Math.round(from.x + (to.x - from.x) * step / 20)),
-          String(Math.round(from.y + (to.y - from.y) * step / 20))
-        ]);
+        xdotool(
+            'mousemove', String(Math.round(from.x + (to.x - from.x) * step / 20)),
+            String(Math.round(from.y + (to.y - from.y) * step / 20)));
         await sleep(20);
       }
       await sleep(200);
-      execFileSync('xdotool', ['mouseup', '1']);
+      xdotool('mouseup', '1');
       await sleep(200);
     } finally {
       // Gone before the next drag looks for its window.
@@ -561,16 +583,18 @@ class App {
     await this.#waitForAppExit();
     this.#driver.kill();
     await this.#driverExited;
+    this.dirs.displayServer?.kill();
     fs.rmSync(this.dirs.root, {recursive: true, force: true, maxRetries: 10});
   }
 }
 
 // `binary` stands in for quillbarn only in benchmarks that start another window the same way.
-export async function launchApp({injectScript, binary = appBinary} = {}) {
+export async function launchApp({injectScript, binary = appBinary, ownDisplay = false} = {}) {
   if (!fs.existsSync(binary)) {
     throw new Error(`${binary} is missing: build first (QUILLBARN_BUILD_DIR selects the build)`);
   }
   const dirs = makeUserDirectories();
+  if (ownDisplay) dirs.display = await startDisplay(dirs);
   const args = ['--automation'];
   if (injectScript) args.push(`--inject-script=${path.resolve(injectScript)}`);
   const {driver, base, exited} = await startDriver(userEnvironment(dirs));
