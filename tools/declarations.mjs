@@ -51,7 +51,8 @@ function ordered(entries, where) {
       if (typeof entry[field] !== 'string') throw new Error(`${where}/${entry.id}: no "${field}"`);
     }
     if ('saveName' in entry && !SAVE_NAME.test(entry.saveName)) {
-      throw new Error(`${where}/${entry.id}: "saveName" must be a plain file name like formatted.json`);
+      throw new Error(
+          `${where}/${entry.id}: "saveName" must be a plain file name like formatted.json`);
     }
     if (!Number.isInteger(entry.position)) throw new Error(`${where}/${entry.id}: no "position"`);
   }
@@ -99,17 +100,18 @@ function pinyinInitials(text) {
 // The catalogue as the page reads it: categories with their tools, in order. Each tool's search
 // terms are its keywords and the pinyin initials of its Chinese name and keywords.
 export function catalogue(categories = readDeclarations()) {
-  const entry = ({name, desc, icon, saveName, isDeveloper, keywords = [], mainAction, commands}) => ({
-    name,
-    desc,
-    icon,
-    ...(saveName ? {saveName} : {}),
-    ...(isDeveloper === false ? {isDeveloper} : {}),
-    keywords,
-    initials: [name, ...keywords].map(pinyinInitials).filter((initials) => initials !== ''),
-    ...(mainAction ? {mainAction} : {}),
-    ...(commands ? {commands: commands.map((command) => command.name)} : {}),
-  });
+  const entry = ({name, desc, icon, saveName, isDeveloper, keywords = [], mainAction, commands}) =>
+      ({
+        name,
+        desc,
+        icon,
+        ...(saveName ? {saveName} : {}),
+        ...(isDeveloper === false ? {isDeveloper} : {}),
+        keywords,
+        initials: [name, ...keywords].map(pinyinInitials).filter((initials) => initials !== ''),
+        ...(mainAction ? {mainAction} : {}),
+        ...(commands ? {commands: commands.map((command) => command.name)} : {}),
+      });
   return {
     categories: categories.map(
         ({id, name, desc, icon, tools}) => ({id, name, desc, icon, tools: tools.map(entry)})),
