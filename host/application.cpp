@@ -10,6 +10,8 @@
 #include "bridge.h"
 #include "byte_channel.h"
 #include "downloads.h"
+#include "file_commands.h"
+#include "file_dialogs.h"
 #include "kept_channel.h"
 #include "notifications.h"
 #include "offline_filter.h"
@@ -143,6 +145,8 @@ bool runApplication(const AppContext& context, const HostOptions& options, std::
 
   GtkWindow* window = createMainWindow(context.window);
   setWindowIcon(window, context);
+  installFileDialogs(window, options.automation);
+  installFileCommands(view, cacheDirectory + "/results");
   installNotificationPermission(webContext, view, window, context, dataDirectory);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
@@ -169,7 +173,9 @@ bool runApplication(const AppContext& context, const HostOptions& options, std::
 
   finishKeptRequests();
   // A command still running on a worker must not race the library teardown of a normal exit.
-  if (bridgeCommandsRunning() || byteChannelCommandsRunning()) std::quick_exit(EXIT_SUCCESS);
+  if (bridgeCommandsRunning() || byteChannelCommandsRunning() || fileCommandsRunning()) {
+    std::quick_exit(EXIT_SUCCESS);
+  }
   return true;
 }
 

@@ -4,11 +4,13 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "bridge_relay_script.h"
 #include "clipboard.h"
 #include "core/command.h"
 #include "downloads.h"
+#include "file_commands.h"
 #include "link_click_script.h"
 #include "opener.h"
 #include "worker/memory_return.h"
@@ -135,6 +137,19 @@ void answerCallCommand(JSCContext* jsContext, std::string_view command, const st
   sendReply(reply, jsContext, true, progress ? std::to_string(*progress).c_str() : "null");
 }
 
+// Commands the host answers itself, on the main thread: they reach the system or the window.
+using HostCommand = void (*)(JSCContext* jsContext, std::string_view argsJson,
+                             WebKitScriptMessageReply* reply);
+constexpr std::pair<std::string_view, HostCommand> kHostCommands[] = {
+    {openUrlCommand, openUrlFromArgs},
+    {openDownloadFolderCommand, openDownloadFolderFromArgs},
+    {openTextFileCommand, openTextFileFromArgs},
+    {openDroppedFileCommand, openDroppedFileFromArgs},
+    {runOnFileCommand, runOnFileFromArgs},
+    {writeClipboardCommand, writeClipboardFromArgs},
+    {readClipboardCommand, readClipboardFromArgs},
+};
+
 void takeMessage(JSCContext* jsContext, JSCValue* message, WebKitScriptMessageReply* reply) {
   bool hasCommand = false;
   bool hasArgs = false;
@@ -153,21 +168,11 @@ void takeMessage(JSCContext* jsContext, JSCValue* message, WebKitScriptMessageRe
     answerCallCommand(jsContext, name, argsJson, reply);
     return;
   }
-  if (name == openUrlCommand) {
-    openUrlFromArgs(jsContext, argsJson, reply);
-    return;
-  }
-  if (name == openDownloadFolderCommand) {
-    openDownloadFolderFromArgs(jsContext, argsJson, reply);
-    return;
-  }
-  if (name == writeClipboardCommand) {
-    writeClipboardFromArgs(jsContext, argsJson, reply);
-    return;
-  }
-  if (name == readClipboardCommand) {
-    readClipboardFromArgs(jsContext, argsJson, reply);
-    return;
+  for (const auto& [command, run] : kHostCommands) {
+    if (name == command) {
+      run(jsContext, argsJson, reply);
+      return;
+    }
   }
   // The page's number for the call, by which it may cancel it; none from an older page.
   bool hasCall = false;

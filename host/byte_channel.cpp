@@ -16,10 +16,12 @@
 
 #include "core/command.h"
 #include "external_url.h"
+#include "file_commands.h"
 #include "held_transfers.h"
 #include "kept_channel.h"
 #include "owned_bytes.h"
 #include "scheme_response.h"
+#include "text_file.h"
 #include "worker/memory_return.h"
 #include "worker/worker_pool.h"
 
@@ -38,6 +40,8 @@ constexpr gsize kResultPart = gsize{8} << 20;
 
 constexpr std::string_view kUploadName = ":upload";
 constexpr std::string_view kRestName = ":rest";
+constexpr std::string_view kSaveName = ":save";
+constexpr std::string_view kTextFileName = ":text-file";
 
 // The parts of an input, as they came; they go to the worker process as they are.
 using InputParts = std::vector<OwnedBytes>;
@@ -283,6 +287,62 @@ void answerKept(WebKitURISchemeRequest* request, std::string operation, const Qu
 }
 
 // WebKit sends no Origin header with a same-origin fetch, nor with a no-cors one from a frame,
+// The bytes of a file dropped on a field, answered as its text (UTF-8).
+void answerTextFile(WebKitURISchemeRequest* request) {
+  readBody(request, [](WebKitURISchemeRequest* answered, OwnedBytes body) {
+    g_object_ref(answered);
+    auto shared = std::make_shared<OwnedBytes>(std::move(body));
+    auto text = std::make_shared<std::optional<Expected<std::string>>>();
+    runInBackground(
+        [shared, text] {
+          try {
+            *text = decodeTextFile(viewOf(shared->get()));
+          } catch (const std::bad_alloc&) {
+            *text = failure(std::string(kOutOfMemory));
+          }
+        },
+        [answered, text] {
+          Expected<std::string>& decoded = **text;
+          if (decoded) {
+            OwnedBytes bytes{bytesTakenFrom(std::move(*decoded))};
+            finishSchemeRequest(answered, 200, "OK", "text/plain; charset=utf-8", bytes.get());
+          } else {
+            finishWithMessage(answered, 422, "Unprocessable Content",
+                              std::move(decoded.error().message));
+          }
+          g_object_unref(answered);
+        });
+  });
+}
+
+// The body, or the kept result named by `result`, saved where the user says.
+void answerSave(WebKitURISchemeRequest* request, const Query& query) {
+  const char* suggested = query.get("name");
+  std::string name = suggested ? suggested : "";
+  const bool secret = query.get("secret") != nullptr;
+  const std::uint64_t kept = query.transfer("result");
+  readBody(request, [name = std::move(name), secret, kept](WebKitURISchemeRequest* answered,
+                                                           OwnedBytes body) mutable {
+    g_object_ref(answered);
+    SaveDone done = [answered](SaveOutcome outcome) {
+      if (outcome.saved || outcome.pathOrMessage.empty()) {
+        std::string reply = outcome.saved ? outcome.pathOrMessage : "";
+        OwnedBytes bytes{bytesTakenFrom(std::move(reply))};
+        finishSchemeRequest(answered, 200, "OK", "text/plain; charset=utf-8", bytes.get());
+      } else {
+        finishWithMessage(answered, 422, "Unprocessable Content", std::move(outcome.pathOrMessage));
+      }
+      g_object_unref(answered);
+    };
+    if (kept) {
+      saveKeptResult(kept, std::move(name), std::move(done));
+    } else {
+      saveBytes(std::move(name), secret, std::move(body), std::move(done));
+    }
+  });
+}
+
+// WebKit sends no Origin header with a same-origin request, nor with a no-cors one from a frame,
 // so the referring document decides: it must be one of the app's own. A document of any other
 // origin (a sandboxed or data: frame) refers as itself, or sends its opaque origin as "null", and
 // one that hides its referrer is refused too. A synchronous request sends the app's own origin and
@@ -319,6 +379,10 @@ void answerByteChannelRequest(WebKitURISchemeRequest* request, std::string_view 
     sendNextPart(request, query.transfer("of"));
   } else if (name.starts_with(keptChannelPrefix)) {
     answerKept(request, name.substr(keptChannelPrefix.size()), query);
+  } else if (name == kSaveName) {
+    answerSave(request, query);
+  } else if (name == kTextFileName) {
+    answerTextFile(request);
   } else {
     answerCommand(request, name, query);
   }

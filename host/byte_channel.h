@@ -21,6 +21,12 @@ namespace quillbarn {
 //    X-Quillbarn-Held header names it, and POST /bytes/:rest?of=N answers the next part.
 // Only the newest few transfers are held; a request for one that is gone answers 410.
 // Names that start with keptChannelPrefix reach what the page keeps (host/kept_channel.h).
+//
+// Files: POST /bytes/:text-file answers the text (UTF-8) of the file whose bytes are its body, or
+// 422 with the message why it is not text. POST /bytes/:save?name=NAME[&secret=1] opens the save
+// dialog suggesting NAME and writes the body there (owner-only when secret); with &result=N it
+// writes the whole of the kept result N of a command run on a file instead. It answers the path
+// written, nothing when the user cancelled, or 422 with the message why the file was not written.
 inline constexpr std::string_view byteChannelPrefix = "/bytes/";
 
 // Answers a request of the app's scheme whose path starts with byteChannelPrefix. Only the app's

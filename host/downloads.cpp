@@ -19,12 +19,6 @@ SavedDownloads savedDownloads;
 constexpr const char* kSuggestedName = "quillbarn-suggested-name";
 constexpr const char* kFailed = "quillbarn-failed";
 
-std::filesystem::path downloadFolder() {
-  const char* configured = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
-  return configured ? std::filesystem::path(configured)
-                    : std::filesystem::path(g_get_home_dir()) / "Downloads";
-}
-
 gboolean decideDestination(WebKitDownload* download, gchar* suggestedName, gpointer) {
   const std::filesystem::path folder = downloadFolder();
   std::error_code ignored;
@@ -75,6 +69,14 @@ void onDownloadStarted(WebKitWebContext*, WebKitDownload* download, gpointer) {
 }
 
 }  // namespace
+
+std::filesystem::path downloadFolder() {
+  const char* configured = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+  return configured ? std::filesystem::path(configured)
+                    : std::filesystem::path(g_get_home_dir()) / "Downloads";
+}
+
+void rememberSavedFile(const std::filesystem::path& path) { savedDownloads.add(path); }
 
 void installDownloadHandling(WebKitWebContext* webContext) {
   g_signal_connect(webContext, "download-started", G_CALLBACK(onDownloadStarted), nullptr);

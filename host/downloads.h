@@ -2,6 +2,7 @@
 
 #include <webkit2/webkit2.h>
 
+#include <filesystem>
 #include <string_view>
 
 namespace quillbarn {
@@ -10,6 +11,12 @@ namespace quillbarn {
 // a file of that name is already there. Once a download is saved, the page gets a
 // `quillbarn-download` event whose detail is {name: the suggested name, path: where it was saved}.
 void installDownloadHandling(WebKitWebContext* webContext);
+
+// The user's download folder.
+std::filesystem::path downloadFolder();
+
+// Lets open_download_folder open the folder of a file the user saved.
+void rememberSavedFile(const std::filesystem::path& path);
 
 inline constexpr std::string_view openDownloadFolderCommand = "open_download_folder";
 

@@ -5,6 +5,8 @@
 //   node tools/declarations.mjs commands OUT.cpp     writes the C++ table
 //   node tools/declarations.mjs catalogue OUT.json   writes the catalogue (for the C++ tests)
 //
+// `saveName` is the file name its results are saved under by default ("formatted.json").
+//
 // A tool's commands take one of four shapes, and its C++ functions follow from the names:
 //   {"name": "json_format", "text": "formatJson", "cli": "json format"}
 //       Expected<> formatJson(std::string_view input, TextSink& out); `json format [FILE]`
@@ -43,11 +45,18 @@ function folders(dir) {
       .sort();
 }
 
+// A name the save dialog can suggest as it stands: a plain file name with an extension.
+const SAVE_NAME = /^[^/\\.\s][^/\\]*\.[A-Za-z0-9]+$/;
+
 // Sorts declarations by position, refusing what would leave the order or the table in doubt.
 function ordered(entries, where) {
   for (const entry of entries) {
     for (const field of ['name', 'desc', 'icon']) {
       if (typeof entry[field] !== 'string') throw new Error(`${where}/${entry.id}: no "${field}"`);
+    }
+    if ('saveName' in entry && !SAVE_NAME.test(entry.saveName)) {
+      throw new Error(
+          `${where}/${entry.id}: "saveName" must be a plain file name like formatted.json`);
     }
     if (!Number.isInteger(entry.position)) throw new Error(`${where}/${entry.id}: no "position"`);
   }
@@ -112,16 +121,18 @@ function pinyinInitials(text) {
 // The catalogue as the page reads it: categories with their tools, in order. Each tool's search
 // terms are its keywords and the pinyin initials of its Chinese name and keywords.
 export function catalogue(categories = readDeclarations()) {
-  const entry = ({name, desc, icon, isDeveloper, keywords = [], mainAction, commands}) => ({
-    name,
-    desc,
-    icon,
-    ...(isDeveloper === false ? {isDeveloper} : {}),
-    keywords,
-    initials: [name, ...keywords].map(pinyinInitials).filter((initials) => initials !== ''),
-    ...(mainAction ? {mainAction} : {}),
-    ...(commands ? {commands: commands.map((command) => command.name)} : {}),
-  });
+  const entry = ({name, desc, icon, saveName, isDeveloper, keywords = [], mainAction, commands}) =>
+      ({
+        name,
+        desc,
+        icon,
+        ...(saveName ? {saveName} : {}),
+        ...(isDeveloper === false ? {isDeveloper} : {}),
+        keywords,
+        initials: [name, ...keywords].map(pinyinInitials).filter((initials) => initials !== ''),
+        ...(mainAction ? {mainAction} : {}),
+        ...(commands ? {commands: commands.map((command) => command.name)} : {}),
+      });
   return {
     categories: listedCategories(categories)
                     .map(

@@ -16,9 +16,11 @@ export const resultFields = (response) =>
 
 // Posts `body` to the channel's `name`, a command or one of the host's transfer steps, with the
 // query `query`. Resolves with the response, or rejects with an Error carrying the host's message.
+// A Blob goes as its bytes: WebKit ends the whole window when the host reads a body made of one.
 export async function post(name, query, body) {
+  const bytes = body instanceof Blob ? await body.arrayBuffer() : body;
   const response =
-      await fetch(`/bytes/${encodeURIComponent(name)}?${query}`, {method: 'POST', body});
+      await fetch(`/bytes/${encodeURIComponent(name)}?${query}`, {method: 'POST', body: bytes});
   if (!response.ok) throw new Error(await response.text());
   return response;
 }

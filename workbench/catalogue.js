@@ -1,5 +1,6 @@
 // The tool catalogue and its developer-mode filters. A tool is identified by its display name.
 import catalogue from 'quillbarn:catalogue';
+
 import {state} from './state.js';
 
 export const categories = catalogue.categories;

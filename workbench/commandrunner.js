@@ -4,6 +4,7 @@ import {invoke} from './bridge.js';
 import {offerCancel} from './cancelcontrol.js';
 import {markResultEarlier, unmarkResultEarlier} from './earlierresult.js';
 import {hideError, showError} from './errorline.js';
+import {OpenedFile, runOnFile} from './files.js';
 import {showCopyResult} from './panels.js';
 import {state} from './state.js';
 import {invokeWithText} from './textchannel.js';
@@ -13,7 +14,14 @@ import {invokeWithText} from './textchannel.js';
 const LARGE_TEXT = 256 * 1024;
 
 // The standard panel shows a long text result from its pieces, never joined into one string.
+// Files too large for their fields stay in the host, which runs the command on them.
 function call(command, args, show, following) {
+  const files = Object.entries(args).filter(([, value]) => value instanceof OpenedFile);
+  if (files.length > 0) {
+    const others = Object.fromEntries(
+        Object.entries(args).filter(([, value]) => !(value instanceof OpenedFile)));
+    return runOnFile(command, others, Object.fromEntries(files));
+  }
   const names = Object.keys(args);
   const large =
       names.length === 1 && typeof args.text === 'string' && args.text.length >= LARGE_TEXT;

@@ -1,7 +1,8 @@
 // The form pieces of every view, as markup, and the reading of what the user set in them.
 //
 // A field is {kind, id, label, …}; `arg` names the command argument it fills:
-//   text      a multi-line field             {placeholder, hint, value}
+//   text      a multi-line field             {placeholder, hint, value}; it takes a file too,
+//             from "打开文件" beside its label or dropped on it (see followTextFiles)
 //   line      a one-line field                {placeholder, hint, value, look}: `look` a class
 //             of the field, e.g. mono-input for a fixed-width font
 //   secret    a one-line password field       {placeholder}
@@ -15,8 +16,13 @@
 //   checks    a row of check boxes            {boxes: [{id, caption, checked, arg}]}; the label
 //             is optional; each box is read as true or false
 // A field marked `sessionOnly` is kept in memory only, never written (workbench/kept.js).
+import {hideError, showError} from './errorline.js';
 import {escapeAttribute, escapeHtml} from './escape.js';
+import {formatSize, openDroppedFile, OpenedFile, openTextFile, readTextFile} from './files.js';
 import {icon} from './icons.js';
+
+// Files above this size stay in the host (its own limit is the same); the field names them.
+const LARGE_FILE = 16 * 1024 * 1024;
 
 const INPUT_TYPES = {
   line: 'text',
@@ -28,6 +34,13 @@ const INPUT_TYPES = {
 function labelFor({id, label, hint}) {
   const hintHtml = hint ? ` <span class="hint">${escapeHtml(hint)}</span>` : '';
   return `<label class="tool-form-label" for="${id}">${escapeHtml(label)}${hintHtml}</label>`;
+}
+
+// A text field's label with "打开文件" beside it (`${id}-open`).
+function labelWithOpenFile(field) {
+  return `<div class="tool-form-label-row">${
+      labelFor(field)}<button type="button" class="copy-btn field-open-btn" id="${field.id}-open">${
+      icon('folder-open', 14)}<span>打开文件</span></button></div>`;
 }
 
 function textArea({id, placeholder = '', value = ''}) {
@@ -99,7 +112,7 @@ const CONTROLS = {
 export function fieldMarkup(field) {
   if (field.kind === 'checks') return checks(field);
   const control = (CONTROLS[field.kind] ?? input)(field);
-  return `${labelFor(field)}
+  return `${field.kind === 'text' ? labelWithOpenFile(field) : labelFor(field)}
     ${control}`;
 }
 
@@ -151,8 +164,72 @@ export function followFiles(fields) {
   }
 }
 
+// Text fields standing for a file too large for them: the field, hidden, and the OpenedFile.
+const openedFiles = new WeakMap();
+
+function showOpenedFile(field, file) {
+  field.hidden = true;
+  openedFiles.set(field, file);
+  const card = document.createElement('div');
+  card.className = 'field-file-card';
+  card.id = `${field.id}-file`;
+  card.innerHTML =
+      `<span class="field-file-name">${escapeHtml(file.name)}</span><span class="field-file-size">${
+          formatSize(file.size)}</span><button type="button" class="copy-btn field-file-remove">${
+          icon('x', 14)}<span>移除</span></button>`;
+  card.querySelector('.field-file-remove').addEventListener('click', () => forgetOpenedFile(field));
+  field.after(card);
+}
+
+function forgetOpenedFile(field) {
+  if (!openedFiles.delete(field)) return;
+  document.getElementById(`${field.id}-file`)?.remove();
+  field.hidden = false;
+}
+
+const messageOf = (error) => (error instanceof Error ? error.message : String(error));
+
+// Each text field takes a file chosen with its "打开文件" or dropped on it: its text, decoded by
+// the host, replaces the field's; a file too large for a field stands in its place, by name and
+// size, and the tool's commands run on it in the host. A file that is refused leaves the field
+// as it was and says why in the error line `errorId`.
+export function followTextFiles(fields, errorId) {
+  for (const {id} of fields.filter((field) => field.kind === 'text')) {
+    const field = document.getElementById(id);
+    if (!field) continue;
+    const take = (opened) => {
+      if (!opened) return;
+      hideError(errorId);
+      forgetOpenedFile(field);
+      if (opened instanceof OpenedFile) {
+        showOpenedFile(field, opened);
+        return;
+      }
+      field.value = opened.text;
+      field.dispatchEvent(new Event('input', {bubbles: true}));
+    };
+    const refuse = (error) => showError(errorId, messageOf(error));
+    document.getElementById(`${id}-open`)
+        ?.addEventListener('click', () => openTextFile().then(take, refuse));
+    field.addEventListener('dragover', (event) => {
+      if (event.dataTransfer?.types.includes('Files')) event.preventDefault();
+    });
+    field.addEventListener('drop', (event) => {
+      const [file] = event.dataTransfer?.files ?? [];
+      // A file manager's drop reaches the page only as a URI it may not read: the host saw it.
+      if (!file && !event.dataTransfer?.types.includes('text/uri-list')) return;
+      event.preventDefault();
+      const opened = file && file.size <= LARGE_FILE ?
+          readTextFile(file).then((text) => ({name: file.name, text})) :
+          openDroppedFile(file?.name ?? '');
+      opened.then(take, refuse);
+    });
+  }
+}
+
 function readField(field) {
   const element = document.getElementById(field.id);
+  if (openedFiles.has(element)) return openedFiles.get(element);
   const value = element?.value ?? '';
   if (field.kind === 'range') return Number(value);
   if (field.kind === 'select' && typeof field.options[0].value === 'number') return Number(value);

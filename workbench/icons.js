@@ -82,6 +82,8 @@ const SHAPES = {
   'arrow-up-right': '<path d="M7 17 17 7"/><path d="M8 7h9v9"/>',
   'arrow-down-right': '<path d="m7 7 10 10"/><path d="M17 8v9H8"/>',
   'download': '<path d="M12 3v12"/><path d="m7 10 5 5 5-5"/><path d="M4 20h16"/>',
+  'folder-open':
+      '<path d="M3 19V6a1 1 0 0 1 1-1h5l2 2h8a1 1 0 0 1 1 1v2"/><path d="M3 19l3-8h16l-3 8z"/>',
   'star-filled': `<polygon points="${STAR_POINTS}" fill="currentColor"/>`,
   // Text tools' buttons.
   'case': '<path d="M6 5h12"/><path d="M12 5v9"/><path d="M9 19h6"/>',

@@ -23,7 +23,7 @@
 // result)` of the object `setup` is given, and draws a kept one again with its `show`.
 import {createCommandRunner} from './commandrunner.js';
 import {escapeHtml} from './escape.js';
-import {buttonRow, fieldMarkup, followFiles, followRanges, readArgs} from './fields.js';
+import {buttonRow, fieldMarkup, followFiles, followRanges, followTextFiles, readArgs} from './fields.js';
 import {icon} from './icons.js';
 import {isKeepingInput, keepView} from './kept.js';
 import {showCopyResult} from './panels.js';
@@ -92,6 +92,7 @@ export function toolView({name, fields, buttons: described, resultId, setup: own
   function setup() {
     followRanges(all);
     followFiles(all);
+    followTextFiles(all, errorId);
     const keeper = keepView({name, fields: all, buttons, resultId, errorId});
     const runner =
         createCommandRunner({toolName: name, errorId, resultId, onResult: keeper.resultShown});

@@ -48,7 +48,8 @@ describe('HMAC 计算', () => {
         }));
     assert.deepEqual(view, {
       order: [
-        'hmac-key', 'hmac-input', 'hmac-error', 'hmac-algorithm', 'hmac-calc-btn', 'hmac-result'
+        'hmac-key', 'hmac-input-open', 'hmac-input', 'hmac-error', 'hmac-algorithm',
+        'hmac-calc-btn', 'hmac-result'
       ],
       labels: ['密钥', '输入文本', '算法'],
       placeholders: ['输入密钥', '输入要计算 HMAC 的文本'],

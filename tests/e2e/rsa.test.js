@@ -141,6 +141,9 @@ describe('RSA 密钥生成', () => {
         await new Promise((resolve) => setTimeout(resolve, 50));
       }
       assert.equal(fs.readFileSync(saved, 'utf8'), text, name);
+      // The private key is the owner's alone.
+      const mode = name === 'rsa_private.pem' ? 0o600 : 0o644 & ~process.umask();
+      assert.equal(fs.statSync(saved).mode & 0o777, mode, name);
     }
     if (!hasOpenssl()) return;
     const derived = execFileSync(

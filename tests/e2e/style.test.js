@@ -3,10 +3,10 @@
 import assert from 'node:assert/strict';
 import {beforeEach, describe, test} from 'node:test';
 
+import {catalogue as readCatalogue} from '../../tools/declarations.mjs';
 import {icon, iconKeys} from '../../workbench/icons.js';
 
 import {reloadPage, useApp} from './lib/use-app.js';
-import {catalogue as readCatalogue} from '../../tools/declarations.mjs';
 
 const catalogue = readCatalogue();
 

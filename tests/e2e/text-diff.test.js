@@ -114,7 +114,8 @@ describe('文本对比', () => {
       };
       return {
         header: document.querySelector('#diff-result .tool-result-header > span').textContent,
-        copyButtons: document.querySelectorAll('#diff-result .copy-btn').length,
+        copyButtons: document.querySelectorAll('#diff-result .copy-btn:not(.save-btn)').length,
+        saveButtons: document.querySelectorAll('#diff-result .save-btn').length,
         removed: look('.diff-removed'),
         added: look('.diff-added'),
       };
@@ -122,6 +123,7 @@ describe('文本对比', () => {
     assert.deepEqual(await colours(), {
       header: '对比结果',
       copyButtons: 1,
+      saveButtons: 1,
       removed: ['rgb(185, 28, 28)', 'rgb(254, 242, 242)', 'rgb(254, 202, 202)', '6px 12px', '13px'],
       added: ['rgb(4, 120, 87)', 'rgb(240, 253, 244)', 'rgb(187, 247, 208)', '6px 12px', '13px'],
     });
@@ -131,6 +133,7 @@ describe('文本对比', () => {
     assert.deepEqual(await colours(), {
       header: '对比结果',
       copyButtons: 1,
+      saveButtons: 1,
       removed: ['rgb(252, 165, 165)', 'rgb(58, 23, 32)', 'rgb(92, 35, 48)', '6px 12px', '13px'],
       added: ['rgb(134, 239, 172)', 'rgb(17, 48, 31)', 'rgb(29, 77, 51)', '6px 12px', '13px'],
     });

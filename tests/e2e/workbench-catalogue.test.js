@@ -77,6 +77,7 @@ describe('catalogue', () => {
       name: 'JSON <> YAML',
       desc: '在 JSON 和 YAML 格式间互相转换',
       icon: 'shuffle',
+      saveName: 'converted.yaml',
       keywords: ['yaml', 'yml', 'json', '转换', 'convert', '配置', 'config'],
       initials: ['zh', 'pz'],
       mainAction: 'json_to_yaml',

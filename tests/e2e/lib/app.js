@@ -12,6 +12,7 @@
 //   await app.waitFor(() => document.querySelector('.x')); // polls until truthy, returns it
 //   app.clipboardText();                                  // what the system clipboard holds
 //   await app.restart();                                  // a new process on the same data
+//   launchApp({ownDisplay: true})                         // on an Xvfb display of its own
 //   await app.quit();
 import {execFileSync, spawn, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
@@ -24,6 +25,7 @@ const repoRoot = fileURLToPath(new URL('../../..', import.meta.url));
 const buildDir = process.env.QUILLBARN_BUILD_DIR ?? path.join(repoRoot, 'build');
 
 export const appBinary = path.join(buildDir, 'host', 'quillbarn');
+const dragSourceBinary = path.join(buildDir, 'host', 'tests', 'quillbarn_drag_source');
 export const appOrigin = 'quillbarn://app';
 
 const elementKey = 'element-6066-11e4-a52e-4f735466cecf';
@@ -68,6 +70,7 @@ function makeUserDirectories() {
     runtime: path.join(root, 'runtime'),
     downloads: path.join(root, 'downloads'),
     openedLinks: path.join(root, 'opened-links.txt'),
+    dialogAnswer: path.join(root, 'dialog-answer'),
   };
   for (const dir of [dirs.home, dirs.data, dirs.config, dirs.cache, dirs.downloads]) {
     fs.mkdirSync(dir, {recursive: true});
@@ -102,12 +105,14 @@ function installLinkRecorder(dirs) {
 function userEnvironment(dirs) {
   return {
     ...process.env,
+    ...(dirs.display ? {DISPLAY: dirs.display} : {}),
     HOME: dirs.home,
     XDG_DATA_HOME: dirs.data,
     XDG_CONFIG_HOME: dirs.config,
     XDG_CACHE_HOME: dirs.cache,
     XDG_RUNTIME_DIR: dirs.runtime,
     XDG_DOWNLOAD_DIR: dirs.downloads,
+    QUILLBARN_DIALOG_ANSWERS: dirs.dialogAnswer,
     // A web process may outlive its window for a moment; it must not write into a folder that
     // is being removed.
     MESA_SHADER_CACHE_DISABLE: 'true',
@@ -125,6 +130,25 @@ class WebDriverError extends Error {
     super(`${command}: ${value.error}${value.message ? `: ${value.message}` : ''}`);
     this.error = value.error;
   }
+}
+
+// An X display of the app's own (Xvfb, the size of the test screen), for tests that use the
+// display's pointer; it ends with the test process.
+async function startDisplay(dirs) {
+  const server = spawn(
+      'Xvfb', ['-displayfd', '1', '-screen', '0', '1600x1000x24', '-nolisten', 'tcp'],
+      {stdio: ['ignore', 'pipe', 'ignore']});
+  process.once('exit', () => server.kill());
+  dirs.displayServer = server;
+  const number = await new Promise((resolve, reject) => {
+    let text = '';
+    server.stdout.on('data', (data) => {
+      text += data;
+      if (text.includes('\n')) resolve(text.trim());
+    });
+    server.once('exit', () => reject(new Error('Xvfb did not start')));
+  });
+  return `:${number}`;
 }
 
 async function startDriver(env) {
@@ -384,6 +408,93 @@ class App {
     return findNativeWindows(title).length > 0;
   }
 
+  // Answers the host's next file dialog with `chosen` (a path; null cancels it). Without an
+  // answer an open is cancelled and a save goes to the download folder under the suggested name.
+  answerFileDialog(chosen) {
+    fs.writeFileSync(this.dirs.dialogAnswer, `${chosen ?? ''}\n`);
+  }
+
+  // What the last file dialog asked: "open", or "save NAME" with the name it suggested.
+  fileDialogQuestion() {
+    const asked = `${this.dirs.dialogAnswer}.asked`;
+    return fs.existsSync(asked) ? fs.readFileSync(asked, 'utf8').trim() : null;
+  }
+
+  // Drops the file at `file` (a real one, read by the page as a user's drop would be) on the
+  // element that `css` matches, by a synthetic drop event carrying it.
+  async dropFile(css, file) {
+    const picker = await this.execute(() => {
+      const input = document.createElement('input');
+      input.type = 'file';
+      input.id = 'quillbarn-test-drop-source';
+      input.style.display = 'none';
+      document.body.append(input);
+      return true;
+    });
+    if (!picker) throw new Error('dropFile: no picker');
+    const input = await this.find('#quillbarn-test-drop-source');
+    await this.#sessionCall('POST', `/element/${input}/value`, {text: file});
+    const dropped = await this.execute((selector) => {
+      const source = document.getElementById('quillbarn-test-drop-source');
+      const target = document.querySelector(selector);
+      const [chosen] = source.files;
+      source.remove();
+      if (!target || !chosen) return false;
+      const dataTransfer = new DataTransfer();
+      dataTransfer.items.add(chosen);
+      for (const type of ['dragenter', 'dragover', 'drop']) {
+        target.dispatchEvent(new DragEvent(type, {bubbles: true, cancelable: true, dataTransfer}));
+      }
+      return true;
+    }, css);
+    if (!dropped) throw new Error(`dropFile: nothing to drop ${file} on ${css}`);
+  }
+
+  // Drags the file at `file` with the pointer from another window onto the element that `css`
+  // matches and drops it there, as from a file manager: the system hands the window its URI. The
+  // pointer is the display's, so the app must have one of its own (launchApp's `ownDisplay`).
+  async dragFileWithPointer(css, file) {
+    if (!this.dirs.display) throw new Error('dragFileWithPointer: launch with ownDisplay');
+    const env = userEnvironment(this.dirs);
+    const xdotool = (...args) => execFileSync('xdotool', args, {env, encoding: 'utf8'});
+    const source = spawn(dragSourceBinary, [file], {env, stdio: 'ignore'});
+    const exited = new Promise((resolve) => source.once('exit', resolve));
+    try {
+      const deadline = Date.now() + defaultTimeoutMs;
+      while (
+          !spawnSync('xdotool', ['search', '--onlyvisible', '--name', '^quillbarn drag source$'], {
+             env,
+             encoding: 'utf8'
+           }).stdout.trim()) {
+        if (Date.now() > deadline) throw new Error('the drag source did not show');
+        await sleep(50);
+      }
+      await sleep(200);  // mapped is not yet drawn and taking the pointer
+      const window = await this.getWindowRect();
+      const target = await this.execute((selector) => {
+        const box = document.querySelector(selector).getBoundingClientRect();
+        return {x: box.x + box.width / 2, y: box.y + box.height / 2};
+      }, css);
+      const from = {x: 1360, y: 60};
+      const to = {x: Math.round(window.x + target.x), y: Math.round(window.y + target.y)};
+      xdotool('mousemove', String(from.x), String(from.y), 'mousedown', '1');
+      // The drag starts only once the pointer has moved a little with the button held.
+      for (let step = 1; step <= 20; step++) {
+        xdotool(
+            'mousemove', String(Math.round(from.x + (to.x - from.x) * step / 20)),
+            String(Math.round(from.y + (to.y - from.y) * step / 20)));
+        await sleep(20);
+      }
+      await sleep(200);
+      xdotool('mouseup', '1');
+      await sleep(200);
+    } finally {
+      // Gone before the next drag looks for its window.
+      source.kill();
+      await exited;
+    }
+  }
+
   // The URLs handed to the system's link handler so far, oldest first.
   openedLinks() {
     if (!fs.existsSync(this.dirs.openedLinks)) return [];
@@ -472,17 +583,21 @@ class App {
     await this.#waitForAppExit();
     this.#driver.kill();
     await this.#driverExited;
+    this.dirs.displayServer?.kill();
     fs.rmSync(this.dirs.root, {recursive: true, force: true, maxRetries: 10});
   }
 }
 
 // `binary` stands in for quillbarn only in benchmarks that start another window the same way.
-// `env` adds variables to the app's environment.
-export async function launchApp({injectScript, binary = appBinary, env = {}} = {}) {
+// `env` adds variables to the app's environment; `ownDisplay` gives the app an X display of its
+// own.
+export async function launchApp(
+    {injectScript, binary = appBinary, env = {}, ownDisplay = false} = {}) {
   if (!fs.existsSync(binary)) {
     throw new Error(`${binary} is missing: build first (QUILLBARN_BUILD_DIR selects the build)`);
   }
   const dirs = makeUserDirectories();
+  if (ownDisplay) dirs.display = await startDisplay(dirs);
   const args = ['--automation'];
   if (injectScript) args.push(`--inject-script=${path.resolve(injectScript)}`);
   const {driver, base, exited} = await startDriver({...userEnvironment(dirs), ...env});

@@ -25,7 +25,8 @@ function showKeys(container, {publicKey, privateKey}) {
       text: pem('PRIVATE KEY', privateKey),
       look: 'key-text',
       copy: true,
-      saveName: 'rsa_private.pem'
+      saveName: 'rsa_private.pem',
+      secret: true,
     },
   ]);
 }

@@ -1,6 +1,7 @@
 // The view of "二维码生成": the host encodes the code and draws it as a PNG; nothing leaves the
-// machine. The picture can be saved through the host's downloads.
+// machine. The picture can be saved through the host's save dialog.
 import {saveAs} from '../../../workbench/downloads.js';
+import {hideError, showError} from '../../../workbench/errorline.js';
 import {showPicture} from '../../../workbench/panels.js';
 import {toolView} from '../../../workbench/viewkit.js';
 
@@ -15,8 +16,13 @@ function showQrCode(container, {png}) {
     caption: '扫描二维码访问',
     buttons: [{id: 'qr-download-btn', caption: '下载 PNG', icon: 'download', secondary: true}],
   });
-  container.querySelector('#qr-download-btn')
-      .addEventListener('click', () => saveAs(url, 'qrcode.png'));
+  container.querySelector('#qr-download-btn').addEventListener('click', () => {
+    hideError('qr-error');
+    saveAs(url, 'qrcode.png')
+        .catch(
+            (error) =>
+                showError('qr-error', error instanceof Error ? error.message : String(error)));
+  });
 }
 
 export default toolView({

@@ -1,7 +1,7 @@
 // The view of "图片压缩": the chosen file goes to the host as bytes, is re-encoded there and
-// comes back as a download named after it. The panel shows both pictures side by side with the
-// sizes before and after, and, once the host has saved the file, where it went with a button
-// that opens that folder.
+// is saved through the host's save dialog under a name made from it. The panel shows both pictures
+// side by side with the sizes before and after, and, once the host has saved the file, where it
+// went with a button that opens that folder.
 import {invoke} from '../../../workbench/bridge.js';
 import {sendBytes} from '../../../workbench/bytechannel.js';
 import {offerCancel} from '../../../workbench/cancelcontrol.js';
@@ -55,18 +55,6 @@ function showSavedPath(container, path) {
   });
 }
 
-// The host's word that the file named `name` was saved: where it went.
-function whenSaved(name) {
-  return new Promise((resolve) => {
-    const listener = ({detail}) => {
-      if (detail?.name !== name) return;
-      window.removeEventListener('quillbarn-download', listener);
-      resolve(detail.path);
-    };
-    window.addEventListener('quillbarn-download', listener);
-  });
-}
-
 // The kit draws the form; the button is this view's own, since the picture goes as bytes.
 function compressOnClick() {
   const input = document.getElementById('img-compress-input');
@@ -90,18 +78,26 @@ function compressOnClick() {
       const {fields, bytes} = await sendBytes(
           'image_compress', {quality: Number(slider.value)}, await file.arrayBuffer(),
           cancel.following);
-      const name = `compressed_${file.name}`;
-      const saved = whenSaved(name);
-      saveAs(bytes, name);
       if (!stillShown()) return;
       showResult(result, fields, file, bytes);
       const shownPair = result.querySelector('.picture-pair');
-      saved.then((path) => {
-        // Only the panel of this result: a later one waits for its own file.
-        if (stillShown() && result.querySelector('.picture-pair') === shownPair) {
-          showSavedPath(result, path);
-        }
-      });
+      const thisResult = () => stillShown() && result.querySelector('.picture-pair') === shownPair;
+      saveAs(bytes, `compressed_${file.name}`)
+          .then(
+              (path) => {
+                // Only the panel of this result: a later one waits for its own file.
+                if (!thisResult()) return;
+                if (path) {
+                  showSavedPath(result, path);
+                } else {
+                  result.querySelector('#img-compress-saved').innerHTML = '<span>未保存</span>';
+                }
+              },
+              (error) => {
+                if (!thisResult()) return;
+                result.querySelector('#img-compress-saved').innerHTML = '<span>未保存</span>';
+                showError(ERROR, error instanceof Error ? error.message : String(error));
+              });
     } catch (error) {
       if (stillShown() && !cancel.signal.aborted) {
         showError(ERROR, error instanceof Error ? error.message : String(error));

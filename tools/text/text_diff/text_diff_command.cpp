@@ -42,8 +42,10 @@ std::string summary(const LineDiff& diff) {
 }  // namespace
 
 CommandResult textDiffCommand(const CommandArgs& args) {
-  const std::string a = args.string("a");
-  const std::string b = args.string("b");
+  return textDiffReply(args.string("a"), args.string("b"));
+}
+
+CommandResult textDiffReply(std::string_view a, std::string_view b) {
   const LineDiff diff = diffLines(a, b);
   json::Builder builder;
   builder.reserve(a.size() + b.size() + diff.rows.size() * 16, diff.rows.size() * 6 + 16);

@@ -9,6 +9,9 @@ namespace quillbarn {
 //            "rows":[["same"|"removed"|"added", line], …]}
 CommandResult textDiffCommand(const CommandArgs& args);
 
+// The command's reply comparing `a` with `b`.
+CommandResult textDiffReply(std::string_view a, std::string_view b);
+
 // quillbarn-cli diff A B: a summary line, then one line per row: two spaces, "- " or "+ " before
 // the line.
 int diffCli(CliIo& io);

@@ -27,7 +27,10 @@ constexpr std::array kFigures = {
 }  // namespace
 
 CommandResult textStatsCommand(const CommandArgs& args) {
-  const TextStats stats = countTextStats(args.string("text"));
+  return textStatsReply(countTextStats(args.string("text")));
+}
+
+CommandResult textStatsReply(const TextStats& stats) {
   json::Builder builder;
   builder.beginArray();
   for (const Figure& figure : kFigures) {
