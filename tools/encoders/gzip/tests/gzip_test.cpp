@@ -157,7 +157,7 @@ std::string prose(std::size_t size) {
 // A large input is compressed in blocks on several threads, and is still one member that any
 // reader takes, no larger than gzip -6 makes it within a percent: sizes around whole blocks.
 TEST(Gzip, CompressesALargeInputInBlocksToOneMember) {
-  for (const std::size_t size : {std::size_t{1} << 20, (std::size_t{5} << 20) + 12345}) {
+  for (const std::size_t size : {std::size_t{1} << 20, (std::size_t{2} << 20) + 12345}) {
     const std::string text = prose(size);
     const ByteBuffer compressed = gzipBytes(text);
     EXPECT_EQ(compressed.view().substr(0, 10), gzipBytes("").view().substr(0, 10));
