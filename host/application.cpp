@@ -13,6 +13,7 @@
 #include "offline_filter.h"
 #include "opener.h"
 #include "owned_bytes.h"
+#include "page_memory.h"
 #include "painting.h"
 
 namespace quillbarn {
@@ -120,6 +121,7 @@ bool runApplication(const AppContext& context, const HostOptions& options, std::
   g_autoptr(WebKitWebContext) webContext =
       webkit_web_context_new_with_website_data_manager(dataManager);
   registerAssetScheme(webContext, context);
+  usePageMemoryExtension(webContext);
   installDownloadHandling(webContext);
 
   g_autoptr(WebKitUserContentManager) contentManager = webkit_user_content_manager_new();

@@ -18,6 +18,7 @@
 #include "external_url.h"
 #include "held_transfers.h"
 #include "owned_bytes.h"
+#include "page_memory.h"
 #include "scheme_response.h"
 
 namespace quillbarn {
@@ -32,6 +33,8 @@ constexpr const char* kTransferLost = "大文本的传输已中断，请重试";
 // A page that asks for a result in parts gets at most this many bytes a response: the web view
 // takes a response in with the page's thread stopped until its last byte has arrived.
 constexpr gsize kResultPart = gsize{8} << 20;
+// An input or result from which on the page is asked to give the memory back afterwards.
+constexpr std::size_t kLargeTransfer = std::size_t{8} << 20;
 
 constexpr std::string_view kUploadName = ":upload";
 constexpr std::string_view kRestName = ":rest";
@@ -129,6 +132,7 @@ struct PendingBytes {
   std::string argsJson;
   bool resultInParts;
   InputParts input;
+  std::size_t inputBytes = 0;
   BytesReply reply{};
 
   ~PendingBytes() { g_object_unref(request); }
@@ -154,6 +158,7 @@ void runOnWorker(GTask* task, gpointer, gpointer data, GCancellable*) {
   try {
     OwnedBytes input = joinParts(pending->input);
     pending->input.clear();
+    pending->inputBytes = g_bytes_get_size(input.get());
     pending->reply = invokeBytesCommand(pending->command, pending->argsJson, viewOf(input.get()));
   } catch (const std::bad_alloc&) {
     pending->input.clear();
@@ -166,6 +171,9 @@ void commandFinished(GObject*, GAsyncResult* result, gpointer) {
   auto* pending = static_cast<PendingBytes*>(g_task_get_task_data(G_TASK(result)));
   BytesReply& reply = pending->reply;
   --runningCommands;
+  if (std::max(pending->inputBytes, reply.bytes.size()) >= kLargeTransfer) {
+    collectPageMemoryAfterLargeWork(webkit_uri_scheme_request_get_web_view(pending->request));
+  }
   if (!reply.ok) {
     finishWithMessage(pending->request, 422, "Unprocessable Content", std::move(reply.text));
     return;
