@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <list>
 #include <new>
@@ -14,6 +13,7 @@
 #include "cli/terminal_sink.h"
 #include "core/cli/input.h"
 #include "core/command.h"
+#include "core/platform/program_folder.h"
 #include "tools/tool_table.h"
 
 namespace quillbarn {
@@ -139,15 +139,6 @@ std::optional<int> runOperation(const ToolCommand& command, std::span<const std:
       io.readInput(operands.size() == 2 ? operands[1] : "-");
   if (!input) return kCliFailure;
   return cliStatus(io, applyQueryOperation(*query, *input, operands[0], io.out()));
-}
-
-// The folder of the running program, from which its helper programs are found.
-std::string programFolder() {
-  char path[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
-  if (length <= 0 || static_cast<std::size_t>(length) == sizeof path) return ".";
-  const std::string_view self(path, static_cast<std::size_t>(length));
-  return std::string(self.substr(0, self.rfind('/')));
 }
 
 // Hands the run, with the same arguments and streams, to the helper program that runs the command;

@@ -1,11 +1,8 @@
 #include "page_memory.h"
 
-#include <unistd.h>
-
-#include <climits>
 #include <string>
-#include <string_view>
 
+#include "core/platform/program_folder.h"
 #include "page_memory_message.h"
 
 namespace quillbarn {
@@ -27,15 +24,6 @@ gboolean collect(gpointer) {
   if (--collections.due > 0) return G_SOURCE_CONTINUE;
   g_clear_object(&collections.context);
   return G_SOURCE_REMOVE;
-}
-
-// The folder of the running program, beside which the extension lies (../lib/…).
-std::string programFolder() {
-  char path[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
-  if (length <= 0 || static_cast<std::size_t>(length) == sizeof path) return ".";
-  const std::string_view self(path, static_cast<std::size_t>(length));
-  return std::string(self.substr(0, self.rfind('/')));
 }
 
 }  // namespace

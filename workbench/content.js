@@ -71,8 +71,6 @@ export function unmarkToolItems() {
 
 export function goBackToGrid() {
   cancelPendingToolSetup();
-  // The view is made anew when it is opened again: what it held (a large text, its result) goes.
-  byId('tool-detail').replaceChildren();
   setDetailShown(false);
   setGridShown(true);
   state.currentToolName = null;

@@ -2,16 +2,20 @@
 # quillbarn-cli and its helper programs: quillbarn-cli itself loads no library beyond the C
 # library (its start is that of a coreutils tool), and each command it hands on reaches its helper
 # with its arguments, its input and its output, as the same command run in one program would.
+#   check_programs.sh QUILLBARN_CLI LIBRARY...   (the libraries it may load)
 set -uo pipefail
 cli="$1"
+shift
+allowed=" $* "
 fail() {
   echo "check_programs: $*"
   exit 1
 }
 
-needed=$(readelf -d "$cli" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort | tr '\n' ' ')
-[ "$needed" = "ld-linux-x86-64.so.2 libc.so.6 libm.so.6 " ] ||
-  fail "quillbarn-cli loads $needed; a tool that needs a library belongs to a helper program"
+for library in $(readelf -d "$cli" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+  [[ $allowed == *" $library "* ]] ||
+    fail "quillbarn-cli loads $library; a tool that needs a library belongs to a helper program"
+done
 
 # COMMAND... with INPUT on standard input must print EXPECTED.
 expect() {
