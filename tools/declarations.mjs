@@ -144,9 +144,11 @@ function toolHeaders(tool) {
 export const cliPrograms = JSON.parse(readFileSync(join(toolsDir, 'cli_programs.json'), 'utf8'));
 
 export function cliProgramOf(tool) {
-  const [name] = Object.entries(cliPrograms).find(
-      ([, folders]) => folders.includes(tool.category) ||
-          folders.includes(`${tool.category}/${tool.id}`)) ?? [];
+  const [name] = Object.entries(cliPrograms)
+                     .find(
+                         ([, folders]) => folders.includes(tool.category) ||
+                             folders.includes(`${tool.category}/${tool.id}`)) ??
+      [];
   return name ? `quillbarn-cli-${name}` : 'quillbarn-cli';
 }
 
