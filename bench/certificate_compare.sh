@@ -2,12 +2,14 @@
 # Side-by-side speed of reading certificates from the command line: quillbarn-cli cert against
 # openssl, on a bundle of COUNT certificates (openssl storeutl -text -certs) and on one
 # certificate per process, 200 times in turn (openssl x509 -text -fingerprint).
-#   bench/certificate_compare.sh [COUNT]      (default 3000; QUILLBARN_BUILD_DIR selects the build)
+#   bench/certificate_compare.sh [COUNT] [ROUNDS]   (default 3000 and 5; QUILLBARN_BUILD_DIR
+#   selects the build); the commands run in turn, ROUNDS times over (run_alternated).
 # Ends by checking the subjects and SHA-256 fingerprints of the bundle against openssl x509.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 count="${1:-3000}"
+rounds="${2:-5}"
 source bench/compare_setup.sh
 
 fixtures=tools/crypto/certificate/tests/fixtures
@@ -17,24 +19,21 @@ echo "bundle: $(grep -c 'BEGIN CERTIFICATE' "$work/bundle.pem") certificates," \
   "$(($(stat -c %s "$work/bundle.pem") / 1024)) KiB; $(nproc) cores; load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 
-echo "| command                        |  wall s  |  CPU s   | peak MiB |"
-echo "|--------------------------------|----------|----------|----------|"
-best_row "quillbarn-cli cert (bundle)" bundle.pem q.txt "$cli" cert
-best_row "openssl storeutl -text" bundle.pem o.txt \
+add_run "quillbarn-cli cert (bundle)" "$work/bundle.pem" "$work/q.txt" "$cli" cert
+add_run "openssl storeutl -text" "$work/bundle.pem" "$work/o.txt" \
   openssl storeutl -noout -text -certs /dev/stdin
 
-# one NAME COMMAND...: runs COMMAND on the self-signed certificate 200 times in turn.
+# one NAME COMMAND...: puts COMMAND on the self-signed certificate, 200 times in turn, on the list
+# that run_alternated times.
 one() {
   local name="$1"
   shift
-  /usr/bin/time -f '%e %U %S' -o "$work/time" bash -c \
-    'for _ in $(seq 200); do "$@" > /dev/null; done' _ "$@"
-  awk -v name="$name" '{ printf "| %-30s | %8.2f | %8.2f | %8s |\n", name, $1, $2 + $3, "-" }' \
-    "$work/time"
+  add_run "$name" /dev/null /dev/null bash -c 'for _ in $(seq 200); do "$@" > /dev/null; done' _ "$@"
 }
 one "quillbarn-cli cert x200" "$cli" cert "$fixtures/self_signed.pem"
 one "openssl x509 -text x200" openssl x509 -in "$fixtures/self_signed.pem" -noout -text \
   -fingerprint -sha256
+run_alternated "$rounds"
 echo
 
 # The first 30 certificates one by one through openssl x509: the same subjects and fingerprints.

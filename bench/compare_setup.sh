@@ -1,7 +1,6 @@
 # Shared start of the compare scripts, sourced from the repository root: finds the build
 # ($build_dir) and the CLI ($cli), makes a scratch folder ($work) removed on exit, checks for
-# /usr/bin/time, and offers install_missing for the peers a script compares against,
-# best_of_three to time a command (best_row to print it as a table row), and add_run /
+# /usr/bin/time, and offers install_missing for the peers a script compares against, and add_run /
 # run_alternated to time several commands in turn. Scripts on JSON then call
 # generate_json_document SIZE_MB.
 build_dir="${QUILLBARN_BUILD_DIR:-build}"
@@ -20,35 +19,6 @@ install_missing() {
   [ "$(id -u)" -eq 0 ] || as_root=(sudo)
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$@"
-}
-
-# best_of_three INPUT OUTPUT COMMAND...: runs COMMAND three times, reading INPUT and writing
-# OUTPUT, and prints "WALL_S CPU_S PEAK_KB" of the run with the least CPU time, user + system:
-# other work on a shared machine only ever adds to it, and it says more there than wall seconds
-# do. Fails at the first failed run, leaving its error output in $work/stderr.
-best_of_three() {
-  local input="$1" output="$2"
-  shift 2
-  : > "$work/times"
-  for _ in 1 2 3; do
-    /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$@" < "$input" > "$output" 2> "$work/stderr" ||
-      return 1
-    cat "$work/time" >> "$work/times"
-  done
-  awk '{ print $1, $2 + $3, $4 }' "$work/times" | sort -k2,2g | head -1
-}
-
-# best_row NAME INPUT OUTPUT COMMAND...: best_of_three on $work/INPUT and $work/OUTPUT, printed as
-# a row "| NAME | wall s | CPU s | peak MB |", or the start of the error output when it failed.
-best_row() {
-  local name="$1" input="$2" output="$3" figures
-  shift 3
-  if figures=$(best_of_three "$work/$input" "$work/$output" "$@"); then
-    awk -v name="$name" '{ printf "| %-30s | %8.2f | %8.2f | %8d |\n", name, $1, $2, $3 / 1024 }' \
-      <<< "$figures"
-  else
-    printf '| %-30s | failed: %s |\n' "$name" "$(head -c 200 "$work/stderr")"
-  fi
 }
 
 # add_run NAME INPUT OUTPUT COMMAND...: puts COMMAND, reading INPUT and writing OUTPUT, on the

@@ -3,7 +3,8 @@
 # line, one process per expression as a user asks them: quillbarn-cli cron against python3's
 # croniter (Debian python3-croniter), from 2027-01-04 08:00 in Asia/Shanghai (no daylight saving,
 # where the two agree on what a time is).
-#   bench/cron_compare.sh [COUNT]      (default 300; QUILLBARN_BUILD_DIR selects the build)
+#   bench/cron_compare.sh [COUNT] [ROUNDS]   (default 300 and 5; QUILLBARN_BUILD_DIR selects
+#   the build); the loops run in turn, ROUNDS times over (run_alternated).
 # Ends by checking that both list the same times for every expression. The expressions leave
 # out a day or weekday field from "*/N" beside a restricted other (Vixie cron, and quillbarn,
 # want both days there, croniter either) and the weekdays "0-6" (which croniter takes for "*").
@@ -11,6 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 count="${1:-300}"
+rounds="${2:-5}"
 source bench/compare_setup.sh
 /usr/bin/python3 -c 'import croniter' 2>/dev/null || install_missing python3-croniter
 export TZ=Asia/Shanghai
@@ -41,28 +43,24 @@ from croniter import croniter
 runs = croniter(sys.argv[1], datetime(2027, 1, 4, 8, 0, tzinfo=ZoneInfo("Asia/Shanghai")))
 print("\n".join(runs.get_next(datetime).strftime("%Y-%m-%d %H:%M") for _ in range(10)))'
 
-# all NAME OUTPUT COMMAND...: runs COMMAND EXPRESSION for every expression, in turn; prints the
-# wall and CPU seconds of the whole loop as a table row.
+# all NAME OUTPUT COMMAND...: puts the loop of COMMAND over every expression, in turn, on the list
+# that run_alternated times.
 all() {
   local name="$1" output="$2"
   shift 2
-  /usr/bin/time -f '%e %U %S' -o "$work/time" bash -c '
+  add_run "$name" "$work/expressions.txt" "$work/$output" bash -c '
     command=("$@")
-    while read -r expression; do "${command[@]}" "$expression"; done' _ "$@" \
-    < "$work/expressions.txt" > "$work/$output"
-  awk -v name="$name" -v n="$count" '{
-    printf "| %-22s | %8.2f | %8.2f | %13.2f |\n", name, $1, $2 + $3, $1 / n * 1000
-  }' "$work/time"
+    while read -r expression; do "${command[@]}" "$expression"; done' _ "$@"
 }
 
 quillbarn_cron() { "$cli" cron "$1" --from 2027-01-04T08:00 -n 10; }
 export cli
 export -f quillbarn_cron
 
-echo "| command                |  wall s  |  CPU s   | ms/expression |"
-echo "|------------------------|----------|----------|---------------|"
 all "quillbarn-cli cron" q.txt quillbarn_cron
 all "python3 croniter" py.txt /usr/bin/python3 -c "$croniter_py"
+run_alternated "$rounds"
+echo "(each run asks all $count expressions, one process each)"
 echo
 
 awk '/^第/ { print $4, $5 }' "$work/q.txt" > "$work/q-times.txt"

@@ -1,40 +1,29 @@
 #!/usr/bin/env bash
 # Side-by-side speed and peak memory of formatting and minifying one large JSON document:
 # quillbarn-cli against jq, python3 -m json.tool and Node (JSON.parse + JSON.stringify).
-#   bench/json_compare.sh [SIZE_MB]      (default 100; QUILLBARN_BUILD_DIR selects the build)
-# Each row is one run on the same file; output goes to a scratch folder and is compared with
-# Node's, which writes numbers and strings the same way for this document.
+#   bench/json_compare.sh [SIZE_MB] [ROUNDS]   (default 100 and 5; QUILLBARN_BUILD_DIR selects
+#   the build)
+# The commands run in turn, ROUNDS times over (run_alternated): medians, and the spread of CPU s.
+# Output goes to a scratch folder and is compared with Node's, which writes numbers and strings
+# the same way for this document.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 size_mb="${1:-100}"
+rounds="${2:-5}"
 source bench/compare_setup.sh
 generate_json_document "$size_mb"
 
-# run NAME OUTPUT COMMAND...: one timed run; prints a table row.
-run() {
-  local name="$1" output="$2"
-  shift 2
-  /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$@" > "$work/$output" 2> "$work/stderr" || {
-    printf '| %-34s | failed: %s |\n' "$name" "$(head -c 200 "$work/stderr")"
-    return
-  }
-  awk -v name="$name" -v bytes="$input_bytes" '{
-    printf "| %-34s | %8.2f | %8.2f | %8d | %9.2fx |\n", name, $1, $2 + $3, $4 / 1024, $4 * 1024 / bytes
-  }' "$work/time"
-}
-
-echo "| command                            |  wall s  |  CPU s   | peak MB  | peak/input |"
-echo "|------------------------------------|----------|----------|----------|------------|"
-run "quillbarn-cli json format" q_pretty.json "$cli" json format "$work/input.json"
-run "quillbarn-cli json minify" q_compact.json "$cli" json minify "$work/input.json"
-run "quillbarn-cli json format < stdin" q_stdin.json sh -c '"$0" json format < "$1"' "$cli" "$work/input.json"
-run "jq ." jq_pretty.json jq . "$work/input.json"
-run "jq -c ." jq_compact.json jq -c . "$work/input.json"
-run "python3 -m json.tool" py_pretty.json python3 -m json.tool "$work/input.json"
-run "python3 -m json.tool --compact" py_compact.json python3 -m json.tool --compact "$work/input.json"
-run "node parse+stringify pretty" node_pretty.json node bench/json_node_rewrite.mjs "$work/input.json" pretty
-run "node parse+stringify compact" node_compact.json node bench/json_node_rewrite.mjs "$work/input.json" compact
+add_run "quillbarn-cli json format" /dev/null "$work/q_pretty.json" "$cli" json format "$work/input.json"
+add_run "quillbarn-cli json minify" /dev/null "$work/q_compact.json" "$cli" json minify "$work/input.json"
+add_run "quillbarn-cli json format < stdin" /dev/null "$work/q_stdin.json" sh -c '"$0" json format < "$1"' "$cli" "$work/input.json"
+add_run "jq ." /dev/null "$work/jq_pretty.json" jq . "$work/input.json"
+add_run "jq -c ." /dev/null "$work/jq_compact.json" jq -c . "$work/input.json"
+add_run "python3 -m json.tool" /dev/null "$work/py_pretty.json" python3 -m json.tool "$work/input.json"
+add_run "python3 -m json.tool --compact" /dev/null "$work/py_compact.json" python3 -m json.tool --compact "$work/input.json"
+add_run "node parse+stringify pretty" /dev/null "$work/node_pretty.json" node bench/json_node_rewrite.mjs "$work/input.json" pretty
+add_run "node parse+stringify compact" /dev/null "$work/node_compact.json" node bench/json_node_rewrite.mjs "$work/input.json" compact
+run_alternated "$rounds"
 echo
 
 same() { cmp -s "$work/$1" "$work/$2" && echo "same" || echo "DIFFERENT"; }

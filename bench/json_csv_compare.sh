@@ -2,13 +2,16 @@
 # Side-by-side speed and peak memory of JSON <> CSV on an array of ROWS generated flat records
 # (numbers, text with separators, quotes and line breaks, booleans, null): quillbarn-cli
 # json-to-csv / csv-to-json against python3's json + csv modules, Miller (mlr) and jq's @csv.
-#   bench/json_csv_compare.sh [ROWS]      (default 200000; QUILLBARN_BUILD_DIR selects the build)
+#   bench/json_csv_compare.sh [ROWS] [ROUNDS]   (default 200000 and 5; QUILLBARN_BUILD_DIR selects
+#   the build)
+# The commands run in turn, ROUNDS times over (run_alternated): medians, and the spread of CPU s.
 # Ends by checking that quillbarn's CSV is byte for byte python's, and that both read it back
 # to the same records.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 rows="${1:-200000}"
+rounds="${2:-5}"
 source bench/compare_setup.sh
 command -v mlr > /dev/null || install_missing miller
 
@@ -39,15 +42,14 @@ to_json_py='import csv, json, sys
 json.dump(list(csv.DictReader(sys.stdin)), sys.stdout, ensure_ascii=False, indent=2)'
 jq_csv='(.[0] | keys_unsorted) as $keys | $keys, (.[] | [.[$keys[]]]) | @csv'
 
-echo "| command                        |  wall s  |  CPU s   | peak MB  |"
-echo "|--------------------------------|----------|----------|----------|"
-best_row "quillbarn-cli json-to-csv" input.json q.csv "$cli" json-to-csv
-best_row "python3 json + csv.writer" input.json py.csv python3 -c "$to_csv_py"
-best_row "mlr --ijson --ocsv cat" input.json mlr.csv mlr --ijson --ocsv cat
-best_row "jq -r @csv" input.json jq.csv jq -r "$jq_csv"
-best_row "quillbarn-cli csv-to-json" q.csv q.json "$cli" csv-to-json
-best_row "python3 csv.DictReader + json" py.csv py.json python3 -c "$to_json_py"
-best_row "mlr --icsv --ojson cat" py.csv mlr.json mlr --icsv --ojson cat
+add_run "quillbarn-cli json-to-csv" "$work/input.json" "$work/q.csv" "$cli" json-to-csv
+add_run "python3 json + csv.writer" "$work/input.json" "$work/py.csv" python3 -c "$to_csv_py"
+add_run "mlr --ijson --ocsv cat" "$work/input.json" "$work/mlr.csv" mlr --ijson --ocsv cat
+add_run "jq -r @csv" "$work/input.json" "$work/jq.csv" jq -r "$jq_csv"
+add_run "quillbarn-cli csv-to-json" "$work/q.csv" "$work/q.json" "$cli" csv-to-json
+add_run "python3 csv.DictReader + json" "$work/py.csv" "$work/py.json" python3 -c "$to_json_py"
+add_run "mlr --icsv --ojson cat" "$work/py.csv" "$work/mlr.json" mlr --icsv --ojson cat
+run_alternated "$rounds"
 echo
 
 cmp -s "$work/q.csv" "$work/py.csv" && echo "CSV: same bytes as python3" || echo "CSV: DIFFERENT from python3"

@@ -2,12 +2,14 @@
 # Side-by-side speed of answering COUNT subnet questions from the command line, one process per
 # question as a user asks them: quillbarn-cli subnet against python3's ipaddress (the same
 # figures, and a split into at most 256 listed subnets), on random IPv4 and IPv6 networks.
-#   bench/subnet_compare.sh [COUNT]      (default 300; QUILLBARN_BUILD_DIR selects the build)
+#   bench/subnet_compare.sh [COUNT] [ROUNDS]   (default 300 and 5; QUILLBARN_BUILD_DIR selects
+#   the build); the loops run in turn, ROUNDS times over (run_alternated).
 # Ends by checking that both print the same lines for every network.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 count="${1:-300}"
+rounds="${2:-5}"
 source bench/compare_setup.sh
 
 python3 -c '
@@ -43,28 +45,24 @@ for i, sub in enumerate(itertools.islice(net.subnets(new_prefix=new), 256)):
 print("\n".join(f"{label} {value}" for label, value in lines))
 if new - net.prefixlen > 8: print("仅列出前 256 个子网")'
 
-# all NAME OUTPUT COMMAND...: runs COMMAND NETWORK SPLIT for every question, in turn; prints
-# the wall and CPU seconds of the whole loop as a table row.
+# all NAME OUTPUT COMMAND...: puts the loop of COMMAND over every question, in turn, on the list
+# that run_alternated times.
 all() {
   local name="$1" output="$2"
   shift 2
-  /usr/bin/time -f '%e %U %S' -o "$work/time" bash -c '
+  add_run "$name" "$work/networks.txt" "$work/$output" bash -c '
     command=("$@")
-    while read -r network split; do "${command[@]}" "$network" "$split"; done' _ "$@" \
-    < "$work/networks.txt" > "$work/$output"
-  awk -v name="$name" -v n="$count" '{
-    printf "| %-28s | %8.2f | %8.2f | %10.2f |\n", name, $1, $2 + $3, $1 / n * 1000
-  }' "$work/time"
+    while read -r network split; do "${command[@]}" "$network" "$split"; done' _ "$@"
 }
 
 quillbarn_subnet() { "$cli" subnet "$1" --split "$2"; }
 export cli
 export -f quillbarn_subnet
 
-echo "| command                      |  wall s  |  CPU s   | ms/question |"
-echo "|------------------------------|----------|----------|------------|"
 all "quillbarn-cli subnet --split" q.txt quillbarn_subnet
 all "python3 ipaddress" py.txt python3 -c "$subnet_py"
+run_alternated "$rounds"
+echo "(each run asks all $count questions, one process each)"
 echo
 
 cmp -s "$work/q.txt" "$work/py.txt" && echo "all networks: same lines" || echo "networks: DIFFERENT lines"

@@ -3,13 +3,16 @@
 # (attributes, namespaces, repeated elements, escaped and Chinese text): quillbarn-cli
 # xml to-json / json to-xml against xmltodict (python3, on expat), which follows the same
 # convention.
-#   bench/xml_json_compare.sh [RECORDS]      (default 200000; QUILLBARN_BUILD_DIR selects the build)
+#   bench/xml_json_compare.sh [RECORDS] [ROUNDS]   (default 200000 and 5; QUILLBARN_BUILD_DIR selects
+#   the build)
+# The commands run in turn, ROUNDS times over (run_alternated): medians, and the spread of CPU s.
 # Ends by checking that both read the feed to the same JSON, and that quillbarn's XML reads back
 # to it too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 records="${1:-200000}"
+rounds="${2:-5}"
 source bench/compare_setup.sh
 python3 -c 'import xmltodict' 2>/dev/null || install_missing python3-xmltodict
 
@@ -36,12 +39,11 @@ to_xml_py='import json, sys, xmltodict
 xmltodict.unparse(json.load(sys.stdin), sys.stdout, pretty=True, indent="  ",
                   short_empty_elements=True)'
 
-echo "| command                        |  wall s  |  CPU s   | peak MB  |"
-echo "|--------------------------------|----------|----------|----------|"
-best_row "quillbarn-cli xml to-json" input.xml q.json "$cli" xml to-json
-best_row "xmltodict.parse + json.dump" input.xml py.json python3 -c "$to_json_py"
-best_row "quillbarn-cli json to-xml" q.json q.xml "$cli" json to-xml
-best_row "json.load + xmltodict.unparse" q.json py.xml python3 -c "$to_xml_py"
+add_run "quillbarn-cli xml to-json" "$work/input.xml" "$work/q.json" "$cli" xml to-json
+add_run "xmltodict.parse + json.dump" "$work/input.xml" "$work/py.json" python3 -c "$to_json_py"
+add_run "quillbarn-cli json to-xml" "$work/q.json" "$work/q.xml" "$cli" json to-xml
+add_run "json.load + xmltodict.unparse" "$work/q.json" "$work/py.xml" python3 -c "$to_xml_py"
+run_alternated "$rounds"
 echo
 
 "$cli" xml to-json < "$work/q.xml" > "$work/back.json"

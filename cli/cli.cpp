@@ -2,44 +2,32 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <list>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "cli/input_text.h"
 #include "cli/terminal_sink.h"
 #include "core/cli/input.h"
 #include "core/command.h"
 #include "core/platform/atomic_file.h"
+#include "core/platform/program_folder.h"
 #include "tools/tool_table.h"
 
 namespace quillbarn {
 namespace {
 
-// What follows the words of a text or query operation's subcommand; empty for other commands.
-std::string_view operandsOf(const ToolCommand& command) {
-  if (std::holds_alternative<TextOperation>(command.run)) return "[文件]";
-  if (std::holds_alternative<QueryOperation>(command.run)) return "表达式 [文件]";
-  return "";
-}
-
 std::string usageText() {
-  std::string usage =
-      "用法:\n"
-      "  quillbarn-cli list                       列出所有命令\n"
-      "  quillbarn-cli invoke 命令 [JSON参数]     调用命令，输出 JSON 结果\n";
-  for (const ToolCommand& command : toolCommands()) {
-    if (command.cli.empty()) continue;
-    usage += "  quillbarn-cli " + std::string(command.cli) + " " +
-             std::string(operandsOf(command)) + "\n";
-  }
-  for (const CliCommand& command : toolSubcommands()) {
-    usage +=
-        "  quillbarn-cli " + std::string(command.name) + " " + std::string(command.synopsis) + "\n";
-  }
-  usage +=
-      "未给出文件（或文件为 -）时读取标准输入。quillbarn-cli --help 给出每个命令的说明与示例。\n";
-  return usage;
+  return std::string(
+             "用法:\n"
+             "  quillbarn-cli list                       列出所有命令\n"
+             "  quillbarn-cli invoke 命令 [JSON参数]     调用命令，输出 JSON 结果\n") +
+         std::string(cliUsageLines()) +
+         "未给出文件（或文件为 -）时读取标准输入。quillbarn-cli --help "
+         "给出每个命令的说明与示例。\n";
 }
 
 // The streams of one run. Every subcommand reads and writes through it, so that every source
@@ -150,6 +138,34 @@ std::optional<int> runOperation(const ToolCommand& command, std::span<const std:
   return cliStatus(io, applyQueryOperation(*query, *input, operands[0], io.out()));
 }
 
+// Hands the run, with the same arguments and streams, to the helper program that runs the command;
+// returns only when it cannot be started.
+int runElsewhere(std::string_view program, std::span<const std::string_view> args, StreamIo& io) {
+  const std::string path = programFolder() + "/" QUILLBARN_CLI_HELPERS "/" + std::string(program);
+  std::vector<std::string> words{path};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  execv(path.c_str(), argv.data());
+  return io.fail("无法运行 " + path + ": " + std::strerror(errno));
+}
+
+// The helper program that runs the subcommand that `args` start with, if another program does.
+std::optional<std::string_view> programOfSubcommand(std::span<const std::string_view> args) {
+  for (const CommandElsewhere& command : commandsElsewhere()) {
+    if (!command.cli.empty() && wordsMatched(args, command.cli) > 0) return command.program;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string_view> programOfCommand(std::string_view name) {
+  for (const CommandElsewhere& command : commandsElsewhere()) {
+    if (!command.name.empty() && command.name == name) return command.program;
+  }
+  return std::nullopt;
+}
+
 int invoke(std::string_view name, std::string_view argsJson, StreamIo& io) {
   const CommandReply reply = invokeCommand(name, argsJson);
   if (!reply.ok) return io.fail(reply.text);
@@ -193,6 +209,7 @@ int dispatch(std::span<const std::string_view> args, StreamIo& io, bool& lineFor
   }
   if (args[0] == "list" && args.size() == 1) return list(io);
   if (args[0] == "invoke" && (args.size() == 2 || args.size() == 3)) {
+    if (const auto program = programOfCommand(args[1])) return runElsewhere(*program, args, io);
     return invoke(args[1], args.size() == 3 ? args[2] : "{}", io);
   }
   for (const ToolCommand& command : toolCommands()) {
@@ -204,6 +221,7 @@ int dispatch(std::span<const std::string_view> args, StreamIo& io, bool& lineFor
   for (const CliCommand& command : toolSubcommands()) {
     if (command.name == args[0]) return command.run(io);
   }
+  if (const auto program = programOfSubcommand(args)) return runElsewhere(*program, args, io);
   return io.usage();
 }
 

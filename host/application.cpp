@@ -17,6 +17,7 @@
 #include "offline_filter.h"
 #include "opener.h"
 #include "owned_bytes.h"
+#include "page_memory.h"
 #include "painting.h"
 #include "worker/worker_pool.h"
 
@@ -126,6 +127,7 @@ bool runApplication(const AppContext& context, const HostOptions& options, std::
       webkit_web_context_new_with_website_data_manager(dataManager);
   installKeptStore(std::filesystem::path(dataDirectory) / "kept");
   registerAssetScheme(webContext, context);
+  usePageMemoryExtension(webContext);
   installDownloadHandling(webContext);
 
   g_autoptr(WebKitUserContentManager) contentManager = webkit_user_content_manager_new();

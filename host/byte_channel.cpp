@@ -20,6 +20,7 @@
 #include "held_transfers.h"
 #include "kept_channel.h"
 #include "owned_bytes.h"
+#include "page_memory.h"
 #include "scheme_response.h"
 #include "text_file.h"
 #include "worker/memory_return.h"
@@ -37,6 +38,8 @@ constexpr const char* kTransferLost = "大文本的传输已中断，请重试";
 // A page that asks for a result in parts gets at most this many bytes a response: the web view
 // takes a response in with the page's thread stopped until its last byte has arrived.
 constexpr gsize kResultPart = gsize{8} << 20;
+// An input or result from which on the page is asked to give the memory back afterwards.
+constexpr std::size_t kLargeTransfer = std::size_t{8} << 20;
 
 constexpr std::string_view kUploadName = ":upload";
 constexpr std::string_view kRestName = ":rest";
@@ -137,6 +140,7 @@ struct PendingBytes {
   std::string call;
   bool resultInParts;
   InputParts input;
+  std::size_t inputBytes = 0;
   WorkerReply reply{};
 
   ~PendingBytes() { g_object_unref(request); }
@@ -146,7 +150,10 @@ void runOnWorker(GTask* task, gpointer, gpointer data, GCancellable*) {
   auto* pending = static_cast<PendingBytes*>(data);
   try {
     std::vector<std::string_view> input;
-    for (const OwnedBytes& part : pending->input) input.push_back(viewOf(part.get()));
+    for (const OwnedBytes& part : pending->input) {
+      input.push_back(viewOf(part.get()));
+      pending->inputBytes += input.back().size();
+    }
     pending->reply =
         runInWorker({kBytesRequest, pending->command, pending->argsJson, input, pending->call});
   } catch (const std::bad_alloc&) {
@@ -170,6 +177,9 @@ void commandFinished(GObject*, GAsyncResult* result, gpointer) {
   WorkerReply& reply = pending->reply;
   --runningCommands;
   returnMemoryAfterLargeWork(reply.message.payload.view().size());
+  if (std::max(pending->inputBytes, reply.bytes().size()) >= kLargeTransfer) {
+    collectPageMemoryAfterLargeWork(webkit_uri_scheme_request_get_web_view(pending->request));
+  }
   if (!reply.ok) {
     finishWithMessage(pending->request, 422, "Unprocessable Content", std::string(reply.text()));
     return;

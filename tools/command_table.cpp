@@ -60,7 +60,7 @@ CommandResult runWithTextInput(const ToolCommand& command, std::string_view inpu
 
 std::vector<std::string_view> commandNames() {
   std::vector<std::string_view> names{kGreet.name};
-  for (const ToolCommand& command : toolCommands()) names.push_back(command.name);
+  for (const std::string_view name : toolCommandNames()) names.push_back(name);
   return names;
 }
 

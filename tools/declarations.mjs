@@ -3,6 +3,9 @@
 // commands and subcommands are all made from these, so nothing lists the tools a second time.
 //
 //   node tools/declarations.mjs commands OUT.cpp     writes the C++ table
+//   node tools/declarations.mjs commands OUT.cpp PROGRAM
+//                                                    writes the table of one CLI program
+//   node tools/declarations.mjs programs             lists the CLI's helper programs
 //   node tools/declarations.mjs catalogue OUT.json   writes the catalogue (for the C++ tests)
 //
 // `saveName` is the file name its results are saved under by default ("formatted.json").
@@ -168,15 +171,74 @@ function toolHeaders(tool) {
       .filter((path) => existsSync(join(toolsDir, '..', path)));
 }
 
-// The C++ table: a declaration of every tool function it names, then the rows.
-export function commandTable(categories = readDeclarations()) {
-  const includes = categories.flatMap((category) => category.tools).flatMap(toolHeaders);
+// quillbarn-cli runs its tools itself, except those that need a large library (ICU, libxml2,
+// OpenSSL, …): each group of these is a helper program that quillbarn-cli hands the run to, so
+// that a start loads only the libraries that its command uses. A tool's program is the one that
+// lists its folder or its category's; "quillbarn-cli" when none does.
+export const cliPrograms = JSON.parse(readFileSync(join(toolsDir, 'cli_programs.json'), 'utf8'));
+
+export function cliProgramOf(tool) {
+  // The workbench's own commands have a folder of their own, in no category.
+  const folder = tool.category ? `${tool.category}/${tool.id}` : tool.id;
+  const [name] =
+      Object.entries(cliPrograms)
+          .find(([, folders]) => folders.includes(tool.category) || folders.includes(folder)) ??
+      [];
+  return name ? `quillbarn-cli-${name}` : 'quillbarn-cli';
+}
+
+// `constexpr T kName[] = {...};` and its accessor, or an accessor of nothing, as C++ has no
+// empty arrays.
+function cppTable(type, name, accessor, rows) {
+  if (rows.length === 0) return `std::span<const ${type}> ${accessor}() { return {}; }`;
+  return `namespace {
+constexpr ${type} ${name}[] = {
+    ${rows.join(',\n    ')},
+};
+}  // namespace
+
+std::span<const ${type}> ${accessor}() { return ${name}; }`;
+}
+
+// The words of a text or query operation's subcommand ("json format"), or "" for other commands.
+function cliWordsOf(command) {
+  return (command.text || command.query) && command.cli ? command.cli : '';
+}
+
+// The C++ table: a declaration of every tool function it names, then the rows. With `program`,
+// the table of that CLI program: its own tools' rows, and where every other tool's commands run.
+export function commandTable(categories = readDeclarations(), program = undefined) {
+  const allTools = categories.flatMap((category) => category.tools);
+  const isHere = (tool) => program === undefined || cliProgramOf(tool) === program;
+  const includes = allTools.filter(isHere).flatMap(toolHeaders);
   const declarations = [];
   const commands = [];
   const subcommands = [];
-  for (const tool of categories.flatMap((category) => category.tools)) {
+  const names = [];
+  const usage = [];
+  const subcommandUsage = [];
+  const elsewhere = [];
+  for (const tool of allTools) {
+    names.push(...(tool.commands ?? []).map((command) => cppString(command.name)));
     for (const command of tool.commands ?? []) {
-      const cli = cppString(command.cli ?? '');
+      const operands = command.text ? '[文件]' : '表达式 [文件]';
+      if (cliWordsOf(command)) usage.push(`  quillbarn-cli ${command.cli} ${operands}\n`);
+    }
+    for (const subcommand of tool.subcommands ?? []) {
+      subcommandUsage.push(`  quillbarn-cli ${subcommand.name} ${subcommand.synopsis}\n`);
+    }
+    if (isHere(tool)) continue;
+    const home = cppString(cliProgramOf(tool));
+    for (const command of tool.commands ?? []) {
+      elsewhere.push(`{${cppString(command.name)}, ${cppString(cliWordsOf(command))}, ${home}}`);
+    }
+    for (const subcommand of tool.subcommands ?? []) {
+      elsewhere.push(`{"", ${cppString(subcommand.name)}, ${home}}`);
+    }
+  }
+  for (const tool of allTools.filter(isHere)) {
+    for (const command of tool.commands ?? []) {
+      const cli = cppString(cliWordsOf(command));
       if (command.text) {
         declarations.push(`Expected<> ${command.text}(std::string_view input, TextSink& out);`);
         commands.push(`{${cppString(command.name)}, ${cli}, TextOperation{${command.text}}}`);
@@ -215,29 +277,19 @@ namespace quillbarn {
 
 ${declarations.join('\n')}
 
-namespace {
+${cppTable('ToolCommand', 'kToolCommands', 'toolCommands', commands)}
 
-constexpr ToolCommand kToolCommands[] = {
-    ${commands.join(',\n    ')},
-};
+${cppTable('CliCommand', 'kToolSubcommands', 'toolSubcommands', subcommands)}
 
-constexpr CliCommand kToolSubcommands[] = {
-    ${subcommands.join(',\n    ')},
-};
+${cppTable('std::string_view', 'kToolCommandNames', 'toolCommandNames', names)}
 
-constexpr CliGroupHelp kCliGroupHelps[] = {
-    ${helps.join(',\n    ')},
-};
+${cppTable('CommandElsewhere', 'kCommandsElsewhere', 'commandsElsewhere', elsewhere)}
 
-}  // namespace
-
-std::span<const ToolCommand> toolCommands() { return kToolCommands; }
-
-std::span<const CliCommand> toolSubcommands() { return kToolSubcommands; }
+${cppTable('CliGroupHelp', 'kCliGroupHelps', 'cliGroupHelps', helps)}
 
 std::string_view cliHelp() { return ${cppString(cliHelp(groups))}; }
 
-std::span<const CliGroupHelp> cliGroupHelps() { return kCliGroupHelps; }
+std::string_view cliUsageLines() { return ${cppString([...usage, ...subcommandUsage].join(''))}; }
 
 }  // namespace quillbarn
 `;
@@ -250,14 +302,17 @@ function writeIfChanged(path, text) {
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const [what, out] = process.argv.slice(2);
+  const [what, out, program] = process.argv.slice(2);
   const makers = {
-    commands: commandTable,
+    commands: (categories) => commandTable(categories, program),
     catalogue: (categories) => `${JSON.stringify(catalogue(categories), null, 2)}\n`,
   };
-  if (!makers[what] || !out) {
-    console.error('usage: node tools/declarations.mjs commands|catalogue OUT');
+  if (what === 'programs') {
+    console.log(Object.keys(cliPrograms).map((name) => `quillbarn-cli-${name}`).join(';'));
+  } else if (!makers[what] || !out) {
+    console.error('usage: node tools/declarations.mjs commands|catalogue OUT [PROGRAM] | programs');
     process.exit(2);
+  } else {
+    writeIfChanged(out, makers[what](readDeclarations()));
   }
-  writeIfChanged(out, makers[what](readDeclarations()));
 }

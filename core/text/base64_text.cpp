@@ -9,17 +9,21 @@
 
 namespace quillbarn {
 
-bool writeBase64OfText(std::string_view text, TextSink& out) {
-  if (!isValidUtf8(text)) return false;
+void writeBase64(std::string_view bytes, TextSink& out) {
   // Pieces of a multiple of three bytes encode to the same text as the whole.
   constexpr std::size_t kPiece = 48 * 1024;
-  std::string encoded(encodedBase64Size(std::min(kPiece, text.size())), '\0');
-  for (std::size_t at = 0; at < text.size(); at += kPiece) {
-    const std::string_view piece = text.substr(at, kPiece);
+  std::string encoded(encodedBase64Size(std::min(kPiece, bytes.size())), '\0');
+  for (std::size_t at = 0; at < bytes.size(); at += kPiece) {
+    const std::string_view piece = bytes.substr(at, kPiece);
     const std::size_t size = encodedBase64Size(piece.size());
     encodeBase64To(piece, encoded.data());
     out.write(std::string_view(encoded.data(), size));
   }
+}
+
+bool writeBase64OfText(std::string_view text, TextSink& out) {
+  if (!isValidUtf8(text)) return false;
+  writeBase64(text, out);
   return true;
 }
 

@@ -9,6 +9,9 @@
 
 namespace quillbarn {
 
+// Writes the Base64 of `bytes`, whatever they are, piece by piece.
+void writeBase64(std::string_view bytes, TextSink& out);
+
 // Writes the Base64 of the UTF-8 form of `text` (WTF-8). False, having written nothing, when the
 // text holds a lone surrogate and so has no UTF-8 form.
 bool writeBase64OfText(std::string_view text, TextSink& out);

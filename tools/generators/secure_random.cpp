@@ -1,9 +1,8 @@
 #include "tools/generators/secure_random.h"
 
-#include <openssl/rand.h>
+#include <sys/random.h>
 
-#include <algorithm>
-#include <climits>
+#include <cerrno>
 
 namespace quillbarn {
 
@@ -17,11 +16,10 @@ Expected<unsigned char> RandomBytes::next() {
 
 Expected<> SecureRandom::fill(std::span<unsigned char> bytes) {
   while (!bytes.empty()) {
-    const std::size_t chunk = std::min<std::size_t>(bytes.size(), INT_MAX);
-    if (RAND_bytes(bytes.data(), static_cast<int>(chunk)) != 1) {
-      return failure("无法取得安全随机数");
-    }
-    bytes = bytes.subspan(chunk);
+    const ssize_t drawn = getrandom(bytes.data(), bytes.size(), 0);
+    if (drawn < 0 && errno == EINTR) continue;
+    if (drawn <= 0) return failure("无法取得安全随机数");
+    bytes = bytes.subspan(static_cast<std::size_t>(drawn));
   }
   return {};
 }

@@ -21,8 +21,8 @@ class RandomBytes {
   std::size_t used_ = block_.size();
 };
 
-// The platform's cryptographically secure source (OpenSSL's generator). Fails with the user's
-// message in the unlikely case that it cannot be seeded.
+// The platform's cryptographically secure source, the kernel's (getrandom, which waits until it
+// is seeded). Fails with the user's message in the unlikely case that it cannot be read.
 class SecureRandom final : public RandomBytes {
  public:
   Expected<> fill(std::span<unsigned char> bytes) override;

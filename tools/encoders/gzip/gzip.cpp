@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/text/base64.h"
+#include "core/text/base64_text.h"
 #include "core/text/utf8.h"
 #include "core/text/whitespace.h"
 #include "tools/encoders/gzip/gzip_codec.h"
@@ -12,7 +13,9 @@ namespace quillbarn {
 
 Expected<> compressGzipText(std::string_view input, TextSink& out) {
   if (input.empty()) return failure("请输入要压缩的文本");
-  out.write(encodeBase64(gzipBytes(toUtf8(input)).view()));
+  // Text that is already UTF-8, as nearly all is, is compressed where it lies, not copied.
+  const ByteBuffer compressed = isValidUtf8(input) ? gzipBytes(input) : gzipBytes(toUtf8(input));
+  writeBase64(compressed.view(), out);
   return {};
 }
 

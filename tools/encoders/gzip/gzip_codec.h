@@ -26,7 +26,8 @@ class ByteBuffer {
 // otherwise expand to fill the memory.
 inline constexpr std::size_t kMaxGunzippedBytes = std::size_t{256} << 20;
 
-// `bytes` as one GZip member (RFC 1952) of DEFLATE data (RFC 1951), compressed as gzip -6 does.
+// `bytes` as one GZip member (RFC 1952) of DEFLATE data (RFC 1951), compressed as gzip -6 does;
+// a large input in blocks on every core, at most a few tenths of a percent larger.
 ByteBuffer gzipBytes(std::string_view bytes);
 
 // The data of one or more GZip members one after another, as gzip -d reads them: each member is

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/text/base64.h"
 #include "tests/support/failure_message.h"
+#include "tests/support/temp_path.h"
 #include "tools/encoders/gzip/gzip_codec.h"
 #include "tools/encoders/tests/text_case.h"
 
@@ -120,6 +125,53 @@ INSTANTIATE_TEST_SUITE_P(
         decompress(encodeBase64(gzipBytes("\xED\xA0\x80").view()), "",
                    "解压失败: 解压结果不是有效的 UTF-8 文本"),
     }));
+
+// zlib's own compression at gzip's default level, the size a large input may come close to.
+std::size_t zlibLevel6Size(std::string_view bytes) {
+  z_stream stream{};
+  EXPECT_EQ(deflateInit2(&stream, 6, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  std::string out(deflateBound(&stream, bytes.size()), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+  stream.avail_in = static_cast<uInt>(bytes.size());
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+  deflateEnd(&stream);
+  return stream.total_out;
+}
+
+// Words from a small vocabulary in a repeatable order: text that compresses as prose does.
+std::string prose(std::size_t size) {
+  static constexpr std::string_view kWords[] = {"匠匣 ",  "the ",  "quick ", "brown ", "fox\n",
+                                                "jumps ", "over ", "lazy ",  "dogs, ", "0123 "};
+  std::string text;
+  std::uint32_t state = 12345;
+  while (text.size() < size) {
+    state = state * 1103515245 + 12345;
+    text += kWords[(state >> 16) % std::size(kWords)];
+  }
+  text.resize(size);
+  return text;
+}
+
+// A large input is compressed in blocks on several threads, and is still one member that any
+// reader takes, no larger than gzip -6 makes it within a percent: sizes around whole blocks.
+TEST(Gzip, CompressesALargeInputInBlocksToOneMember) {
+  for (const std::size_t size : {std::size_t{1} << 20, (std::size_t{2} << 20) + 12345}) {
+    const std::string text = prose(size);
+    const ByteBuffer compressed = gzipBytes(text);
+    EXPECT_EQ(compressed.view().substr(0, 10), gzipBytes("").view().substr(0, 10));
+    EXPECT_EQ(zlibGunzip(compressed.view()), text);
+    const Expected<ByteBuffer> back = gunzipBytes(compressed.view());
+    ASSERT_TRUE(back) << back.error().message;
+    EXPECT_EQ(back->view(), text);
+    EXPECT_LE(compressed.view().size(), zlibLevel6Size(text) * 101 / 100) << size;
+    const std::string path = tempPath("large.gz");
+    std::ofstream(path, std::ios::binary) << compressed.view();
+    EXPECT_EQ(std::system(("gzip -t " + path).c_str()), 0);
+    std::remove(path.c_str());
+  }
+}
 
 // Members of 1 MiB of zeros each: a few kilobytes that expand to the bound, or just past it.
 std::string zeroMembers(std::size_t members, std::string_view last = "") {

@@ -17,6 +17,12 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << quoted(c.text); }
 
+std::string repeated(std::string_view unit, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) text += unit;
+  return text;
+}
+
 class ReverseText : public testing::TestWithParam<Case> {};
 
 TEST_P(ReverseText, ReversesCodePoints) {
@@ -39,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReverseText,
                              {"a\xff\xc3",
                               "\xc3\xff"
                               "a"},  // stray bytes from a file move one by one
+                             // Long texts, written in pieces: no character is split between two.
+                             {repeated("a中😀", 30000), repeated("😀中a", 30000)},
+                             {repeated("\xc3中\xff", 30000), repeated("\xff中\xc3", 30000)},
                          }));
 
 }  // namespace
