@@ -1,6 +1,8 @@
 // Starts the real quillbarn window through WebKitWebDriver and drives it over plain WebDriver
-// HTTP calls. Every launch gets its own throwaway home, XDG directories and download folder, and
-// a recorder stands in for the system's handler of http, https, mailto and tel links.
+// HTTP calls. Every launch gets its own throwaway home, XDG directories and download folder, its
+// own D-Bus session bus (so windows of parallel tests never take each other for the running
+// instance), and a recorder stands in for the system's handler of http, https, mailto and tel
+// links.
 //
 //   const app = await launchApp({injectScript: '/path/to/script.js'});
 //   await app.execute((a, b) => a + b, 1, 2);            // runs in the page, returns 3
@@ -12,6 +14,7 @@
 //   await app.waitFor(() => document.querySelector('.x')); // polls until truthy, returns it
 //   app.clipboardText();                                  // what the system clipboard holds
 //   await app.restart();                                  // a new process on the same data
+//   app.environment;                                      // the app's variables, bus included
 //   await app.quit();
 import {execFileSync, spawn, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
@@ -99,9 +102,27 @@ function installLinkRecorder(dirs) {
       ['[Default Applications]', ...defaults, ''].join('\n'));
 }
 
-function userEnvironment(dirs) {
+// A session bus of the launch's own, listening in its runtime folder.
+async function startSessionBus(dirs) {
+  const socket = path.join(dirs.runtime, 'bus');
+  const bus = spawn(
+      'dbus-daemon', ['--session', '--nofork', '--nopidfile', `--address=unix:path=${socket}`],
+      {stdio: 'ignore'});
+  for (let attempt = 0; attempt < 200 && !fs.existsSync(socket); attempt++) {
+    if (bus.exitCode !== null) break;
+    await sleep(10);
+  }
+  if (!fs.existsSync(socket)) {
+    bus.kill();
+    throw new Error('dbus-daemon did not start');
+  }
+  return {bus, address: `unix:path=${socket}`};
+}
+
+function userEnvironment(dirs, busAddress) {
   return {
     ...process.env,
+    DBUS_SESSION_BUS_ADDRESS: busAddress,
     HOME: dirs.home,
     XDG_DATA_HOME: dirs.data,
     XDG_CONFIG_HOME: dirs.config,
@@ -163,8 +184,12 @@ class App {
   #binary;
   #arguments;
 
-  constructor(driver, base, driverExited, dirs, binary, args) {
+  #bus;
+
+  constructor(driver, base, driverExited, dirs, binary, args, bus, environment) {
     this.#driver = driver;
+    this.#bus = bus;
+    this.environment = environment;
     this.#binary = binary;
     this.#base = base;
     this.#driverExited = driverExited;
@@ -464,6 +489,7 @@ class App {
       }
     }
     this.#driver.kill();
+    this.#bus.kill();
   }
 
   async quit() {
@@ -472,6 +498,7 @@ class App {
     await this.#waitForAppExit();
     this.#driver.kill();
     await this.#driverExited;
+    this.#bus.kill();
     fs.rmSync(this.dirs.root, {recursive: true, force: true, maxRetries: 10});
   }
 }
@@ -484,8 +511,17 @@ export async function launchApp({injectScript, binary = appBinary} = {}) {
   const dirs = makeUserDirectories();
   const args = ['--automation'];
   if (injectScript) args.push(`--inject-script=${path.resolve(injectScript)}`);
-  const {driver, base, exited} = await startDriver(userEnvironment(dirs));
-  const app = new App(driver, base, exited, dirs, binary, args);
+  const {bus, address} = await startSessionBus(dirs);
+  const environment = userEnvironment(dirs, address);
+  let started;
+  try {
+    started = await startDriver(environment);
+  } catch (error) {
+    bus.kill();
+    throw error;
+  }
+  const {driver, base, exited} = started;
+  const app = new App(driver, base, exited, dirs, binary, args, bus, environment);
   runningApps.add(app);
   try {
     await app.start();
