@@ -2,7 +2,9 @@
 import {findTool, getFilteredCategories} from './catalogue.js';
 import {byId, setDetailShown, setGridShown, setHeader} from './dom.js';
 import {escapeAttribute, escapeHtml} from './escape.js';
+import {addHeaderStar, starButton} from './favourites.js';
 import {icon} from './icons.js';
+import {personalLists} from './personal.js';
 import {state} from './state.js';
 import {runToolSetup, toolRenderers} from './toolviews.js';
 
@@ -26,23 +28,39 @@ function toolCard(tool) {
     <div class="tool-card-name">${escapeHtml(tool.name)}</div>
     <div class="tool-card-desc">${escapeHtml(tool.desc)}</div>
   </div>
+  ${starButton(tool.name)}
 </div>`;
 }
 
-export function renderTools(categoryId) {
-  const category = getFilteredCategories().find((candidate) => candidate.id === categoryId);
-  if (!category) return;
-  cancelPendingToolSetup();
-  setDetailShown(false);
-  setGridShown(true);
-  setHeader(category.name, category.desc);
+// A category of the catalogue or one of the user's own lists (personal.js).
+function findShownList(id) {
+  return [...personalLists(), ...getFilteredCategories()].find((list) => list.id === id);
+}
+
+function fillGrid(list) {
   const grid = byId('tool-grid');
-  grid.innerHTML = category.tools.map(toolCard).join('');
+  grid.innerHTML = list.tools.map(toolCard).join('');
   // Each card's entrance waits for its place in the grid, a figure no class can hold.
   grid.querySelectorAll('.tool-card').forEach((card, index) => {
     card.style.animationDelay = `${index * CARD_STAGGER_MS}ms`;
   });
   grid.scrollTop = 0;
+}
+
+export function renderTools(categoryId) {
+  const category = findShownList(categoryId);
+  if (!category) return;
+  cancelPendingToolSetup();
+  setDetailShown(false);
+  setGridShown(true);
+  setHeader(category.name, category.desc);
+  fillGrid(category);
+}
+
+// After a change of the user's lists, the grid of one of them shows the list as it now stands,
+// without taking the place of an open view; a list that became empty leaves its grid empty.
+export function redrawGrid(listId) {
+  fillGrid(findShownList(listId) ?? {tools: []});
 }
 
 export function showToolDetail(name) {
@@ -54,6 +72,7 @@ export function showToolDetail(name) {
   setDetailShown(true);
   const detail = byId('tool-detail');
   detail.innerHTML = toolRenderers[name](tool);
+  addHeaderStar(detail, name);
   detail.scrollTop = 0;
   pendingToolSetup = setTimeout(() => {
     pendingToolSetup = null;

@@ -1,8 +1,11 @@
-// The settings view, the two stored preferences (theme, developer mode) and the About card.
+// The settings view, the stored preferences (theme, developer mode, recently used) and the About
+// card.
+import {followDesktopTheme} from './colour_scheme.js';
 import {cancelPendingToolSetup, unmarkToolItems} from './content.js';
 import {byId, setDetailShown, setGridShown, setHeader, settingsRow} from './dom.js';
 import {escapeAttribute, escapeHtml} from './escape.js';
 import {switchRow} from './fields.js';
+import {attachRecentsSwitch, recentsSwitch} from './recents.js';
 import {renderCategories, unmarkCategoryRows} from './sidebar.js';
 import {state} from './state.js';
 import {toolViewHeader} from './viewkit.js';
@@ -19,12 +22,29 @@ const MAKER = {
   caption: '扫一扫，关注抖音号 @quillbarn',
 };
 
-// Only the exact values the switches write change a default; anything else is ignored.
+// The user picked a theme once the switch has stored one of its two values.
+const themePicked = () => ['dark', 'light'].includes(localStorage.getItem(THEME_KEY));
+
+// The desktop's light look is the page's default one, which has no attribute.
+function showDesktopTheme(dark) {
+  state.isDarkTheme = dark;
+  if (dark) {
+    document.documentElement.dataset.theme = 'dark';
+  } else {
+    delete document.documentElement.dataset.theme;
+  }
+  const themeSwitch = byId('theme-toggle');
+  if (themeSwitch) themeSwitch.checked = dark;
+}
+
+// Only the exact values the switches write change a default; anything else is ignored. Until a
+// theme is picked, the theme is the desktop's.
 export function restorePreferences() {
   if (localStorage.getItem(THEME_KEY) === 'dark') {
     state.isDarkTheme = true;
     document.documentElement.dataset.theme = 'dark';
   }
+  followDesktopTheme(() => !themePicked(), showDesktopTheme);
   if (localStorage.getItem(DEVELOPER_KEY) === '0') state.isDeveloperEnabled = false;
 }
 
@@ -85,6 +105,7 @@ function settingsView() {
       <label class="tool-form-label">偏好设置</label>
       ${themeSwitch}
       ${developerSwitch}
+      ${recentsSwitch()}
     </div>
     ${aboutCard()}
   </div>
@@ -117,6 +138,7 @@ function attachSettingsHandlers() {
   byId('theme-toggle').addEventListener('change', (event) => setDarkTheme(event.target.checked));
   byId('developer-toggle')
       .addEventListener('change', (event) => setDeveloperEnabled(event.target.checked));
+  attachRecentsSwitch();
   const handle = byId('contact-handle');
   handle.addEventListener('mouseenter', showContactPopup);
   handle.addEventListener('mouseleave', hideContactPopup);
