@@ -102,12 +102,26 @@ function installLinkRecorder(dirs) {
       ['[Default Applications]', ...defaults, ''].join('\n'));
 }
 
-// A session bus of the launch's own, listening in its runtime folder.
+// A session bus of the launch's own, listening in its runtime folder. It starts no services on
+// demand (the desktop's portals among them), so a test's fake stands in for them alone.
 async function startSessionBus(dirs) {
   const socket = path.join(dirs.runtime, 'bus');
+  const config = path.join(dirs.root, 'session-bus.conf');
+  fs.writeFileSync(config, `<!DOCTYPE busconfig PUBLIC
+  "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=${socket}</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+`);
   const bus = spawn(
-      'dbus-daemon', ['--session', '--nofork', '--nopidfile', `--address=unix:path=${socket}`],
-      {stdio: 'ignore'});
+      'dbus-daemon', [`--config-file=${config}`, '--nofork', '--nopidfile'], {stdio: 'ignore'});
   for (let attempt = 0; attempt < 200 && !fs.existsSync(socket); attempt++) {
     if (bus.exitCode !== null) break;
     await sleep(10);
@@ -123,6 +137,8 @@ function userEnvironment(dirs, busAddress) {
   return {
     ...process.env,
     DBUS_SESSION_BUS_ADDRESS: busAddress,
+    // The bus has no accessibility service to offer.
+    NO_AT_BRIDGE: '1',
     HOME: dirs.home,
     XDG_DATA_HOME: dirs.data,
     XDG_CONFIG_HOME: dirs.config,
