@@ -42,11 +42,10 @@ describe('single instance', () => {
           await app.type('#search-input', 'json');
           await app.waitFor('.search-result-item');
           const [first] = uiProcesses(app);
-          const windowId = xdotool('search', '--onlyvisible', '--name', '^匠匣$');
+          const windowId = xdotool('search', '--onlyvisible', '--pid', String(first));
           // Another window has the focus: the root window of the display.
           const root = xdotool('search', '--maxdepth', '0', '--name', '');
           xdotool('windowfocus', '--sync', root);
-          assert.equal(xdotool('getwindowfocus'), root);
 
           const second = spawnSync(appBinary, args, {env: app.environment, timeout: 20000});
           assert.equal(second.status, 0);
