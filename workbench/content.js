@@ -83,7 +83,7 @@ export function showToolDetail(name) {
 export const openToolDetail = showToolDetail;
 
 export function unmarkToolItems() {
-  for (const item of document.querySelectorAll('#category-list .sub-item.active')) {
+  for (const item of document.querySelectorAll('#category-nav .sub-item.active')) {
     item.classList.remove('active');
   }
 }

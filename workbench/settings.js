@@ -169,8 +169,10 @@ export function goBackFromSettings() {
   state.currentToolName = null;
   unmarkToolItems();
   unmarkCategoryRows();
+  const id = state.currentCategoryId;
   document
-      .querySelector(`#category-list .category-item[data-category="${state.currentCategoryId}"]`)
+      .querySelector(`#category-list .category-item[data-category="${
+          id}"], #personal-list .category-item[data-list="${id}"]`)
       ?.classList.add('active');
 }
 

@@ -172,3 +172,35 @@ describe('favourites and recently used', () => {
         assert.equal(developerOff.recents, undefined);
       });
 });
+
+describe('the user\'s lists in the sidebar', () => {
+  const app = useApp({injectScript: fakeClock});
+  beforeEach(() => freshPage(app));
+
+  const marks = () =>
+      app.execute(() => ({
+                    rows: [...document.querySelectorAll('#category-nav .category-item.active')].map(
+                        (row) => row.dataset.list ?? row.dataset.category),
+                    tools: [...document.querySelectorAll('#category-nav .sub-item.active')].map(
+                        (item) => item.dataset.tool),
+                    focused: document.activeElement.dataset.list ?? null,
+                  }));
+
+  test('keys reach the lists, and the marks follow the list being looked at', async () => {
+    await app.click(`${card('颜色格式转换')} .favourite-star`);
+    await app.keys('.personal-wrapper[data-list="favourites"] .category-item', '\uE007');
+    assert.deepEqual(await marks(), {rows: ['favourites'], tools: [], focused: 'favourites'});
+    await app.click('.personal-wrapper[data-list="favourites"] .sub-item');
+    await settleView(app);
+    // Like a category, the list stays marked while its tool is open; the tool is marked in the
+    // list and in its category.
+    assert.deepEqual(
+        await marks(),
+        {rows: ['favourites'], tools: ['颜色格式转换', '颜色格式转换'], focused: null});
+    await app.click('#tool-back-btn');
+    assert.deepEqual(await marks(), {rows: ['favourites'], tools: [], focused: null});
+    await app.click('#settings-item');
+    await app.click('#tool-back-btn');
+    assert.deepEqual(await marks(), {rows: ['favourites'], tools: [], focused: null});
+  });
+});
