@@ -118,6 +118,10 @@ void takeMessage(JSCContext* jsContext, JSCValue* message, WebKitScriptMessageRe
     writeClipboardFromArgs(jsContext, argsJson, reply);
     return;
   }
+  if (name == readClipboardCommand) {
+    readClipboardFromArgs(jsContext, argsJson, reply);
+    return;
+  }
   runCommandInLane(std::move(name), std::move(argsJson), reply, jsContext);
 }
 

@@ -5,7 +5,7 @@
 import {writeFileSync} from 'node:fs';
 
 import {cliExitStatuses, cliGroups, cliInputNote, cliIntroduction} from '../tools/cli_groups.mjs';
-import {readDeclarations} from '../tools/declarations.mjs';
+import {listedCategories, readDeclarations} from '../tools/declarations.mjs';
 
 // Text as roff reads it: backslashes escaped, hyphens as minus signs (what a user types), no line
 // that starts with a control character, and a place to break after Chinese punctuation, where
@@ -72,7 +72,8 @@ function cliManual(categories, version, date) {
   return `${lines.join('\n')}\n`;
 }
 
-function appManual(categories, version, date) {
+function appManual(declarations, version, date) {
+  const categories = listedCategories(declarations);
   const toolCount = categories.reduce((count, category) => count + category.tools.length, 0);
   const lines = [
     ...header('quillbarn', version, date),

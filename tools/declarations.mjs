@@ -15,6 +15,10 @@
 //       CommandResult imageCompressCommand(const CommandArgs&, std::string_view, std::string&)
 // and each of its own subcommands {"name": "http-status", "synopsis": "状态码"} is
 // int httpStatusCli(CliIo&).
+//
+// A folder of tools/ that is no category may hold commands.json: commands of the workbench
+// itself, declared as a tool's are (name, desc, commands, subcommands) but belonging to no tool.
+// They join the command table and the CLI, not the catalogue.
 import {existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -75,8 +79,25 @@ export function readDeclarations() {
     }
     categories.push({id, ...readJson(categoryFile), tools: ordered(tools, `tools/${id}`)});
   }
-  return ordered(categories, 'tools');
+  return [...ordered(categories, 'tools'), workbenchCommands()];
 }
+
+// The workbench's own commands, as a category of their own that the page never lists.
+function workbenchCommands() {
+  const tools = folders(toolsDir)
+                    .filter((folder) => existsSync(join(toolsDir, folder, 'commands.json')))
+                    .map((folder) => ({
+                           id: folder,
+                           category: '',
+                           folder,
+                           ...readJson(join(toolsDir, folder, 'commands.json')),
+                         }));
+  return {id: '', workbench: true, tools};
+}
+
+// The categories the page and the manual list: all but the workbench's own commands.
+export const listedCategories = (categories) =>
+    categories.filter((category) => !category.workbench);
 
 const HAN = /\p{Script=Han}/u;
 
@@ -102,14 +123,16 @@ export function catalogue(categories = readDeclarations()) {
     ...(commands ? {commands: commands.map((command) => command.name)} : {}),
   });
   return {
-    categories: categories.map(
-        ({id, name, desc, icon, tools}) => ({id, name, desc, icon, tools: tools.map(entry)})),
+    categories: listedCategories(categories)
+                    .map(
+                        ({id, name, desc, icon, tools}) =>
+                            ({id, name, desc, icon, tools: tools.map(entry)})),
   };
 }
 
 // The module the page imports for its table of views: each tool's view.js, in catalogue order.
 export function viewsModule(categories = readDeclarations()) {
-  const tools = categories.flatMap((category) => category.tools);
+  const tools = listedCategories(categories).flatMap((category) => category.tools);
   const imports = tools.map(
       (tool, index) => `import view${index} from './${tool.category}/${tool.id}/view.js';`);
   return `${imports.join('\n')}\nexport const toolViews = [${
@@ -130,7 +153,7 @@ function cppString(text) {
 // that has drifted from its shape fails to compile rather than to link.
 function toolHeaders(tool) {
   return [`${tool.id}.h`, `${tool.id}_command.h`]
-      .map((name) => `tools/${tool.category}/${tool.id}/${name}`)
+      .map((name) => `tools/${tool.folder ?? `${tool.category}/${tool.id}`}/${name}`)
       .filter((path) => existsSync(join(toolsDir, '..', path)));
 }
 

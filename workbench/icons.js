@@ -87,6 +87,8 @@ const SHAPES = {
   'case': '<path d="M6 5h12"/><path d="M12 5v9"/><path d="M9 19h6"/>',
   'card-dot': '<rect x="3" y="5" width="18" height="14" rx="2"/><path d="M12 12h.01"/>',
   'bent-arrow': '<path d="M4 5v6a3 3 0 0 0 3 3h13"/><path d="m15 9 5 5-5 5"/>',
+  // Rows added to a table.
+  'plus': '<path d="M12 5v14"/><path d="M5 12h14"/>',
 };
 
 // Returns the inline SVG markup of the icon named by key, size pixels square. An unknown key

@@ -2,11 +2,12 @@
 // keys walk the result list and Enter opens the first result or the focused one; Enter or Space
 // activates any row, card or result that has the focus. In a tool's view, Enter in a one-line
 // field and Ctrl+Enter anywhere run the tool's main action, and Escape leaves a field, then the
-// view. "?" or Ctrl+/ shows every shortcut.
+// view. "?" or Ctrl+/ shows every shortcut; Ctrl+Shift+V lists the tools that can take the
+// clipboard's text.
 import {findTool} from './catalogue.js';
 import {goBackToGrid} from './content.js';
 import {byId} from './dom.js';
-import {clearSearch, openFirstResult} from './search.js';
+import {clearSearch, openFirstResult, suggestForClipboard} from './search.js';
 import {toggleShortcutSheet} from './shortcutsheet.js';
 import {toggleSidebar} from './sidebar.js';
 import {state} from './state.js';
@@ -33,9 +34,14 @@ function onShortcut(event) {
       (key === '/' && plain(event) && !isTypingTarget(document.activeElement));
   const sheet = (withControl(event) && key === '/') ||
       (key === '?' && plain(event) && !isTypingTarget(document.activeElement));
+  const clipboard = withControl(event) && event.shiftKey && key === 'v';
   if (search) {
     event.preventDefault();
     focusSearch();
+  } else if (clipboard) {
+    event.preventDefault();
+    if (state.isSidebarCollapsed) toggleSidebar();
+    suggestForClipboard();
   } else if (sheet) {
     event.preventDefault();
     toggleShortcutSheet();

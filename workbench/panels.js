@@ -8,6 +8,7 @@ import {buttonRow} from './fields.js';
 import {icon} from './icons.js';
 import {LONG_TEXT, showLongText} from './longtext.js';
 import {showRowList} from './rowlist.js';
+import {attachSendTo, sendToMarkup} from './sendto.js';
 import {TextPieces} from './textpieces.js';
 
 function resolve(container) {
@@ -36,27 +37,30 @@ export function showCopyResult(container, content) {
   target.innerHTML = `<div class="tool-result">
   <div class="tool-result-header">
     <span>输出结果</span>
-    <button type="button" class="copy-btn" id="result-copy-btn">${copyButtonContent()}</button>
+    <div class="tool-result-actions"><button type="button" class="copy-btn" id="result-copy-btn">${
+      copyButtonContent()}</button>${sendToMarkup()}</div>
   </div>
   <div class="tool-result-content">${long ? '' : escapeHtml(text)}</div>
 </div>`;
   if (long) showLongText(target.querySelector('.tool-result-content'), text);
   const button = target.querySelector('#result-copy-btn');
   button.addEventListener('click', () => copyToClipboard(String(text), button));
+  attachSendTo(target, () => text);
 }
 
-// The header buttons of a text panel: "复制" when `copy`, "保存" when `saveName` names the file.
+// The header buttons of a text panel: "复制" when `copy`, "保存" when `saveName` names the file,
+// and "发送到…".
 function panelActions({copy, saveName}) {
   const copyHtml =
       copy ? `<button type="button" class="copy-btn">${copyButtonContent()}</button>` : '';
   const saveHtml = saveName ? `<button type="button" class="copy-btn save-btn">${
                                   icon('download', 14)}<span>保存</span></button>` :
                               '';
-  return copy || saveName ? `<div class="tool-result-actions">${copyHtml}${saveHtml}</div>` : '';
+  return `<div class="tool-result-actions">${copyHtml}${saveHtml}${sendToMarkup()}</div>`;
 }
 
 // One panel per text, one under another: [{title, text, look, copy, saveName}], `look` a class
-// of the content block; a panel is plain unless it asks for "复制" or "保存" (see panelActions).
+// of the content block; a panel has no "复制" or "保存" unless it asks for them (see panelActions).
 export function showTextPanels(container, panels) {
   const target = resolve(container);
   if (!target) return;
@@ -75,6 +79,7 @@ export function showTextPanels(container, panels) {
     copy?.addEventListener('click', () => copyToClipboard(text, copy));
     shown.querySelector('.save-btn')
         ?.addEventListener('click', () => saveAs(new Blob([text], {type: 'text/plain'}), saveName));
+    attachSendTo(shown, () => text);
   });
 }
 

@@ -1,16 +1,24 @@
 // Tool search: finds tools by name, by the keywords their declarations give (Chinese and
 // English) and the pinyin initials of their Chinese names, then by description, and, when
 // nothing else is found, by a keyword or name word with one typo. Highlights the query in names,
-// opens results.
+// opens results. A text pasted into the field, or read from the clipboard at the user's asking,
+// also lists the tools that can take it; choosing one opens that tool with the text.
+import {invoke} from './bridge.js';
 import {getAllTools, isToolVisible} from './catalogue.js';
 import {byId} from './dom.js';
 import {escapeAttribute, escapeHtml} from './escape.js';
 import {icon} from './icons.js';
+import {openToolWithText} from './open_with_text.js';
 import {openTool} from './sidebar.js';
+import {isDetected, suggestionEntry, suggestTools} from './suggestions.js';
 
 const SEARCH_DELAY_MS = 200;
 
 let searchTimeout = null;
+
+// The text the listed suggestions are for, the markup of the list, and, for a pasted text, the
+// field's text it stays listed under.
+let suggested = null;
 
 export function escapeRegex(text) {
   return text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
@@ -106,7 +114,43 @@ export function performSearch(text) {
   const found = findTools(query);
   results.innerHTML = found.length > 0 ? found.map((tool) => resultEntry(tool, query)).join('') :
                                          noResultsLine(query);
+  if (suggested?.fieldText === text) results.insertAdjacentHTML('beforeend', suggested.markup);
   results.classList.add('active');
+}
+
+function suggestionsMarkup(title, suggestions) {
+  return `<div class="search-suggestions-title">${escapeHtml(title)}</div>${
+      suggestions.map(suggestionEntry).join('')}`;
+}
+
+// Under the results for the pasted text: the tools that take it, as it was pasted (line breaks
+// included, which the one-line field drops). A pasted word that is only text is a query.
+async function suggestForPaste(event) {
+  const pasted = event.clipboardData?.getData('text/plain') ?? '';
+  suggested = null;
+  const suggestions = await suggestTools(pasted).catch(() => []);
+  const input = byId('search-input');
+  if (!suggestions.some(isDetected) || input.value.trim() === '') return;
+  suggested = {
+    text: pasted,
+    fieldText: input.value,
+    markup: suggestionsMarkup('粘贴的内容可用于', suggestions),
+  };
+  cancelPendingSearch();
+  performSearch(input.value);
+}
+
+// The clipboard's text, read by the host at the user's asking, and the tools that take it.
+export async function suggestForClipboard() {
+  const results = byId('search-results');
+  const text = await invoke('read_clipboard').catch(() => '');
+  const suggestions = await suggestTools(text).catch(() => []);
+  suggested = {text, fieldText: null, markup: ''};
+  const none = /\S/.test(text) ? '没有能处理剪贴板内容的工具' : '剪贴板中没有文本';
+  results.innerHTML = suggestions.length > 0 ? suggestionsMarkup('剪贴板内容可用于', suggestions) :
+                                               `<div class="search-no-results">${none}</div>`;
+  results.classList.add('active');
+  results.querySelector('.suggestion-item')?.focus();
 }
 
 function cancelPendingSearch() {
@@ -134,7 +178,7 @@ export function clearSearch() {
 // Enter in the field: the first result, searched at once if the pause has not run out yet.
 export function openFirstResult() {
   performSearch(byId('search-input').value);
-  const first = byId('search-results').querySelector('.search-result-item');
+  const first = byId('search-results').querySelector('.search-result-item:not(.suggestion-item)');
   if (first) openResult(first);
 }
 
@@ -144,6 +188,15 @@ function openResult(item) {
   byId('search-results').classList.remove('active');
   byId('search-input').value = '';
   byId('search-clear').classList.remove('visible');
+}
+
+function openSuggestion(item) {
+  if (!suggested) return;
+  const {text} = suggested;
+  clearSearch();
+  suggested = null;
+  byId('search-results').classList.remove('active');
+  openToolWithText(item.dataset.tool, text);
 }
 
 export function attachSearchHandlers() {
@@ -156,9 +209,16 @@ export function attachSearchHandlers() {
     clearSearch();
     input.focus();
   });
+  input.addEventListener('paste', suggestForPaste);
+  byId('search-clipboard').addEventListener('click', suggestForClipboard);
   byId('search-results').addEventListener('click', (event) => {
     const item = event.target.closest('.search-result-item');
-    if (item) openResult(item);
+    if (!item) return;
+    if (item.classList.contains('suggestion-item')) {
+      openSuggestion(item);
+    } else {
+      openResult(item);
+    }
   });
   document.addEventListener('click', (event) => {
     if (!byId('sidebar-search').contains(event.target)) {

@@ -23,13 +23,13 @@ describe('JWT 解码', () => {
       error: error.classList.contains('visible') ? error.textContent : null,
       panels: panels.map(
           (panel) =>
-              [panel.querySelector('.tool-result-header').textContent.trim(),
+              [panel.querySelector('.tool-result-header > span').textContent,
                panel.querySelector('.tool-result-content').textContent,
     ]),
       gap: panels.length === 2 ?
           panels[1].getBoundingClientRect().top - panels[0].getBoundingClientRect().bottom :
           null,
-      buttons: document.querySelectorAll('#jwt-result button').length,
+      buttons: document.querySelectorAll('#jwt-result button:not(.send-btn)').length,
     };
   });
   const decode = async (text) => {

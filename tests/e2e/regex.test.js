@@ -19,7 +19,7 @@ function viewState() {
   const panel = document.querySelector('#regex-result .tool-result');
   return {
     error: error.classList.contains('visible') ? error.textContent : null,
-    header: panel?.querySelector('.tool-result-header').textContent.trim() ?? null,
+    header: panel?.querySelector('.tool-result-header > span').textContent.trim() ?? null,
     blocks: panel ?
         [...panel.querySelectorAll('.tool-result-content')].map((block) => block.textContent) :
         null,

@@ -86,10 +86,10 @@ describe('RSA 密钥生成', () => {
     const look = ['11px', '150px', 'break-all', 'auto'];
     assert.equal(state.error, null);
     assert.deepEqual(state.panels.map(({title, look, copyButton}) => ({title, look, copyButton})), [
-      {title: '公钥', look, copyButton: false},
-      {title: '私钥（请妥善保管）', look, copyButton: false},
-      {title: '公钥 (PEM)复制保存', look, copyButton: true},
-      {title: '私钥 (PEM)复制保存', look, copyButton: true},
+      {title: '公钥发送到…', look, copyButton: false},
+      {title: '私钥（请妥善保管）发送到…', look, copyButton: false},
+      {title: '公钥 (PEM)复制保存发送到…', look, copyButton: true},
+      {title: '私钥 (PEM)复制保存发送到…', look, copyButton: true},
     ]);
     assert.equal(state.gap, '12px');
     const [publicKey, privateKey] = state.panels.map(({key}) => key);

@@ -7,8 +7,8 @@ import {describe, test} from 'node:test';
 import {useApp} from './lib/use-app.js';
 
 const CATEGORIES = [
-  ['converters', '转换器', '数据格式与单位转换工具', 9],
-  ['encoders', '编解码', '数据编码与解码工具', 6],
+  ['converters', '转换器', '数据格式与单位转换工具', 10],
+  ['encoders', '编解码', '数据编码与解码工具', 7],
   ['formatters', '格式化', '代码与数据格式化工具', 5],
   ['generators', '生成器', '随机数据与标识生成工具', 5],
   ['graphics', '图形工具', '图像与颜色处理工具', 4],
@@ -39,12 +39,12 @@ describe('catalogue', () => {
     assert.deepEqual(
         listing.map(({id, name, count}) => [id, name, count]),
         CATEGORIES.map(([id, name, , count]) => [id, name, count]));
-    assert.equal(listing.flatMap((category) => category.tools).length, 48);
+    assert.equal(listing.flatMap((category) => category.tools).length, 50);
     // The category icon, the fold arrow and one icon per tool.
     for (const category of listing) assert.equal(category.icons, category.count + 2, category.id);
     assert.deepEqual(listing.find((category) => category.id === 'converters').tools, [
       'JSON <> YAML', '日期格式转换', '数字进制转换', '时长转换', '温度转换', '颜色格式转换',
-      '时间戳转换', 'JSON <> CSV', 'XML <> JSON'
+      '时间戳转换', 'JSON <> CSV', 'XML <> JSON', 'JSON <> TOML'
     ]);
     assert.deepEqual(listing.find((category) => category.id === 'reminders').tools, ['眼睛休息']);
   });
@@ -66,10 +66,10 @@ describe('catalogue', () => {
     }
   });
 
-  test('getAllTools flattens all 48 tools with their category and developer flag', async () => {
+  test('getAllTools flattens all 50 tools with their category and developer flag', async () => {
     const tools = await app.execute(() => quillbarn.getAllTools());
-    assert.equal(tools.length, 48);
-    assert.equal(new Set(tools.map((tool) => tool.name)).size, 48, 'names are unique');
+    assert.equal(tools.length, 50);
+    assert.equal(new Set(tools.map((tool) => tool.name)).size, 50, 'names are unique');
     assert.deepEqual(
         tools.filter((tool) => !tool.isDeveloper).map((tool) => tool.name), NOT_FOR_DEVELOPERS);
     assert.ok(tools.every((tool) => tool.isDeveloper === true || tool.isDeveloper === false));
@@ -92,7 +92,7 @@ describe('catalogue', () => {
       quillbarn.getFilteredCategories()[0].tools.length = 0;
       return [quillbarn.getAllTools()[0].name, quillbarn.categories[0].tools.length];
     });
-    assert.deepEqual(untouched, ['JSON <> YAML', 9]);
+    assert.deepEqual(untouched, ['JSON <> YAML', 10]);
   });
 
   test('developer mode off leaves graphics and reminders with one tool each', async () => {
@@ -107,7 +107,7 @@ describe('catalogue', () => {
     assert.deepEqual(filtered, {
       categories: [['graphics', ['图片压缩']], ['reminders', ['眼睛休息']]],
       graphics: ['图片压缩'],
-      all: 48,
+      all: 50,
     });
   });
 

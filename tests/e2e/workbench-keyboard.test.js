@@ -84,9 +84,9 @@ describe('keyboard', () => {
     });
     await app.execute(() => document.activeElement.blur());
     await press('?', {}, 'body');
-    assert.deepEqual(
-        await sheet(),
-        ['Ctrl+K、Ctrl+F、/', 'Enter', '↑ ↓', 'Enter', 'Ctrl+Enter', 'Esc', '?、Ctrl+/']);
+    assert.deepEqual(await sheet(), [
+      'Ctrl+K、Ctrl+F、/', 'Enter', '↑ ↓', 'Ctrl+Shift+V', 'Enter', 'Ctrl+Enter', 'Esc', '?、Ctrl+/'
+    ]);
     await press('/', {ctrlKey: true}, 'body');
     assert.equal(await sheet(), null);
     await press('/', {ctrlKey: true}, 'body');

@@ -78,7 +78,7 @@ describe('navigation', () => {
       desc: '数据格式与单位转换工具',
       cards: [
         'JSON <> YAML', '日期格式转换', '数字进制转换', '时长转换', '温度转换', '颜色格式转换',
-        '时间戳转换', 'JSON <> CSV', 'XML <> JSON'
+        '时间戳转换', 'JSON <> CSV', 'XML <> JSON', 'JSON <> TOML'
       ],
     });
     const cards = await app.execute(
@@ -86,7 +86,7 @@ describe('navigation', () => {
             (card) => [card.title, card.style.animationDelay]));
     assert.deepEqual(
         cards.map(([, delay]) => delay),
-        ['0ms', '40ms', '80ms', '120ms', '160ms', '200ms', '240ms', '280ms', '320ms']);
+        ['0ms', '40ms', '80ms', '120ms', '160ms', '200ms', '240ms', '280ms', '320ms', '360ms']);
     assert.equal(cards[0][0], '点击使用 JSON <> YAML');
     const sidebar = await app.execute(sidebarState);
     assert.deepEqual(marked(sidebar), ['converters']);

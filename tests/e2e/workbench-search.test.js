@@ -48,8 +48,8 @@ describe('search', () => {
         query: 'json',
         entries: [
           '[JSON] <> YAML (转换器)', '[JSON] <> CSV (转换器)', 'XML <> [JSON] (转换器)',
-          '[JSON] 格式化 (格式化)', '[JSON]Path 测试 (测试工具)', 'JWT 解码 (编解码)',
-          'JWT 签名/验证 (加密安全)'
+          '[JSON] <> TOML (转换器)', '[JSON] 格式化 (格式化)', '[JSON]Path 测试 (测试工具)',
+          'JWT 解码 (编解码)', 'JWT 签名/验证 (加密安全)'
         ],
       },
       {
@@ -62,7 +62,10 @@ describe('search', () => {
       // Markup characters in a name stay text; the query is trimmed.
       {
         query: ' <> ',
-        entries: ['JSON [<>] YAML (转换器)', 'JSON [<>] CSV (转换器)', 'XML [<>] JSON (转换器)']
+        entries: [
+          'JSON [<>] YAML (转换器)', 'JSON [<>] CSV (转换器)', 'XML [<>] JSON (转换器)',
+          'JSON [<>] TOML (转换器)'
+        ]
       },
       {query: 'http 状态', entries: ['[HTTP 状态]码查询 (测试工具)']},
     ];

@@ -48,7 +48,8 @@ TEST(CommandTable, MatchesTheCatalogueBothWays) {
         << "the catalogue names " << name << ", which the command table lacks";
   }
   for (const std::string_view name : names) {
-    if (name == "greet") continue;  // the host's own command, used by no tool
+    // The host's own command and the workbench's, used by no tool.
+    if (name == "greet" || name == "detect") continue;
     EXPECT_TRUE(declared.contains(std::string(name)))
         << "command " << name << " belongs to no tool of the catalogue";
   }

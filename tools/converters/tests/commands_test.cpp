@@ -11,6 +11,7 @@
 #include "tools/converters/color/color_command.h"
 #include "tools/converters/date/date_command.h"
 #include "tools/converters/duration/duration_command.h"
+#include "tools/converters/json_toml/json_toml_command.h"
 #include "tools/converters/number_base/number_base_command.h"
 #include "tools/converters/temperature/temperature_command.h"
 #include "tools/tool_table.h"
@@ -59,6 +60,16 @@ INSTANTIATE_TEST_SUITE_P(
          R"x({"label":"RGB:","value":"rgb(300, 0, 0)"},)x"
          R"x({"label":"HSL:","value":"hsl(0, 143%, 59%)"}]})x"},
         {"color_convert", R"({"text":"  "})", false, "请输入颜色值"},
+        {"toml_to_json", R"({"text":"a = 1979-05-27\nb = 0x10"})", true,
+         R"("{\n  \"a\": \"1979-05-27\",\n  \"b\": 16\n}")"},
+        {"toml_to_json", R"({"text":"a = "})", false,
+         "无效的 TOML 格式: 第 1 行第 5 列：键值对没有结束，文本就结束了"},
+        {"json_to_toml", R"({"text":"{\"a\": \"1979-05-27\"}","dates":false})", true,
+         R"("a = \"1979-05-27\"\n")"},
+        {"json_to_toml", R"({"text":"{\"a\": \"1979-05-27\"}","dates":true})", true,
+         R"("a = 1979-05-27\n")"},
+        {"json_to_toml", R"({"text":"[]","dates":false})", false,
+         "无法转换为 TOML: TOML 文档须是 JSON 对象（表），这里是数组"},
     }));
 
 // Stands in for quillbarn-cli: fixed arguments and input, output and messages collected.
@@ -132,12 +143,41 @@ INSTANTIATE_TEST_SUITE_P(
          "HEX: #010203\nRGB: rgb(1, 2, 3)\nHSL: hsl(210, 50%, 1%)\n",
          ""},
         {colorCli, {"red"}, "", 1, "", "无法识别的颜色格式"},
+        {tomlCli,
+         {"to-json"},
+         "[a]\nb = 1.50\n",
+         0,
+         "{\n  \"a\": {\n    \"b\": 1.50\n  }\n}\n",
+         ""},
+        {tomlCli,
+         {"from-json"},
+         R"({"t": "07:32:00", "a": {"b": [1]}})",
+         0,
+         "t = \"07:32:00\"\n\n[a]\nb = [1]\n",
+         ""},
+        {tomlCli, {"from-json", "--dates"}, R"({"t": "07:32:00"})", 0, "t = 07:32:00\n", ""},
+        {tomlCli,
+         {"to-json"},
+         "a = 1\na = 2",
+         1,
+         "",
+         "无效的 TOML 格式: 第 2 行第 5 列：不能重复定义键 'a'"},
+        {tomlCli,
+         {"from-json"},
+         R"({"a": null})",
+         1,
+         "",
+         "无法转换为 TOML: $.a 是 null，TOML 没有 null"},
+        {tomlCli, {"to-json", "missing.toml"}, "", 1, "", "无法打开文件 missing.toml"},
+        {tomlCli, {}, "", 2, "", "usage"},
+        {tomlCli, {"to-yaml"}, "", 2, "", "usage"},
+        {tomlCli, {"to-json", "a", "b"}, "", 2, "", "usage"},
     }));
 
 TEST(ConverterCli, SubcommandsAreRegisteredUnderTheirNames) {
   const std::vector<std::pair<std::string_view, int (*)(CliIo&)>> expected = {
       {"date", dateCli}, {"base", baseCli},   {"duration", durationCli},
-      {"temp", tempCli}, {"color", colorCli},
+      {"temp", tempCli}, {"color", colorCli}, {"toml", tomlCli},
   };
   for (const auto& [name, run] : expected) {
     const auto commands = toolSubcommands();

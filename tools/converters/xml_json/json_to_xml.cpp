@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/json/json.h"
-#include "core/text/whitespace.h"
+#include "core/json/typed_json.h"
 #include "core/xml/xml_document.h"
 #include "tools/converters/xml_json/xml_json.h"
 
@@ -222,15 +222,10 @@ class Writer {
 }  // namespace
 
 Expected<> jsonToXml(std::string_view input, TextSink& out) {
-  const std::string_view text = trimWhitespace(input);
-  if (text.empty()) return failure("请输入 JSON");
-  const json::ParseResult parsed = json::parse(text);
-  if (!parsed.ok()) {
-    const auto base = static_cast<std::size_t>(text.data() - input.data());
-    return failure("无效的 JSON 格式: " + parsed.error->describe(input, base));
-  }
+  const Expected<json::Document> document = json::parseTyped(input);
+  if (!document) return failure(document.error());
   Writer writer;
-  if (Result written = writer.write(parsed.document.root()); !written) return written;
+  if (Result written = writer.write(document->root()); !written) return written;
   // Prefixes must be declared where they are used: the text read back says whether they are.
   if (const xml::ParseResult check = xml::parseDocument(writer.text()); check.error) {
     return notWritable(check.error->message);

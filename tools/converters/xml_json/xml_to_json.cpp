@@ -111,8 +111,10 @@ class Converter {
     }
     for (const xmlAttr* attribute = element->properties; attribute != nullptr;
          attribute = attribute->next) {
-      builder_.key("@" + qualifiedName(attribute->ns != nullptr ? attribute->ns->prefix : nullptr,
-                                       attribute->name));
+      std::string key = "@";
+      key += qualifiedName(attribute->ns != nullptr ? attribute->ns->prefix : nullptr,
+                           attribute->name);
+      builder_.key(key);
       Content value;
       if (!gather(attribute->children, value)) return false;
       builder_.string(value.text);
