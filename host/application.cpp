@@ -9,6 +9,7 @@
 #include "asset_scheme.h"
 #include "bridge.h"
 #include "byte_channel.h"
+#include "desktop_theme.h"
 #include "downloads.h"
 #include "file_commands.h"
 #include "file_dialogs.h"
@@ -19,6 +20,7 @@
 #include "owned_bytes.h"
 #include "page_memory.h"
 #include "painting.h"
+#include "refusing_proxy.h"
 #include "worker/worker_pool.h"
 
 namespace quillbarn {
@@ -79,10 +81,10 @@ GtkWindow* createMainWindow(const WindowDefinition& definition) {
 
 WebKitSettings* createSettings() {
   // The page never reads the clipboard by script: copying goes through the host, and the user's
-  // own paste works without it.
-  return webkit_settings_new_with_settings("javascript-can-access-clipboard", FALSE,
-                                           "enable-write-console-messages-to-stdout", FALSE,
-                                           "enable-developer-extras", FALSE, nullptr);
+  // own paste works without it. Names of links are never looked up ahead: nothing goes online.
+  return webkit_settings_new_with_settings(
+      "javascript-can-access-clipboard", FALSE, "enable-write-console-messages-to-stdout", FALSE,
+      "enable-developer-extras", FALSE, "enable-dns-prefetching", FALSE, nullptr);
 }
 
 // The page's document goes to the view with the load itself, at its own address, instead of being
@@ -98,6 +100,89 @@ void loadPage(WebKitWebView* view, const AppContext& context) {
   }
   g_autoptr(GBytes) bytes = bytesTakenFrom(std::move(page->body));
   webkit_web_view_load_bytes(view, bytes, "text/html", "UTF-8", pageUrl.c_str());
+}
+
+// What the one window of the primary instance is built from, and how its run ended.
+struct Run {
+  const AppContext& context;
+  const HostOptions& options;
+  const char* injectedSource;
+  GtkApplication* application;
+  GtkWindow* window = nullptr;
+  std::string error;
+};
+
+void failRun(Run& run, std::string error) {
+  run.error = std::move(error);
+  g_application_quit(G_APPLICATION(run.application));
+}
+
+void openMainWindow(Run& run) {
+  const AppContext& context = run.context;
+  const std::string dataDirectory = userFolder(g_get_user_data_dir());
+  const std::string cacheDirectory = userFolder(g_get_user_cache_dir());
+  g_autoptr(WebKitWebsiteDataManager) dataManager =
+      webkit_website_data_manager_new("base-data-directory", dataDirectory.c_str(),
+                                      "base-cache-directory", cacheDirectory.c_str(), nullptr);
+  std::string proxyError;
+  if (!refuseAllConnections(dataManager, proxyError)) {
+    failRun(run, "cannot block network connections: " + proxyError);
+    return;
+  }
+  g_autoptr(WebKitWebContext) webContext =
+      webkit_web_context_new_with_website_data_manager(dataManager);
+  installKeptStore(std::filesystem::path(dataDirectory) / "kept");
+  registerAssetScheme(webContext, context);
+  usePageMemoryExtension(webContext);
+  installDownloadHandling(webContext);
+
+  g_autoptr(WebKitUserContentManager) contentManager = webkit_user_content_manager_new();
+  if (run.injectedSource)
+    addUserScript(contentManager, run.injectedSource, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME);
+  installBridge(contentManager);
+
+  g_autoptr(WebKitSettings) settings = createSettings();
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(
+      WEBKIT_TYPE_WEB_VIEW, "web-context", webContext, "user-content-manager", contentManager,
+      "settings", settings, "is-controlled-by-automation", run.options.automation, nullptr));
+  installNavigationPolicy(view, context);
+  tellPageDesktopTheme(view, contentManager);
+  if (run.options.automation) {
+    webkit_web_context_set_automation_allowed(webContext, TRUE);
+    g_signal_connect(webContext, "automation-started", G_CALLBACK(onAutomationStarted), view);
+  }
+
+  GtkWindow* window = createMainWindow(context.window);
+  run.window = window;
+  gtk_application_add_window(run.application, window);
+  setWindowIcon(window, context);
+  installFileDialogs(window, run.options.automation);
+  installFileCommands(view, cacheDirectory + "/results");
+  installNotificationPermission(webContext, view, window, context, dataDirectory);
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+  // WebDriver ends its session by closing the view; closing the window ends the process cleanly.
+  g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_widget_destroy), window);
+  // The page is loaded only once nothing it does can reach the network.
+  installOfflineFilter(contentManager, cacheDirectory + "/content-filters",
+                       [view, &run](const char* failure) {
+                         if (failure) {
+                           failRun(run, std::string("cannot block network loads: ") + failure);
+                           return;
+                         }
+                         loadPage(view, run.context);
+                       });
+  gtk_widget_show_all(GTK_WIDGET(window));
+  prepareWorkers();
+}
+
+// A later launch of the app activates this one again: its window comes to the front as it is.
+void onActivate(GApplication*, gpointer data) {
+  auto& run = *static_cast<Run*>(data);
+  if (run.window) {
+    gtk_window_present(run.window);
+    return;
+  }
+  openMainWindow(run);
 }
 
 }  // namespace
@@ -118,58 +203,16 @@ bool runApplication(const AppContext& context, const HostOptions& options, std::
     return false;
   }
 
-  const std::string dataDirectory = userFolder(g_get_user_data_dir());
-  const std::string cacheDirectory = userFolder(g_get_user_cache_dir());
-  g_autoptr(WebKitWebsiteDataManager) dataManager =
-      webkit_website_data_manager_new("base-data-directory", dataDirectory.c_str(),
-                                      "base-cache-directory", cacheDirectory.c_str(), nullptr);
-  g_autoptr(WebKitWebContext) webContext =
-      webkit_web_context_new_with_website_data_manager(dataManager);
-  installKeptStore(std::filesystem::path(dataDirectory) / "kept");
-  registerAssetScheme(webContext, context);
-  usePageMemoryExtension(webContext);
-  installDownloadHandling(webContext);
-
-  g_autoptr(WebKitUserContentManager) contentManager = webkit_user_content_manager_new();
-  if (injectedSource)
-    addUserScript(contentManager, injectedSource, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME);
-  installBridge(contentManager);
-
-  g_autoptr(WebKitSettings) settings = createSettings();
-  auto* view = WEBKIT_WEB_VIEW(g_object_new(
-      WEBKIT_TYPE_WEB_VIEW, "web-context", webContext, "user-content-manager", contentManager,
-      "settings", settings, "is-controlled-by-automation", options.automation, nullptr));
-  installNavigationPolicy(view, context);
-  if (options.automation) {
-    webkit_web_context_set_automation_allowed(webContext, TRUE);
-    g_signal_connect(webContext, "automation-started", G_CALLBACK(onAutomationStarted), view);
-  }
-
-  GtkWindow* window = createMainWindow(context.window);
-  setWindowIcon(window, context);
-  installFileDialogs(window, options.automation);
-  installFileCommands(view, cacheDirectory + "/results");
-  installNotificationPermission(webContext, view, window, context, dataDirectory);
-  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
-  g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
-  // WebDriver ends its session by closing the view; closing the window ends the process cleanly.
-  g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_widget_destroy), window);
-  // The page is loaded only once nothing it does can reach the network.
-  std::string filterError;
-  installOfflineFilter(contentManager, cacheDirectory + "/content-filters",
-                       [view, &context, &filterError](const char* failure) {
-                         if (failure) {
-                           filterError = failure;
-                           gtk_main_quit();
-                           return;
-                         }
-                         loadPage(view, context);
-                       });
-  gtk_widget_show_all(GTK_WIDGET(window));
-  prepareWorkers();
-  gtk_main();
-  if (!filterError.empty()) {
-    error = "cannot block network loads: " + filterError;
+  // One instance per user's session: a second launch hands over to the first and ends. Without
+  // a session bus every launch runs on its own.
+  g_autoptr(GtkApplication) application =
+      gtk_application_new(std::string(context.identifier).c_str(), G_APPLICATION_DEFAULT_FLAGS);
+  Run run{context, options, injectedSource, application, nullptr, {}};
+  g_signal_connect(application, "activate", G_CALLBACK(onActivate), &run);
+  // The host reads its own few options; GApplication is given none of them.
+  g_application_run(G_APPLICATION(application), 0, nullptr);
+  if (!run.error.empty()) {
+    error = run.error;
     return false;
   }
 

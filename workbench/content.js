@@ -2,8 +2,10 @@
 import {findTool, getFilteredCategories} from './catalogue.js';
 import {byId, setDetailShown, setGridShown, setHeader} from './dom.js';
 import {escapeAttribute, escapeHtml} from './escape.js';
+import {addHeaderStar, starButton} from './favourites.js';
 import {icon} from './icons.js';
 import {forgetTool} from './kept.js';
+import {personalLists} from './personal.js';
 import {state} from './state.js';
 import {runToolSetup, toolRenderers} from './toolviews.js';
 
@@ -27,23 +29,39 @@ function toolCard(tool) {
     <div class="tool-card-name">${escapeHtml(tool.name)}</div>
     <div class="tool-card-desc">${escapeHtml(tool.desc)}</div>
   </div>
+  ${starButton(tool.name)}
 </div>`;
 }
 
-export function renderTools(categoryId) {
-  const category = getFilteredCategories().find((candidate) => candidate.id === categoryId);
-  if (!category) return;
-  cancelPendingToolSetup();
-  setDetailShown(false);
-  setGridShown(true);
-  setHeader(category.name, category.desc);
+// A category of the catalogue or one of the user's own lists (personal.js).
+function findShownList(id) {
+  return [...personalLists(), ...getFilteredCategories()].find((list) => list.id === id);
+}
+
+function fillGrid(list) {
   const grid = byId('tool-grid');
-  grid.innerHTML = category.tools.map(toolCard).join('');
+  grid.innerHTML = list.tools.map(toolCard).join('');
   // Each card's entrance waits for its place in the grid, a figure no class can hold.
   grid.querySelectorAll('.tool-card').forEach((card, index) => {
     card.style.animationDelay = `${index * CARD_STAGGER_MS}ms`;
   });
   grid.scrollTop = 0;
+}
+
+export function renderTools(categoryId) {
+  const category = findShownList(categoryId);
+  if (!category) return;
+  cancelPendingToolSetup();
+  setDetailShown(false);
+  setGridShown(true);
+  setHeader(category.name, category.desc);
+  fillGrid(category);
+}
+
+// After a change of the user's lists, the grid of one of them shows the list as it now stands,
+// without taking the place of an open view; a list that became empty leaves its grid empty.
+export function redrawGrid(listId) {
+  fillGrid(findShownList(listId) ?? {tools: []});
 }
 
 // Opens the view of `name`; `onSetUp` runs once the view has been set up (its kept state put
@@ -57,6 +75,7 @@ export function showToolDetail(name, {onSetUp} = {}) {
   setDetailShown(true);
   const detail = byId('tool-detail');
   detail.innerHTML = toolRenderers[name](tool);
+  addHeaderStar(detail, name);
   detail.scrollTop = 0;
   pendingToolSetup = setTimeout(() => {
     pendingToolSetup = null;
@@ -68,7 +87,7 @@ export function showToolDetail(name, {onSetUp} = {}) {
 export const openToolDetail = showToolDetail;
 
 export function unmarkToolItems() {
-  for (const item of document.querySelectorAll('#category-list .sub-item.active')) {
+  for (const item of document.querySelectorAll('#category-nav .sub-item.active')) {
     item.classList.remove('active');
   }
 }

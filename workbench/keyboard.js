@@ -81,6 +81,13 @@ function onViewKey(event) {
 
 // Activating a sidebar row redraws the list; this finds the row again so the focus stays put.
 function sidebarSelector(element) {
+  const personal = element.closest('.personal-wrapper');
+  if (personal) {
+    const list = `.personal-wrapper[data-list="${personal.dataset.list}"]`;
+    return element.classList.contains('sub-item') ?
+        `${list} .sub-item[data-tool="${CSS.escape(element.dataset.tool)}"]` :
+        `${list} .category-item`;
+  }
   if (!element.closest('#category-list')) return null;
   const wrapper = element.closest('.category-wrapper');
   const category = `.category-wrapper[data-category="${wrapper.dataset.category}"]`;

@@ -1,11 +1,13 @@
-// The settings view, the stored preferences (theme, developer mode, keeping each tool's input)
-// and the About card.
+// The settings view, the stored preferences (theme, developer mode, keeping each tool's input,
+// recently used) and the About card.
+import {followDesktopTheme} from './colour_scheme.js';
 import {cancelPendingToolSetup, unmarkToolItems} from './content.js';
 import {byId, setDetailShown, setGridShown, setHeader, settingsRow} from './dom.js';
 import {escapeAttribute, escapeHtml} from './escape.js';
 import {switchRow} from './fields.js';
 import {icon} from './icons.js';
 import {forgetAllTools, isKeepingInput, setKeepingInput} from './kept.js';
+import {attachRecentsSwitch, recentsSwitch} from './recents.js';
 import {renderCategories, unmarkCategoryRows} from './sidebar.js';
 import {state} from './state.js';
 import {getSetting, setSetting} from './store.js';
@@ -23,12 +25,29 @@ const MAKER = {
   caption: '扫一扫，关注抖音号 @quillbarn',
 };
 
-// Only the exact values the switches write change a default; anything else is ignored.
+// The user picked a theme once the switch has stored one of its two values.
+const themePicked = () => ['dark', 'light'].includes(getSetting(THEME_KEY));
+
+// The desktop's light look is the page's default one, which has no attribute.
+function showDesktopTheme(dark) {
+  state.isDarkTheme = dark;
+  if (dark) {
+    document.documentElement.dataset.theme = 'dark';
+  } else {
+    delete document.documentElement.dataset.theme;
+  }
+  const themeSwitch = byId('theme-toggle');
+  if (themeSwitch) themeSwitch.checked = dark;
+}
+
+// Only the exact values the switches write change a default; anything else is ignored. Until a
+// theme is picked, the theme is the desktop's.
 export function restorePreferences() {
   if (getSetting(THEME_KEY) === 'dark') {
     state.isDarkTheme = true;
     document.documentElement.dataset.theme = 'dark';
   }
+  followDesktopTheme(() => !themePicked(), showDesktopTheme);
   if (getSetting(DEVELOPER_KEY) === '0') state.isDeveloperEnabled = false;
 }
 
@@ -105,6 +124,7 @@ function settingsView() {
       ${developerSwitch}
       ${keepSwitch}
       ${clearKeptRow()}
+      ${recentsSwitch()}
     </div>
     ${aboutCard()}
   </div>
@@ -140,6 +160,7 @@ function attachSettingsHandlers() {
   byId('keep-input-toggle')
       .addEventListener('change', (event) => setKeepingInput(event.target.checked));
   byId('clear-kept-btn').addEventListener('click', forgetAllTools);
+  attachRecentsSwitch();
   const handle = byId('contact-handle');
   handle.addEventListener('mouseenter', showContactPopup);
   handle.addEventListener('mouseleave', hideContactPopup);
@@ -170,8 +191,10 @@ export function goBackFromSettings() {
   state.currentToolName = null;
   unmarkToolItems();
   unmarkCategoryRows();
+  const id = state.currentCategoryId;
   document
-      .querySelector(`#category-list .category-item[data-category="${state.currentCategoryId}"]`)
+      .querySelector(`#category-list .category-item[data-category="${
+          id}"], #personal-list .category-item[data-list="${id}"]`)
       ?.classList.add('active');
 }
 

@@ -84,7 +84,9 @@ describe('eye-rest reminder', () => {
   const waitForPage = () => app.waitFor(
       () => document.readyState === 'complete' && window.quillbarn !== undefined &&
           !window.__replaced);
+  // A fresh page with only `entries` stored: no settings, no recently used tools.
   const reloadWith = async (entries) => {
+    await app.executeAsync(() => window.quillbarn?.removeKept('settings'));
     await app.execute((values) => {
       window.__replaced = true;
       localStorage.clear();

@@ -439,6 +439,7 @@ describe('view kit', () => {
         ['tool-detail-back', '返回', true],
         ['tool-detail-icon', '', true],
         ['tool-detail-title', name, false],
+        ['favourite-star', '', true],
       ],
       body: '功能开发中，敬请期待...',
     });

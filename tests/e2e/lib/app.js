@@ -1,6 +1,8 @@
 // Starts the real quillbarn window through WebKitWebDriver and drives it over plain WebDriver
-// HTTP calls. Every launch gets its own throwaway home, XDG directories and download folder, and
-// a recorder stands in for the system's handler of http, https, mailto and tel links.
+// HTTP calls. Every launch gets its own throwaway home, XDG directories and download folder, its
+// own D-Bus session bus (so windows of parallel tests never take each other for the running
+// instance), and a recorder stands in for the system's handler of http, https, mailto and tel
+// links.
 //
 //   const app = await launchApp({injectScript: '/path/to/script.js'});
 //   await app.execute((a, b) => a + b, 1, 2);            // runs in the page, returns 3
@@ -13,6 +15,7 @@
 //   app.clipboardText();                                  // what the system clipboard holds
 //   await app.restart();                                  // a new process on the same data
 //   launchApp({ownDisplay: true})                         // on an Xvfb display of its own
+//   app.environment;                                      // the app's variables, bus included
 //   await app.quit();
 import {execFileSync, spawn, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
@@ -102,10 +105,44 @@ function installLinkRecorder(dirs) {
       ['[Default Applications]', ...defaults, ''].join('\n'));
 }
 
-function userEnvironment(dirs) {
+// A session bus of the launch's own, listening in its runtime folder. It starts no services on
+// demand (the desktop's portals among them), so a test's fake stands in for them alone.
+async function startSessionBus(dirs) {
+  const socket = path.join(dirs.runtime, 'bus');
+  const config = path.join(dirs.root, 'session-bus.conf');
+  fs.writeFileSync(config, `<!DOCTYPE busconfig PUBLIC
+  "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=${socket}</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+`);
+  const bus = spawn(
+      'dbus-daemon', [`--config-file=${config}`, '--nofork', '--nopidfile'], {stdio: 'ignore'});
+  for (let attempt = 0; attempt < 200 && !fs.existsSync(socket); attempt++) {
+    if (bus.exitCode !== null) break;
+    await sleep(10);
+  }
+  if (!fs.existsSync(socket)) {
+    bus.kill();
+    throw new Error('dbus-daemon did not start');
+  }
+  return {bus, address: `unix:path=${socket}`};
+}
+
+function userEnvironment(dirs, busAddress) {
   return {
     ...process.env,
     ...(dirs.display ? {DISPLAY: dirs.display} : {}),
+    DBUS_SESSION_BUS_ADDRESS: busAddress,
+    // The bus has no accessibility service to offer.
+    NO_AT_BRIDGE: '1',
     HOME: dirs.home,
     XDG_DATA_HOME: dirs.data,
     XDG_CONFIG_HOME: dirs.config,
@@ -187,8 +224,12 @@ class App {
   #binary;
   #arguments;
 
-  constructor(driver, base, driverExited, dirs, binary, args) {
+  #bus;
+
+  constructor(driver, base, driverExited, dirs, binary, args, bus, environment) {
     this.#driver = driver;
+    this.#bus = bus;
+    this.environment = environment;
     this.#binary = binary;
     this.#base = base;
     this.#driverExited = driverExited;
@@ -455,7 +496,7 @@ class App {
   // pointer is the display's, so the app must have one of its own (launchApp's `ownDisplay`).
   async dragFileWithPointer(css, file) {
     if (!this.dirs.display) throw new Error('dragFileWithPointer: launch with ownDisplay');
-    const env = userEnvironment(this.dirs);
+    const env = this.environment;
     const xdotool = (...args) => execFileSync('xdotool', args, {env, encoding: 'utf8'});
     const source = spawn(dragSourceBinary, [file], {env, stdio: 'ignore'});
     const exited = new Promise((resolve) => source.once('exit', resolve));
@@ -575,6 +616,7 @@ class App {
       }
     }
     this.#driver.kill();
+    this.#bus.kill();
   }
 
   async quit() {
@@ -584,6 +626,7 @@ class App {
     this.#driver.kill();
     await this.#driverExited;
     this.dirs.displayServer?.kill();
+    this.#bus.kill();
     fs.rmSync(this.dirs.root, {recursive: true, force: true, maxRetries: 10});
   }
 }
@@ -600,8 +643,17 @@ export async function launchApp(
   if (ownDisplay) dirs.display = await startDisplay(dirs);
   const args = ['--automation'];
   if (injectScript) args.push(`--inject-script=${path.resolve(injectScript)}`);
-  const {driver, base, exited} = await startDriver({...userEnvironment(dirs), ...env});
-  const app = new App(driver, base, exited, dirs, binary, args);
+  const {bus, address} = await startSessionBus(dirs);
+  const environment = {...userEnvironment(dirs, address), ...env};
+  let started;
+  try {
+    started = await startDriver(environment);
+  } catch (error) {
+    bus.kill();
+    throw error;
+  }
+  const {driver, base, exited} = started;
+  const app = new App(driver, base, exited, dirs, binary, args, bus, environment);
   runningApps.add(app);
   try {
     await app.start();
