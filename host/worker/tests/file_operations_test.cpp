@@ -10,6 +10,7 @@
 
 #include "core/command.h"
 #include "core/json/json.h"
+#include "file_handover.h"
 
 namespace quillbarn {
 namespace {
