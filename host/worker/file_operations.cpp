@@ -48,7 +48,7 @@ Expected<> readInPieces(int file, Take&& take) {
 
 Expected<FileOperationResult> replied(CommandResult reply) {
   if (!reply) return failure(reply.error());
-  return FileOperationResult{std::move(*reply), 0, {}};
+  return FileOperationResult{std::move(*reply), {}};
 }
 
 Expected<FileOperationResult> hashFile(const CommandArgs& args, int file) {
@@ -125,7 +125,6 @@ class ResultFileSink final : public TextSink {
   explicit ResultFileSink(int file) : file_(file) {}
 
   void write(std::string_view chunk) override {
-    size_ += chunk.size();
     if (preview_.size() < kResultPreviewBytes + 4) {
       preview_.append(chunk.substr(0, kResultPreviewBytes + 4 - preview_.size()));
     }
@@ -138,7 +137,7 @@ class ResultFileSink final : public TextSink {
     if (failed_) return failure(std::string(kScratchFailed));
     const std::size_t shown = wholeCharactersWithin(preview_, kResultPreviewBytes);
     preview_.resize(shown);
-    return FileOperationResult{{}, size_, std::move(preview_)};
+    return FileOperationResult{{}, std::move(preview_)};
   }
 
  private:
@@ -159,7 +158,6 @@ class ResultFileSink final : public TextSink {
   int file_;
   std::string buffer_;
   std::string preview_;
-  std::uint64_t size_ = 0;
   bool failed_ = false;
 };
 

@@ -3,7 +3,7 @@
 // The commands the worker runs on files the host opened and handed over: it can read them but
 // open none itself.
 
-#include <cstdint>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,8 +16,7 @@ namespace quillbarn {
 // What a command made of a file. A text result went whole to the result file, its beginning is
 // kept here for the panel; any other result is the command's JSON reply.
 struct FileOperationResult {
-  std::string reply;  // empty for a text result
-  std::uint64_t size = 0;
+  std::string reply;    // empty for a text result
   std::string preview;  // UTF-8, cut at the end of a character
 };
 
