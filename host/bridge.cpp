@@ -145,7 +145,6 @@ constexpr std::pair<std::string_view, HostCommand> kHostCommands[] = {
     {openDownloadFolderCommand, openDownloadFolderFromArgs},
     {openTextFileCommand, openTextFileFromArgs},
     {openDroppedFileCommand, openDroppedFileFromArgs},
-    {runOnFileCommand, runOnFileFromArgs},
     {writeClipboardCommand, writeClipboardFromArgs},
     {readClipboardCommand, readClipboardFromArgs},
 };
@@ -177,6 +176,10 @@ void takeMessage(JSCContext* jsContext, JSCValue* message, WebKitScriptMessageRe
   // The page's number for the call, by which it may cancel it; none from an older page.
   bool hasCall = false;
   std::string call = stringProperty(message, "call", hasCall);
+  if (name == runOnFileCommand) {
+    runOnFileFromArgs(jsContext, argsJson, std::move(call), reply);
+    return;
+  }
   runCommandInLane(std::move(name), std::move(argsJson), std::move(call), reply, jsContext);
 }
 

@@ -22,7 +22,6 @@
 #include "owned_bytes.h"
 #include "page_memory.h"
 #include "scheme_response.h"
-#include "text_file.h"
 #include "worker/memory_return.h"
 #include "worker/worker_pool.h"
 
@@ -135,6 +134,7 @@ void readBody(WebKitURISchemeRequest* request, BodyReader done) {
 
 struct PendingBytes {
   WebKitURISchemeRequest* request;
+  RequestKind kind;
   std::string command;
   std::string argsJson;
   std::string call;
@@ -155,7 +155,7 @@ void runOnWorker(GTask* task, gpointer, gpointer data, GCancellable*) {
       pending->inputBytes += input.back().size();
     }
     pending->reply =
-        runInWorker({kBytesRequest, pending->command, pending->argsJson, input, pending->call});
+        runInWorker({pending->kind, pending->command, pending->argsJson, input, pending->call});
   } catch (const std::bad_alloc&) {
     pending->reply = failedWorkerReply(kOutOfMemory);
   }
@@ -259,10 +259,13 @@ bool takeUpload(std::uint64_t id, InputParts& parts) {
   return true;
 }
 
-void answerCommand(WebKitURISchemeRequest* request, std::string command, const Query& query) {
+// A command on the body's bytes; kTextFileRequest answers the text of the file they are.
+void answerCommand(WebKitURISchemeRequest* request, RequestKind kind, std::string command,
+                   const Query& query) {
   const char* args = query.get("args");
   // Held by the reader's callback, which must be copyable.
   auto* pending = new PendingBytes{WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)),
+                                   kind,
                                    std::move(command),
                                    args ? args : "{}",
                                    query.get("call") ? query.get("call") : "",
@@ -294,35 +297,6 @@ void answerKept(WebKitURISchemeRequest* request, std::string operation, const Qu
              parts.push_back(std::move(body));
              answerKeptRequest(answered, operation, keptName, std::move(parts));
            });
-}
-
-// WebKit sends no Origin header with a same-origin fetch, nor with a no-cors one from a frame,
-// The bytes of a file dropped on a field, answered as its text (UTF-8).
-void answerTextFile(WebKitURISchemeRequest* request) {
-  readBody(request, [](WebKitURISchemeRequest* answered, OwnedBytes body) {
-    g_object_ref(answered);
-    auto shared = std::make_shared<OwnedBytes>(std::move(body));
-    auto text = std::make_shared<std::optional<Expected<std::string>>>();
-    runInBackground(
-        [shared, text] {
-          try {
-            *text = decodeTextFile(viewOf(shared->get()));
-          } catch (const std::bad_alloc&) {
-            *text = failure(std::string(kOutOfMemory));
-          }
-        },
-        [answered, text] {
-          Expected<std::string>& decoded = **text;
-          if (decoded) {
-            OwnedBytes bytes{bytesTakenFrom(std::move(*decoded))};
-            finishSchemeRequest(answered, 200, "OK", "text/plain; charset=utf-8", bytes.get());
-          } else {
-            finishWithMessage(answered, 422, "Unprocessable Content",
-                              std::move(decoded.error().message));
-          }
-          g_object_unref(answered);
-        });
-  });
 }
 
 // The body, or the kept result named by `result`, saved where the user says.
@@ -392,9 +366,9 @@ void answerByteChannelRequest(WebKitURISchemeRequest* request, std::string_view 
   } else if (name == kSaveName) {
     answerSave(request, query);
   } else if (name == kTextFileName) {
-    answerTextFile(request);
+    answerCommand(request, kTextFileRequest, {}, query);
   } else {
-    answerCommand(request, name, query);
+    answerCommand(request, kBytesRequest, name, query);
   }
 }
 

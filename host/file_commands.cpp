@@ -15,9 +15,8 @@
 #include "core/platform/atomic_file.h"
 #include "downloads.h"
 #include "file_dialogs.h"
-#include "file_operations.h"
+#include "file_handover.h"
 #include "held_transfers.h"
-#include "text_file.h"
 
 namespace quillbarn {
 
@@ -74,19 +73,14 @@ void numberField(json::Builder& builder, std::string_view key, std::uint64_t val
 
 // A file that fits a field, as its text.
 CommandReply readSmallFile(const std::filesystem::path& path) try {
-  g_autofree char* contents = nullptr;
-  gsize length = 0;
-  if (!g_file_get_contents(path.c_str(), &contents, &length, nullptr)) {
-    return {false, "无法读取文件"};
-  }
-  Expected<std::string> text = decodeTextFile({contents, length});
-  if (!text) return {false, text.error().message};
+  const WorkerReply text = readTextFileInWorker(path);
+  if (!text.ok) return {false, std::string(text.text())};
   const std::string name = path.filename().string();
   return {true, objectReply([&](json::Builder& builder) {
             builder.key("name");
             builder.string(name);
             builder.key("text");
-            builder.string(*text);
+            builder.string(text.bytes());
           })};
 } catch (const std::bad_alloc&) {
   return {false, std::string(kOutOfMemory)};
@@ -207,7 +201,7 @@ void openDroppedFileFromArgs(JSCContext* jsContext, std::string_view argsJson,
   openChosenFile(*dropped, held);
 }
 
-void runOnFileFromArgs(JSCContext* jsContext, std::string_view argsJson,
+void runOnFileFromArgs(JSCContext* jsContext, std::string_view argsJson, std::string call,
                        WebKitScriptMessageReply* reply) {
   std::string command;
   std::string commandArgs;
@@ -240,8 +234,8 @@ void runOnFileFromArgs(JSCContext* jsContext, std::string_view argsJson,
   }
   auto result = std::make_shared<std::optional<Expected<FileResult>>>();
   runInBackground(
-      [result, command, commandArgs, files, folder = scratch] {
-        *result = runCommandOnFiles(command, commandArgs, files, folder);
+      [result, command, commandArgs, files, folder = scratch, call] {
+        *result = runCommandOnFiles(command, commandArgs, files, folder, call);
       },
       [result, held] {
         Expected<FileResult>& run = **result;

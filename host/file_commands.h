@@ -33,12 +33,12 @@ void openTextFileFromArgs(JSCContext* jsContext, std::string_view argsJson,
 void openDroppedFileFromArgs(JSCContext* jsContext, std::string_view argsJson,
                              WebKitScriptMessageReply* reply);
 
-// `run_on_file` {command, args, files}: runs the command on opened files, `files` (JSON text)
-// naming the number of the file that stands for each argument ({"text": 3}), `args` (JSON text)
-// giving the others. Replies {reply: the command's own reply} or, for a text
+// `run_on_file` {command, args, files}: runs the command in a worker on opened files, `files`
+// (JSON text) naming the number of the file that stands for each argument ({"text": 3}), `args`
+// (JSON text) giving the others. Replies {reply: the command's own reply} or, for a text
 // result, {preview, size, result}: its beginning, its size in bytes, and the number under which
-// the whole of it is kept for saving.
-void runOnFileFromArgs(JSCContext* jsContext, std::string_view argsJson,
+// the whole of it is kept for saving. The page may cancel it as its call `call`.
+void runOnFileFromArgs(JSCContext* jsContext, std::string_view argsJson, std::string call,
                        WebKitScriptMessageReply* reply);
 
 // How a save ended: the path written, or the message (empty when the user cancelled).

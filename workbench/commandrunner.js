@@ -20,7 +20,7 @@ function call(command, args, show, following) {
   if (files.length > 0) {
     const others = Object.fromEntries(
         Object.entries(args).filter(([, value]) => !(value instanceof OpenedFile)));
-    return runOnFile(command, others, Object.fromEntries(files));
+    return runOnFile(command, others, Object.fromEntries(files), following);
   }
   const names = Object.keys(args);
   const large =

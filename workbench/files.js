@@ -46,11 +46,12 @@ export async function readTextFile(file) {
 }
 
 // Runs `command` with `args` and the OpenedFiles `files` ({argument: file}) for the other
-// arguments; resolves with the command's reply, or a KeptResult for a text result.
-export async function runOnFile(command, args, files) {
+// arguments; resolves with the command's reply, or a KeptResult for a text result. `following`
+// (signal, onProgress) as invoke() takes it.
+export async function runOnFile(command, args, files, following = {}) {
   const ids = Object.fromEntries(Object.entries(files).map(([name, file]) => [name, file.id]));
   const reply = await invoke(
-      'run_on_file', {command, args: JSON.stringify(args), files: JSON.stringify(ids)});
+      'run_on_file', {command, args: JSON.stringify(args), files: JSON.stringify(ids)}, following);
   return 'reply' in reply ? reply.reply : new KeptResult(reply);
 }
 

@@ -21,7 +21,8 @@ namespace {
 
 using Filter = Owned<void, seccomp_release>;
 
-// What computing, threads, memory, shared-memory payloads and the socket to the host need.
+// What computing, threads, memory, shared-memory payloads, the socket to the host and the files it
+// hands over need.
 constexpr int kAllowedCalls[] = {
     SCMP_SYS(read),
     SCMP_SYS(write),
@@ -30,6 +31,7 @@ constexpr int kAllowedCalls[] = {
     SCMP_SYS(pread64),
     SCMP_SYS(pwrite64),
     SCMP_SYS(lseek),
+    SCMP_SYS(fadvise64),
     SCMP_SYS(close),
     SCMP_SYS(fstat),
     SCMP_SYS(newfstatat),

@@ -8,17 +8,24 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <new>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include "core/bytes_command.h"
 #include "core/progress.h"
+#include "file_operations.h"
 #include "progress_page.h"
 #include "sandbox.h"
+#include "text_file.h"
 #include "worker_channel.h"
 
 namespace {
@@ -64,11 +71,49 @@ void reportProgressToTheHost() {
   listenToProgress(showProgress);
 }
 
+// The files of a file request, each by the argument it stands for, and the file a text result
+// goes to (-1 when none was handed over); nothing when the names and the files do not match.
+std::optional<std::pair<OpenFileArguments, int>> filesOf(const Message& request) {
+  OpenFileArguments files;
+  std::string_view names = request.field(2);
+  for (std::size_t at = 0; at < request.files.size() && !names.empty(); ++at) {
+    const std::size_t end = std::min(names.find('\n'), names.size());
+    files.emplace_back(std::string(names.substr(0, end)), request.files[at].get());
+    names.remove_prefix(std::min(end + 1, names.size()));
+  }
+  const std::size_t left = request.files.size() - files.size();
+  if (!names.empty() || files.empty() || left > 1) return std::nullopt;
+  return std::pair{std::move(files), left ? request.files.back().get() : -1};
+}
+
+// A command's own reply, or the beginning of its text result, which went to the result file.
+bool serveFiles(const Message& request) {
+  const auto files = filesOf(request);
+  if (!files) return reply(false, kNotForFiles, {});
+  const Expected<FileOperationResult> result =
+      runCommandOnOpenFiles(request.field(0), request.field(1), files->first, files->second);
+  if (!result) return reply(false, result.error().message, {});
+  return reply(true, result->reply, result->preview);
+}
+
+// The text of the file handed over, or of the input.
+bool serveTextFile(const Message& request) try {
+  const Expected<std::string> text = request.files.empty()
+                                         ? decodeTextFile(request.field(2))
+                                         : readTextFile(request.files.front().get());
+  if (!text) return reply(false, text.error().message, {});
+  return reply(true, {}, *text);
+} catch (const std::bad_alloc&) {
+  return reply(false, kOutOfMemory, {});
+}
+
 bool serve(const Message& request) {
   if (progress) progress->clear();
   const std::string_view name = request.field(0);
   const std::string_view args = request.field(1);
   limitProcessorTimeFromNow(kCommandSeconds);
+  if (request.header.word == kFileRequest) return serveFiles(request);
+  if (request.header.word == kTextFileRequest) return serveTextFile(request);
   if (request.header.word == kBytesRequest) {
     const BytesReply result = invokeBytesCommand(name, args, request.field(2));
     return reply(result.ok, result.text, result.bytes);

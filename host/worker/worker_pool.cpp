@@ -235,7 +235,7 @@ bool send(const Worker& worker, const WorkerRequest& request) {
   header.sizes = {request.name.size(), request.argsJson.size(), inputSize};
   std::vector<std::string_view> parts{request.name, request.argsJson};
   parts.insert(parts.end(), request.input.begin(), request.input.end());
-  return sendMessage(worker.socket, header, parts);
+  return sendMessage(worker.socket, header, parts, request.files);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ struct WorkerRequest {
   std::string_view argsJson;
   std::span<const std::string_view> input;  // a bytes command's input, in parts
   std::string_view call;                    // the page's name for the call, for cancelling it
+  std::span<const int> files = {};          // open files handed over (see RequestKind)
 };
 
 struct WorkerReply {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace quillbarn {
@@ -62,6 +63,19 @@ const Attempt kAttempts[] = {
        bool ran = false;
        std::thread([&ran] { ran = true; }).join();
        return ran;
+     }},
+    {"AHandedOverFileIsReadAndMapped",
+     [] {
+       // A memfd stands for a file the host opened.
+       const int fd = memfd_create("test", MFD_CLOEXEC);
+       char read[3] = {};
+       if (fd < 0 || write(fd, "abc", 3) != 3 || pread(fd, read, 3, 0) != 3 ||
+           posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL) != 0) {
+         return false;
+       }
+       void* mapped = mmap(nullptr, 3, PROT_READ, MAP_PRIVATE, fd, 0);
+       return mapped != MAP_FAILED && std::string_view(static_cast<char*>(mapped), 3) == "abc" &&
+              std::string_view(read, 3) == "abc";
      }},
     {"AnInheritedDescriptorWorks",
      [] {

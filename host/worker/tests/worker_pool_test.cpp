@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/bytes_command.h"
+#include "file_handover.h"
 
 namespace quillbarn {
 namespace {
@@ -129,6 +130,41 @@ TEST(WorkerPoolTest, ACallCancelledBeforeItStartsNeverRuns) {
   cancelWorkerCall("early");
   const WorkerReply reply = runJson("bcrypt_verify", kLongArgs, "early");
   EXPECT_EQ(reply.text(), kCommandCancelled);
+}
+
+// The host hands a file over and the sandboxed worker reads it in pieces, telling how far it has
+// got; a worker killed under it, or a cancel, ends only that call.
+TEST(WorkerPoolTest, ACommandOnAFileRunsInAWorkerThatCanBeEndedOrCancelled) {
+  char pattern[] = "/tmp/quillbarn-pool-files-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::filesystem::path folder = pattern;
+  // A terabyte of zeros that takes no room: far more than any test reads.
+  const std::filesystem::path endless = folder / "sparse.bin";
+  std::ofstream{endless};
+  std::filesystem::resize_file(endless, std::uintmax_t{1} << 40);
+  const std::filesystem::path small = folder / "small.json";
+  std::ofstream(small) << "[1,2]";
+  const std::pair<std::string_view, void (*)(std::string_view)> interrupts[] = {
+      {kWorkerFailed, [](std::string_view) { killWorkers(); }},
+      {kCommandCancelled, cancelWorkerCall},
+  };
+  for (const auto& [message, interrupt] : interrupts) {
+    const std::string call = "file " + std::string(message);
+    auto hashed = std::async(std::launch::async, [&] {
+      return runCommandOnFiles("hash_text", R"({"algorithm":"sha256"})", {{"text", endless}},
+                               folder, call);
+    });
+    while (!workerCallProgress(call)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    interrupt(call);
+    const Expected<FileResult> result = hashed.get();
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().message, message);
+    const Expected<FileResult> formatted =
+        runCommandOnFiles("json_format", "{}", {{"text", small}}, folder);
+    ASSERT_TRUE(formatted) << formatted.error().message;
+    EXPECT_EQ(formatted->preview, "[\n  1,\n  2\n]");
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "core/command.h"
 #include "core/json/json.h"
+#include "file_handover.h"
 
 namespace quillbarn {
 namespace {
@@ -128,6 +130,20 @@ TEST_F(FileOperationsTest, RefusesWithTheMessage) {
     if (!message.empty()) {
       EXPECT_EQ(result.error().message, message);
     }
+  }
+}
+
+// A file that fits a field is decoded in the worker, or refused with the message.
+TEST_F(FileOperationsTest, DecodesTheTextOfAFileThatFitsAField) {
+  const std::tuple<std::filesystem::path, bool, std::string> cases[] = {
+      {write("utf16.txt", std::string("\xFF\xFE\x2D\x4E\n\0", 6)), true, "\xE4\xB8\xAD\n"},
+      {write("binary.bin", std::string("a\0b", 3)), false, "这不是文本文件"},
+      {folder_ / "missing", false, "无法读取文件"},
+  };
+  for (const auto& [path, ok, expected] : cases) {
+    const WorkerReply text = readTextFileInWorker(path);
+    EXPECT_EQ(text.ok, ok) << path;
+    EXPECT_EQ(ok ? text.bytes() : text.text(), expected) << path;
   }
 }
 

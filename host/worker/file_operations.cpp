@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/command.h"
-#include "core/platform/atomic_file.h"
+#include "core/progress.h"
 #include "text_file.h"
 #include "tools/crypto/hmac/hmac.h"
 #include "tools/crypto/secret_input.h"
@@ -23,60 +23,41 @@
 
 namespace quillbarn {
 
-OwnedDescriptor& OwnedDescriptor::operator=(OwnedDescriptor&& other) noexcept {
-  if (this != &other) {
-    if (descriptor_ >= 0) close(descriptor_);
-    descriptor_ = other.descriptor_;
-    other.descriptor_ = -1;
-  }
-  return *this;
-}
-
-OwnedDescriptor::~OwnedDescriptor() {
-  if (descriptor_ >= 0) close(descriptor_);
-}
-
 namespace {
 
 constexpr std::size_t kPiece = std::size_t{1} << 20;
-constexpr std::string_view kCannotRead = "无法读取文件";
-constexpr std::string_view kScratchFailed = "无法写入临时文件，请检查磁盘空间";
-constexpr std::string_view kNotForFiles = "此操作不能直接处理大文件";
 
-Expected<OwnedDescriptor> openForReading(const std::filesystem::path& path) {
-  OwnedDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.get() < 0) return failure(std::string(kCannotRead));
-  return file;
-}
-
-// Reads the whole file in pieces, handing each to `take`.
+// Reads the whole file in pieces, handing each to `take`, and tells how far it has got.
 template <typename Take>
-Expected<> readInPieces(const std::filesystem::path& path, Take&& take) {
-  Expected<OwnedDescriptor> file = openForReading(path);
-  if (!file) return failure(file.error());
-  posix_fadvise(file->get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+Expected<> readInPieces(int file, Take&& take) {
+  struct stat status {};
+  const std::uint64_t size =
+      fstat(file, &status) == 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
+  posix_fadvise(file, 0, 0, POSIX_FADV_SEQUENTIAL);
   std::vector<char> piece(kPiece);
-  for (;;) {
-    const ssize_t got = read(file->get(), piece.data(), piece.size());
+  for (std::uint64_t done = 0;;) {
+    const ssize_t got = pread(file, piece.data(), piece.size(), static_cast<off_t>(done));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return failure(std::string(kCannotRead));
     if (got == 0) return {};
     take(std::string_view(piece.data(), static_cast<std::size_t>(got)));
+    done += static_cast<std::uint64_t>(got);
+    reportProgress(done, size);
   }
 }
 
-Expected<FileResult> replied(CommandResult reply) {
+Expected<FileOperationResult> replied(CommandResult reply) {
   if (!reply) return failure(reply.error());
-  return FileResult{std::move(*reply), {}, 0, {}};
+  return FileOperationResult{std::move(*reply), {}};
 }
 
-Expected<FileResult> hashFile(const CommandArgs& args, const std::filesystem::path& path) {
+Expected<FileOperationResult> hashFile(const CommandArgs& args, int file) {
   const std::string name = args.string("algorithm");
   const std::optional<HashAlgorithm> algorithm = hashAlgorithmNamed(name);
   if (!algorithm) return failure(unknownHashAlgorithmMessage(name));
   Digest digest(*algorithm);
   if (Expected<> read =
-          readInPieces(path, [&digest](std::string_view piece) { digest.update(piece); });
+          readInPieces(file, [&digest](std::string_view piece) { digest.update(piece); });
       !read) {
     return failure(read.error());
   }
@@ -86,14 +67,14 @@ Expected<FileResult> hashFile(const CommandArgs& args, const std::filesystem::pa
 }
 
 // The MAC of the file's text, fed in pieces as the CLI feeds a file's.
-Expected<FileResult> hmacFile(const CommandArgs& args, const std::filesystem::path& path) {
+Expected<FileOperationResult> hmacFile(const CommandArgs& args, int file) {
   const std::string algorithm = args.string("algorithm");
   if (!isOfferedHmacHash(algorithm)) {
     return failure("命令 hmac 的参数 algorithm 必须是 SHA-256、SHA-384 或 SHA-512");
   }
   const SecretString key = secretArgument(args, "key");
   Expected<> read;
-  const TextPieces text = [&](const auto& consume) { read = readInPieces(path, consume); };
+  const TextPieces text = [&](const auto& consume) { read = readInPieces(file, consume); };
   StringSink mac;
   const Expected<> computed = computeHmacOfPieces(algorithm, key.view(), text, mac);
   if (!read) return failure(read.error());
@@ -104,14 +85,12 @@ Expected<FileResult> hmacFile(const CommandArgs& args, const std::filesystem::pa
 // A read-only mapping of a whole file.
 class MappedFile {
  public:
-  static Expected<MappedFile> open(const std::filesystem::path& path) {
-    Expected<OwnedDescriptor> file = openForReading(path);
-    if (!file) return failure(file.error());
+  static Expected<MappedFile> of(int file) {
     struct stat status {};
-    if (fstat(file->get(), &status) != 0) return failure(std::string(kCannotRead));
+    if (fstat(file, &status) != 0) return failure(std::string(kCannotRead));
     const auto size = static_cast<std::size_t>(status.st_size);
     if (size == 0) return MappedFile(nullptr, 0);
-    void* data = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file->get(), 0);
+    void* data = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
     if (data == MAP_FAILED) return failure(std::string(kCannotRead));
     madvise(data, size, MADV_SEQUENTIAL);
     return MappedFile(data, size);
@@ -143,10 +122,9 @@ std::size_t wholeCharactersWithin(std::string_view text, std::size_t limit) {
 // Writes a text result to an unnamed temporary file, keeping its beginning for the panel.
 class ResultFileSink final : public TextSink {
  public:
-  explicit ResultFileSink(OwnedDescriptor file) : file_(std::move(file)) {}
+  explicit ResultFileSink(int file) : file_(file) {}
 
   void write(std::string_view chunk) override {
-    size_ += chunk.size();
     if (preview_.size() < kResultPreviewBytes + 4) {
       preview_.append(chunk.substr(0, kResultPreviewBytes + 4 - preview_.size()));
     }
@@ -154,19 +132,19 @@ class ResultFileSink final : public TextSink {
     if (buffer_.size() >= kPiece) flush();
   }
 
-  Expected<FileResult> finish() {
+  Expected<FileOperationResult> finish() {
     flush();
     if (failed_) return failure(std::string(kScratchFailed));
     const std::size_t shown = wholeCharactersWithin(preview_, kResultPreviewBytes);
     preview_.resize(shown);
-    return FileResult{{}, std::move(file_), size_, std::move(preview_)};
+    return FileOperationResult{{}, std::move(preview_)};
   }
 
  private:
   void flush() {
     std::string_view left = buffer_;
     while (!failed_ && !left.empty()) {
-      const ssize_t written = ::write(file_.get(), left.data(), left.size());
+      const ssize_t written = ::write(file_, left.data(), left.size());
       if (written < 0 && errno == EINTR) continue;
       if (written <= 0) {
         failed_ = true;
@@ -177,45 +155,30 @@ class ResultFileSink final : public TextSink {
     buffer_.clear();
   }
 
-  OwnedDescriptor file_;
+  int file_;
   std::string buffer_;
   std::string preview_;
-  std::uint64_t size_ = 0;
   bool failed_ = false;
 };
 
-Expected<OwnedDescriptor> scratchFile(const std::filesystem::path& folder) {
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
-  OwnedDescriptor file(open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
-  if (file.get() >= 0) return file;
-  // A file system without unnamed files: a named one, unlinked at once.
-  std::string name = (folder / "result-XXXXXX").string();
-  file = OwnedDescriptor(mkostemp(name.data(), O_CLOEXEC));
-  if (file.get() < 0) return failure(std::string(kScratchFailed));
-  unlink(name.c_str());
-  return file;
-}
-
-Expected<FileResult> runTextOperationOnFile(TextOperation operation,
-                                            const std::filesystem::path& path,
-                                            const std::filesystem::path& scratch) {
-  Expected<MappedFile> mapped = MappedFile::open(path);
+Expected<FileOperationResult> runTextOperationOnFile(TextOperation operation, int file,
+                                                     int resultFile) {
+  Expected<MappedFile> mapped = MappedFile::of(file);
   if (!mapped) return failure(mapped.error());
   std::string decoded;
   const Expected<std::string_view> text = fileText(mapped->bytes(), decoded);
   if (!text) return failure(text.error());
-  Expected<OwnedDescriptor> file = scratchFile(scratch);
-  if (!file) return failure(file.error());
-  ResultFileSink sink(std::move(*file));
+  // The host could not make the file for the result.
+  if (resultFile < 0) return failure(std::string(kScratchFailed));
+  ResultFileSink sink(resultFile);
   if (Expected<> done = applyTextOperation(operation, *text, sink); !done) {
     return failure(done.error());
   }
   return sink.finish();
 }
 
-Expected<FileResult> countFileStats(const CommandArgs&, const std::filesystem::path& path) {
-  Expected<MappedFile> mapped = MappedFile::open(path);
+Expected<FileOperationResult> countFileStats(const CommandArgs&, int file) {
+  Expected<MappedFile> mapped = MappedFile::of(file);
   if (!mapped) return failure(mapped.error());
   std::string decoded;
   const Expected<std::string_view> text = fileText(mapped->bytes(), decoded);
@@ -224,8 +187,7 @@ Expected<FileResult> countFileStats(const CommandArgs&, const std::filesystem::p
 }
 
 // A handler of a command that takes one file, as its text.
-using FileHandler = Expected<FileResult> (*)(const CommandArgs& args,
-                                             const std::filesystem::path& path);
+using FileHandler = Expected<FileOperationResult> (*)(const CommandArgs& args, int file);
 
 // Commands that are not text operations but can read a file for themselves.
 constexpr std::pair<std::string_view, FileHandler> kFileHandlers[] = {
@@ -242,7 +204,8 @@ FileHandler fileHandlerOf(std::string_view name) {
 }
 
 // The texts of "a" and "b", each from its file or its argument, compared.
-Expected<FileResult> compareTexts(const CommandArgs& args, const FileArguments& files) {
+Expected<FileOperationResult> compareTexts(const CommandArgs& args,
+                                           const OpenFileArguments& files) {
   std::optional<MappedFile> mapped[2];
   std::string decoded[2];
   std::string typed[2];
@@ -256,7 +219,7 @@ Expected<FileResult> compareTexts(const CommandArgs& args, const FileArguments& 
       texts[side] = typed[side];
       continue;
     }
-    Expected<MappedFile> opened = MappedFile::open(file->second);
+    Expected<MappedFile> opened = MappedFile::of(file->second);
     if (!opened) return failure(opened.error());
     mapped[side].emplace(std::move(*opened));
     const Expected<std::string_view> text = fileText(mapped[side]->bytes(), decoded[side]);
@@ -276,10 +239,11 @@ const ToolCommand* findCommand(std::string_view name) {
 
 }  // namespace
 
-Expected<FileResult> runCommandOnFiles(std::string_view name, std::string_view argsJson,
-                                       const FileArguments& files,
-                                       const std::filesystem::path& scratch) {
-  std::optional<Expected<FileResult>> result;
+Expected<FileOperationResult> runCommandOnOpenFiles(std::string_view name,
+                                                    std::string_view argsJson,
+                                                    const OpenFileArguments& files,
+                                                    int resultFile) {
+  std::optional<Expected<FileOperationResult>> result;
   const bool onlyText = files.size() == 1 && files.front().first == "text";
   const CommandReply checked =
       runCommand(name, argsJson, [&](const CommandArgs& args) -> CommandResult {
@@ -292,7 +256,7 @@ Expected<FileResult> runCommandOnFiles(std::string_view name, std::string_view a
           result = handler(args, files.front().second);
         } else if (command && std::holds_alternative<TextOperation>(command->run)) {
           result = runTextOperationOnFile(std::get<TextOperation>(command->run),
-                                          files.front().second, scratch);
+                                          files.front().second, resultFile);
         } else {
           return failure(std::string(kNotForFiles));
         }
@@ -303,22 +267,10 @@ Expected<FileResult> runCommandOnFiles(std::string_view name, std::string_view a
   return std::move(**result);
 }
 
-Expected<> saveFileResult(const OwnedDescriptor& text, const std::filesystem::path& target,
-                          mode_t mode) {
-  Expected<AtomicFile> file = AtomicFile::create(target, mode);
-  if (!file) return failure(file.error());
-  std::vector<char> piece(kPiece);
-  for (off_t offset = 0;;) {
-    const ssize_t got = pread(text.get(), piece.data(), piece.size(), offset);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return failure(std::string(kScratchFailed));
-    if (got == 0) break;
-    if (Expected<> written = file->write({piece.data(), static_cast<std::size_t>(got)}); !written) {
-      return written;
-    }
-    offset += got;
-  }
-  return file->commit();
+Expected<std::string> readTextFile(int fd) {
+  Expected<MappedFile> mapped = MappedFile::of(fd);
+  if (!mapped) return failure(mapped.error());
+  return decodeTextFile(mapped->bytes());
 }
 
 }  // namespace quillbarn

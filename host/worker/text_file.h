@@ -8,9 +8,6 @@
 
 namespace quillbarn {
 
-// Files above this many bytes are not put into a field: the tool runs on the file in the host.
-inline constexpr std::size_t kLargeFileBytes = std::size_t{16} << 20;
-
 inline constexpr std::string_view kNotTextFile = "这不是文本文件";
 inline constexpr std::string_view kUnknownEncoding = "无法识别文件的文本编码";
 
