@@ -7,6 +7,7 @@
 // it is drawn. A kept view is restored when it opens: at once from memory, or, the first time in a
 // run, as soon as the host has read its files, unless the user has changed it meanwhile.
 import {showError} from './errorline.js';
+import {KeptResult, OpenedFile} from './files.js';
 import {nextTask} from './nexttask.js';
 import {showCopyResult} from './panels.js';
 import {getSetting, readKept, removeAllKept, removeKept, setSetting, writeKept} from './store.js';
@@ -101,11 +102,17 @@ function onDisk(view, record) {
                                 .map((control) => control.id));
   const fields =
       Object.fromEntries(Object.entries(record.fields).filter(([id]) => !secretIds.has(id)));
-  const result = record.result && !view.sessionOnlyButtons.has(record.result.button) ?
+  const result = record.result && !view.sessionOnlyButtons.has(record.result.button) &&
+          !heldByHost(record.result) ?
       resultOnDisk(view, record.result) :
       null;
   return {fields, result};
 }
+
+// A result on a file too large for its field, or one the host holds whole, lasts for the run
+// only: the host's files behind it do not outlive it.
+const heldByHost = ({args, output}) => output instanceof KeptResult ||
+    Object.values(args).some((value) => value instanceof OpenedFile);
 
 function resultOnDisk(view, {button, args, output}) {
   const withoutSecrets =

@@ -253,6 +253,25 @@ describe('files in and out', () => {
         assert.equal(await fieldText(), 'typed before');
       });
 
+  test(
+      'a result on a large file is kept for the run only, the typed text across a restart',
+      async () => {
+        await app.fill(INPUT, 'typed before');
+        await openFile(large());
+        await app.waitFor(() => document.getElementById('json-fmt-input-file'));
+        await pressAndWait('#json-fmt-format-btn');
+        await app.waitFor('#json-fmt-result .tool-field-note');
+        // The kept fields are written half a second after the change; a read queued after the
+        // write comes back once the host has it.
+        await app.execute(() => window.__clock.tick(500));
+        await app.executeAsync(() => quillbarn.readKept('settings'));
+        await app.restart();
+        await openTool(app, 'JSON 格式化');
+        await app.waitFor(() => document.getElementById('json-fmt-input').value === 'typed before');
+        assert.equal(
+            await app.execute(() => document.getElementById('json-fmt-result').innerHTML), '');
+      });
+
   test('a large file is hashed in the host as sha256sum hashes it', async () => {
     const file = large();
     await openTool(app, '哈希/校验和');
