@@ -11,7 +11,8 @@ import {openTool, reloadPage, useApp} from './lib/use-app.js';
 
 const fakeClock = fileURLToPath(new URL('./lib/fake-clock.js', import.meta.url));
 
-// Notes the commands that reach the bridge (past any held ones) and the byte channel's requests.
+// Notes the commands that reach the bridge (past any held ones) and the byte channel's requests
+// for commands; what the view keeps goes its own way (:kept-…) whenever it likes.
 function watchRoutes() {
   const seen = {bridge: [], channel: []};
   window.__routes = seen;
@@ -20,7 +21,8 @@ function watchRoutes() {
   }, true);
   const fetch = window.fetch;
   window.fetch = (url, options) => {
-    seen.channel.push(decodeURIComponent(new URL(url, location.href).pathname));
+    const route = decodeURIComponent(new URL(url, location.href).pathname);
+    if (!route.startsWith('/bytes/:kept-')) seen.channel.push(route);
     return fetch(url, options);
   };
 }
