@@ -63,23 +63,29 @@ class Writer final : public XmlSaxPass {
     return size;
   }
 
-  // Settles every gap and hands the text on.
+  // Settles every gap and hands the text on: short stretches gathered into chunks, long ones
+  // straight from the text, so that it is never copied whole.
   void finish(TextSink& out) {
     std::string chunk;
     chunk.reserve(kChunk + 4096);
+    const auto pass = [&](std::string_view stretch) {
+      if (chunk.size() + stretch.size() >= kChunk) {
+        out.write(chunk);
+        chunk.clear();
+        if (stretch.size() >= kChunk) return out.write(stretch);
+      }
+      chunk.append(stretch);
+    };
+    const std::string_view text = text_;
     std::size_t done = 0;
     for (const Gap& gap : gaps_) {
       if (!hasChild_[gap.element]) continue;  // its white space stays in the text
-      chunk.append(text_, done, gap.at - done);
+      pass(text.substr(done, gap.at - done));
       chunk += '\n';
       chunk.append(2 * gap.depth, ' ');
       done = gap.at + gap.length;
-      if (chunk.size() >= kChunk) {
-        out.write(chunk);
-        chunk.clear();
-      }
     }
-    chunk.append(text_, done);
+    pass(text.substr(done));
     out.write(chunk);
   }
 
@@ -258,10 +264,18 @@ class Writer final : public XmlSaxPass {
   void addGap(const Open& element, std::size_t depth) {
     const std::size_t at = spaceStart_ == kNoSpace ? text_.size() : spaceStart_;
     spaceStart_ = kNoSpace;
-    if (element.frozen) return;
+    if (element.frozen || isLaidOut(std::string_view(text_).substr(at), depth)) return;
     if (text_.size() - at > UINT32_MAX) throw std::bad_alloc();
     gaps_.push_back({at, static_cast<std::uint32_t>(text_.size() - at), element.element,
                      static_cast<std::uint32_t>(depth)});
+  }
+
+  // Whether the white space is already the line break and indentation a gap would put there,
+  // so that settling the gap either way leaves it as it is: such a gap need not be kept, which
+  // spares a gap per line of a document formatted already.
+  static bool isLaidOut(std::string_view space, std::size_t depth) {
+    return space.size() == 1 + 2 * depth && space.front() == '\n' &&
+           space.find_first_not_of(' ', 1) == std::string_view::npos;
   }
 
   void closeTag() {
