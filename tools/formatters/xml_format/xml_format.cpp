@@ -10,6 +10,7 @@
 #include "core/text/whitespace.h"
 #include "tools/formatters/formatted_size.h"
 #include "tools/formatters/markup/markup_minify.h"
+#include "tools/formatters/xml_format/gap_list.h"
 #include "tools/formatters/xml_format/xml_sax_pass.h"
 
 namespace quillbarn {
@@ -43,9 +44,9 @@ class Writer final : public XmlSaxPass {
     handler_.processingInstruction = instruction;
     handler_.externalSubset = documentType;
     // Reserved, not touched: pages are used only as they fill, and for everyday documents
-    // (a gap per 16 bytes or fewer) nothing is moved while the text is read.
+    // (a gap of a few bytes per 16 bytes or fewer) nothing is moved while the text is read.
     text_.reserve(inputSize + inputSize / 4);
-    gaps_.reserve(inputSize / 16 + 1);
+    gaps_.reserve(inputSize / 2 + 16);
   }
 
   // The XML declaration, on the first line.
@@ -57,29 +58,35 @@ class Writer final : public XmlSaxPass {
   // The size of the text once every gap is settled.
   std::uint64_t finishedSize() const {
     std::uint64_t size = text_.size();
-    for (const Gap& gap : gaps_) {
+    gaps_.forEach([&](const Gap& gap) {
       if (hasChild_[gap.element]) size += 1 + 2 * std::uint64_t{gap.depth} - gap.length;
-    }
+    });
     return size;
   }
 
-  // Settles every gap and hands the text on.
+  // Settles every gap and hands the text on: short stretches gathered into chunks, long ones
+  // straight from the text, so that it is never copied whole.
   void finish(TextSink& out) {
     std::string chunk;
     chunk.reserve(kChunk + 4096);
+    const auto pass = [&](std::string_view stretch) {
+      if (chunk.size() + stretch.size() >= kChunk) {
+        out.write(chunk);
+        chunk.clear();
+        if (stretch.size() >= kChunk) return out.write(stretch);
+      }
+      chunk.append(stretch);
+    };
+    const std::string_view text = text_;
     std::size_t done = 0;
-    for (const Gap& gap : gaps_) {
-      if (!hasChild_[gap.element]) continue;  // its white space stays in the text
-      chunk.append(text_, done, gap.at - done);
+    gaps_.forEach([&](const Gap& gap) {
+      if (!hasChild_[gap.element]) return;  // its white space stays in the text
+      pass(text.substr(done, gap.at - done));
       chunk += '\n';
       chunk.append(2 * gap.depth, ' ');
       done = gap.at + gap.length;
-      if (chunk.size() >= kChunk) {
-        out.write(chunk);
-        chunk.clear();
-      }
-    }
-    chunk.append(text_, done);
+    });
+    pass(text.substr(done));
     out.write(chunk);
   }
 
@@ -89,18 +96,9 @@ class Writer final : public XmlSaxPass {
   static constexpr std::size_t kNoSpace = static_cast<std::size_t>(-1);
 
   struct Open {
-    std::uint32_t element;  // index into hasChild_
-    std::size_t firstGap;   // gaps_ from here on lie inside this element
-    bool frozen;            // this element or one around it holds text: written as read
-  };
-
-  // White space read between two nodes (`length` bytes at `at` in the text, possibly none):
-  // replaced by a line break and indentation for `depth` levels if `element` is laid out.
-  struct Gap {
-    std::size_t at;
-    std::uint32_t length;
-    std::uint32_t element;
-    std::uint32_t depth;
+    std::uint32_t element;   // index into hasChild_
+    GapList::Mark firstGap;  // gaps_ from here on lie inside this element
+    bool frozen;             // this element or one around it holds text: written as read
   };
 
   static void start(void* context, Chars localName, Chars prefix, Chars, int namespaceCount,
@@ -135,7 +133,7 @@ class Writer final : public XmlSaxPass {
         text += '"';
       }
       writer.open_.push_back(
-          {static_cast<std::uint32_t>(writer.hasChild_.size()), writer.gaps_.size(), frozen});
+          {static_cast<std::uint32_t>(writer.hasChild_.size()), writer.gaps_.mark(), frozen});
       writer.hasChild_.push_back(false);
       writer.tagOpen_ = true;
     });
@@ -246,7 +244,7 @@ class Writer final : public XmlSaxPass {
     Open& element = open_.back();
     // Text freezes the element's layout and all below it: its gaps (and theirs) are dropped.
     if (!element.frozen) {
-      gaps_.resize(element.firstGap);
+      gaps_.dropFrom(element.firstGap);
       element.frozen = true;
     }
     closeTag();
@@ -258,10 +256,18 @@ class Writer final : public XmlSaxPass {
   void addGap(const Open& element, std::size_t depth) {
     const std::size_t at = spaceStart_ == kNoSpace ? text_.size() : spaceStart_;
     spaceStart_ = kNoSpace;
-    if (element.frozen) return;
+    if (element.frozen || isLaidOut(std::string_view(text_).substr(at), depth)) return;
     if (text_.size() - at > UINT32_MAX) throw std::bad_alloc();
-    gaps_.push_back({at, static_cast<std::uint32_t>(text_.size() - at), element.element,
-                     static_cast<std::uint32_t>(depth)});
+    gaps_.add({at, static_cast<std::uint32_t>(text_.size() - at), element.element,
+               static_cast<std::uint32_t>(depth)});
+  }
+
+  // Whether the white space is already the line break and indentation a gap would put there,
+  // so that settling the gap either way leaves it as it is: such a gap need not be kept, which
+  // spares a gap per line of a document formatted already.
+  static bool isLaidOut(std::string_view space, std::size_t depth) {
+    return space.size() == 1 + 2 * depth && space.front() == '\n' &&
+           space.find_first_not_of(' ', 1) == std::string_view::npos;
   }
 
   void closeTag() {
@@ -336,7 +342,7 @@ class Writer final : public XmlSaxPass {
   }
 
   std::string text_;  // the document as read, white space between nodes included
-  std::vector<Gap> gaps_;
+  GapList gaps_;
   std::vector<bool> hasChild_;  // per element in document order: an element, comment or PI
   std::vector<Open> open_;
   std::size_t spaceStart_ = kNoSpace;  // where the white space since the last node starts

@@ -10,9 +10,9 @@ namespace quillbarn {
 
 Expected<CompressedImage> compressImage(std::string_view file, int quality) {
   if (looksLikePng(file)) {
-    const auto picture = decodePng(file);
+    auto picture = decodePng(file);
     if (!picture) return failure(picture.error());
-    std::string encoded = encodePng(*picture);
+    std::string encoded = encodePng(std::move(*picture));
     if (encoded.size() >= file.size()) return CompressedImage{std::string(file), true};
     return CompressedImage{std::move(encoded), false};
   }

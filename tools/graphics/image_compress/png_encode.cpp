@@ -241,31 +241,39 @@ std::uint8_t paeth(int left, int up, int upLeft) {
   return static_cast<std::uint8_t>(toUp <= toUpLeft ? up : upLeft);
 }
 
+// What filter `type` predicts a sample from its neighbours.
+int predicted(int type, int left, int up, int upLeft) {
+  switch (type) {
+    case 1:
+      return left;
+    case 2:
+      return up;
+    case 3:
+      return (left + up) / 2;
+    case 4:
+      return paeth(left, up, upLeft);
+    default:
+      return 0;
+  }
+}
+
 // Filters one row with filter `type` into out (without the type byte).
 void filterRow(int type, const std::uint8_t* row, const std::uint8_t* above, std::size_t length,
                std::size_t bpp, std::uint8_t* out) {
   for (std::size_t i = 0; i < length; ++i) {
     const int left = i >= bpp ? row[i - bpp] : 0;
-    const int up = above[i];
     const int upLeft = i >= bpp ? above[i - bpp] : 0;
-    int predicted = 0;
-    switch (type) {
-      case 1:
-        predicted = left;
-        break;
-      case 2:
-        predicted = up;
-        break;
-      case 3:
-        predicted = (left + up) / 2;
-        break;
-      case 4:
-        predicted = paeth(left, up, upLeft);
-        break;
-      default:
-        break;
-    }
-    out[i] = static_cast<std::uint8_t>(row[i] - predicted);
+    out[i] = static_cast<std::uint8_t>(row[i] - predicted(type, left, above[i], upLeft));
+  }
+}
+
+// Undoes filterRow: the row's samples from its filtered bytes and the row above.
+void unfilterRow(int type, const std::uint8_t* filtered, const std::uint8_t* above,
+                 std::size_t length, std::size_t bpp, std::uint8_t* out) {
+  for (std::size_t i = 0; i < length; ++i) {
+    const int left = i >= bpp ? out[i - bpp] : 0;
+    const int upLeft = i >= bpp ? above[i - bpp] : 0;
+    out[i] = static_cast<std::uint8_t>(filtered[i] + predicted(type, left, above[i], upLeft));
   }
 }
 
@@ -280,13 +288,22 @@ std::size_t rowLength(const Picture& picture, const Layout& layout) {
   return (std::size_t{picture.width} * layout.bitsPerPixel() + 7) / 8;
 }
 
-// The scanlines of the file, each with the filter whose output has the least sum of magnitudes
-// (the usual heuristic).
-std::vector<std::uint8_t> adaptivelyFilteredScanlines(const Picture& picture,
-                                                      const Layout& layout) {
+// The scanlines of the file, each a filter type byte and the filtered row.
+struct Scanlines {
+  std::vector<std::uint8_t> bytes;
+  std::size_t length = 0;  // of a row, without its type byte
+  std::size_t bpp = 0;     // bytes a filter looks back
+  std::uint32_t height = 0;
+
+  const std::uint8_t* line(std::uint32_t y) const { return bytes.data() + y * (length + 1); }
+};
+
+// Each row with the filter whose output has the least sum of magnitudes (the usual heuristic).
+Scanlines adaptivelyFilteredScanlines(const Picture& picture, const Layout& layout) {
   const std::size_t length = rowLength(picture, layout);
   const std::size_t bpp = std::max(1, layout.bitsPerPixel() / 8);
-  std::vector<std::uint8_t> out((length + 1) * picture.height);
+  Scanlines out{std::vector<std::uint8_t>((length + 1) * picture.height), length, bpp,
+                picture.height};
   std::vector<std::uint8_t> previous(length, 0), current(length);
   std::vector<std::uint8_t> trial(length), best(length);
   for (std::uint32_t y = 0; y < picture.height; ++y) {
@@ -303,7 +320,7 @@ std::vector<std::uint8_t> adaptivelyFilteredScanlines(const Picture& picture,
         best.swap(trial);
       }
     }
-    std::uint8_t* line = out.data() + y * (length + 1);
+    std::uint8_t* line = out.bytes.data() + y * (length + 1);
     line[0] = static_cast<std::uint8_t>(bestType);
     std::memcpy(line + 1, best.data(), length);
     previous.swap(current);
@@ -382,41 +399,49 @@ class ZlibWriter {
   Compressed out_;
 };
 
-// The unfiltered scanlines with zlib, made one row at a time.
-Compressed zlibUnfiltered(const Picture& picture, const Layout& layout) {
-  const std::size_t length = rowLength(picture, layout);
-  ZlibWriter writer((length + 1) * picture.height, Z_DEFAULT_STRATEGY);
-  std::vector<std::uint8_t> line(length + 1, 0);
-  for (std::uint32_t y = 0; y < picture.height; ++y) {
-    packRow(picture, layout, y, line.data() + 1);
+// The unfiltered scanlines with zlib, remade one row at a time from the filtered ones, so the
+// picture itself need not be kept for it.
+Compressed zlibUnfiltered(const Scanlines& scanlines) {
+  const std::size_t length = scanlines.length;
+  ZlibWriter writer(scanlines.bytes.size(), Z_DEFAULT_STRATEGY);
+  std::vector<std::uint8_t> above(length, 0), line(length + 1, 0);
+  for (std::uint32_t y = 0; y < scanlines.height; ++y) {
+    const std::uint8_t* filtered = scanlines.line(y);
+    unfilterRow(filtered[0], filtered + 1, above.data(), length, scanlines.bpp, line.data() + 1);
     writer.write(line.data(), line.size());
+    std::memcpy(above.data(), line.data() + 1, length);
     // The slowest of the trials: its rows tell how far the encoding has got.
-    reportProgress(y + 1, picture.height);
+    reportProgress(y + 1, scanlines.height);
   }
   return writer.finish();
 }
 
-Compressed zlibFiltered(const std::vector<std::uint8_t>& scanlines) {
-  ZlibWriter writer(scanlines.size(), Z_FILTERED);
-  writer.write(scanlines.data(), scanlines.size());
+Compressed zlibFiltered(const Scanlines& scanlines) {
+  ZlibWriter writer(scanlines.bytes.size(), Z_FILTERED);
+  writer.write(scanlines.bytes.data(), scanlines.bytes.size());
   return writer.finish();
 }
 
-// The smallest of three encodings: unfiltered rows with zlib (flat pictures, where long
-// matches carry the most), and adaptively filtered rows with zlib's strategy for filtered data
-// and with libdeflate (photographs). The unfiltered one runs on a second thread.
-Compressed smallestIdat(const Picture& picture, const Layout& layout) {
+// The smallest of three encodings, the earlier on equal sizes: adaptively filtered rows with
+// zlib's strategy for filtered data and with libdeflate (photographs), and unfiltered rows with
+// zlib (flat pictures, where long matches carry the most). Only the best so far and the one in
+// the making are held: the unfiltered one runs on a second thread beside the filtered zlib one,
+// then libdeflate runs alone.
+Compressed smallestIdat(const Scanlines& scanlines) {
   auto unfiltered = std::async(std::launch::async | std::launch::deferred,
-                               [&] { return zlibUnfiltered(picture, layout); });
-  Compressed best;
+                               [&] { return zlibUnfiltered(scanlines); });
+  Compressed best = zlibFiltered(scanlines);
+  bool unfilteredBest = false;
   {
-    const std::vector<std::uint8_t> filtered = adaptivelyFilteredScanlines(picture, layout);
-    best = zlibFiltered(filtered);
-    Compressed other = libdeflateCompress(filtered);
-    if (other.size < best.size) best = std::move(other);
+    Compressed other = unfiltered.get();
+    unfilteredBest = other.size < best.size;
+    if (unfilteredBest) best = std::move(other);
   }
-  Compressed other = unfiltered.get();
-  if (other.size < best.size) best = std::move(other);
+  Compressed other = libdeflateCompress(scanlines.bytes);
+  // libdeflate's comes after the filtered zlib one on equal sizes, before the unfiltered one.
+  if (other.size < best.size || (unfilteredBest && other.size == best.size)) {
+    best = std::move(other);
+  }
   return best;
 }
 
@@ -432,14 +457,23 @@ void appendChunk(std::string& file, const char* type, const std::uint8_t* data,
   put32(libdeflate_crc32(0, file.data() + typeAt, length + 4));
 }
 
-}  // namespace
-
-std::string encodePng(const Picture& picture) {
-  const Layout layout = chooseLayout(picture);
-
-  const Compressed compressed = smallestIdat(picture, layout);
+// Releases the pixels through `release`, when given, once the filtered rows are made.
+std::string encode(const Picture& picture, std::unique_ptr<std::uint8_t[]>* release) {
+  Compressed compressed;
+  Layout layout = chooseLayout(picture);
+  {
+    const Scanlines scanlines = adaptivelyFilteredScanlines(picture, layout);
+    layout.paletteIndices.reset();
+    if (release) release->reset();
+    compressed = smallestIdat(scanlines);
+  }
 
   std::string file("\x89PNG\r\n\x1a\n", 8);
+  // Room for every chunk at once: a file grown by doubling would hold up to twice its size.
+  constexpr std::size_t kChunkFrame = 12,
+                        kMostBeforeIdat = 25 + kChunkFrame + 3 * 256 + kChunkFrame + 256;
+  file.reserve(file.size() + kMostBeforeIdat + compressed.size +
+               (compressed.size / kIdatChunkBytes + 2) * kChunkFrame);
   std::array<std::uint8_t, 13> header{};
   for (int i = 0; i < 4; ++i) {
     header[i] = static_cast<std::uint8_t>(picture.width >> (24 - 8 * i));
@@ -465,5 +499,11 @@ std::string encodePng(const Picture& picture) {
   appendChunk(file, "IEND", nullptr, 0);
   return file;
 }
+
+}  // namespace
+
+std::string encodePng(const Picture& picture) { return encode(picture, nullptr); }
+
+std::string encodePng(Picture&& picture) { return encode(picture, &picture.samples); }
 
 }  // namespace quillbarn

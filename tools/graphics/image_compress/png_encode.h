@@ -11,5 +11,8 @@ namespace quillbarn {
 // pictures, no alpha when all is opaque, 8 bits when 16 add nothing), then the smallest of a
 // few filterings and DEFLATE encoders at their best levels. No other chunks.
 std::string encodePng(const Picture& picture);
+// The same, freeing the pixels as soon as the encoder no longer needs them, so a large picture
+// is not held twice.
+std::string encodePng(Picture&& picture);
 
 }  // namespace quillbarn

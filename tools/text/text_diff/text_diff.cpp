@@ -10,37 +10,46 @@ namespace {
 
 constexpr std::ptrdiff_t kCostLimit = 4096;
 
-// Gives every distinct line a number, so that lines compare as integers. Open addressing over a
-// power-of-two table at most half full.
+// Gives every distinct line a number, so that lines compare as integers: one more than the place
+// of its first occurrence among the lines of a and then of b, so that no copy of the lines is
+// needed to find them again. Open addressing over a power-of-two table at most half full.
 class LineNumbering {
  public:
-  explicit LineNumbering(std::size_t lines)
-      : slots_(std::bit_ceil(std::max<std::size_t>(2 * lines, 16))), mask_(slots_.size() - 1) {}
+  LineNumbering(const std::vector<std::string_view>& a, const std::vector<std::string_view>& b)
+      : a_(a),
+        b_(b),
+        slots_(std::bit_ceil(std::max<std::size_t>(2 * (a.size() + b.size()), 16))),
+        mask_(slots_.size() - 1) {}
 
-  std::uint32_t numberOf(std::string_view line) {
+  // The number of the line at `place` (counting a's lines, then b's).
+  std::uint32_t numberOf(std::size_t place) {
+    const std::string_view line = lineAt(place);
     const std::size_t hash = std::hash<std::string_view>{}(line);
     const auto tag = static_cast<std::uint32_t>(hash >> 32);
     for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
       Slot& slot = slots_[i];
       if (slot.number == 0) {
-        lines_.push_back(line);
-        slot = {static_cast<std::uint32_t>(lines_.size()), tag};
+        slot = {static_cast<std::uint32_t>(place + 1), tag};
         return slot.number;
       }
-      if (slot.tag == tag && lines_[slot.number - 1] == line) return slot.number;
+      if (slot.tag == tag && lineAt(slot.number - 1) == line) return slot.number;
     }
   }
 
-  std::size_t count() const { return lines_.size(); }
-
  private:
   struct Slot {
-    std::uint32_t number = 0;  // 1 + index into lines_; 0 for a free slot
+    std::uint32_t number = 0;  // 0 for a free slot
     std::uint32_t tag = 0;     // high bits of the hash, to skip most string comparisons
   };
+
+  std::string_view lineAt(std::size_t place) const {
+    return place < a_.size() ? a_[place] : b_[place - a_.size()];
+  }
+
+  const std::vector<std::string_view>& a_;
+  const std::vector<std::string_view>& b_;
   std::vector<Slot> slots_;
   std::size_t mask_;
-  std::vector<std::string_view> lines_;
 };
 
 // Myers' O(ND) difference algorithm in linear space: the middle of an optimal edit path splits
@@ -190,6 +199,70 @@ class Myers {
   std::vector<std::ptrdiff_t> backward_;  // the same from the end, counted backwards
 };
 
+struct KeptLines {
+  std::vector<bool> a, b;
+};
+
+// Which lines of each text a longest common subsequence keeps. Each step's tables are let go
+// before the next one's are made, so that the comparison holds little beside the texts.
+KeptLines keptLines(const std::vector<std::string_view>& linesA,
+                    const std::vector<std::string_view>& linesB) {
+  std::vector<std::uint32_t> numbersA, numbersB;
+  numbersA.reserve(linesA.size());
+  numbersB.reserve(linesB.size());
+  {
+    LineNumbering numbering(linesA, linesB);
+    for (std::size_t i = 0; i < linesA.size(); ++i) numbersA.push_back(numbering.numberOf(i));
+    for (std::size_t i = 0; i < linesB.size(); ++i) {
+      numbersB.push_back(numbering.numberOf(linesA.size() + i));
+    }
+  }
+
+  // Lines the texts share at their start and end are kept first, so that the search below
+  // cannot align them elsewhere.
+  KeptLines kept{std::vector<bool>(linesA.size()), std::vector<bool>(linesB.size())};
+  std::size_t head = 0;
+  while (head < numbersA.size() && head < numbersB.size() && numbersA[head] == numbersB[head]) {
+    kept.a[head] = kept.b[head] = true;
+    ++head;
+  }
+  std::size_t endA = numbersA.size(), endB = numbersB.size();
+  while (endA > head && endB > head && numbersA[endA - 1] == numbersB[endB - 1]) {
+    kept.a[--endA] = kept.b[--endB] = true;
+  }
+
+  // A line that the other text lacks is in no common subsequence: leaving such lines out before
+  // the search keeps the result exact and shrinks the search to the lines that could match.
+  // Typically a changed line is new, so scattered edits leave two equal sequences.
+  std::vector<std::uint32_t> candidatesA, candidatesB;  // numbers of lines that could match
+  std::vector<std::uint32_t> indexA, indexB;            // their places in the texts
+  {
+    const std::size_t numbers = linesA.size() + linesB.size() + 1;
+    std::vector<bool> inA(numbers), inB(numbers);
+    for (std::size_t i = head; i < endA; ++i) inA[numbersA[i]] = true;
+    for (std::size_t i = head; i < endB; ++i) inB[numbersB[i]] = true;
+    for (std::size_t i = head; i < endA; ++i) {
+      if (!inB[numbersA[i]]) continue;
+      candidatesA.push_back(numbersA[i]);
+      indexA.push_back(static_cast<std::uint32_t>(i));
+    }
+    for (std::size_t i = head; i < endB; ++i) {
+      if (!inA[numbersB[i]]) continue;
+      candidatesB.push_back(numbersB[i]);
+      indexB.push_back(static_cast<std::uint32_t>(i));
+    }
+  }
+  numbersA = {};
+  numbersB = {};
+
+  Myers myers(candidatesA, candidatesB);
+  myers.compare(0, static_cast<std::ptrdiff_t>(candidatesA.size()), 0,
+                static_cast<std::ptrdiff_t>(candidatesB.size()));
+  for (std::size_t i = 0; i < indexA.size(); ++i) kept.a[indexA[i]] = myers.keptA()[i];
+  for (std::size_t i = 0; i < indexB.size(); ++i) kept.b[indexB[i]] = myers.keptB()[i];
+  return kept;
+}
+
 }  // namespace
 
 std::vector<std::string_view> splitLines(std::string_view text) {
@@ -207,54 +280,15 @@ std::vector<std::string_view> splitLines(std::string_view text) {
 LineDiff diffLines(std::string_view a, std::string_view b) {
   const std::vector<std::string_view> linesA = splitLines(a);
   const std::vector<std::string_view> linesB = splitLines(b);
-
-  LineNumbering numbering(linesA.size() + linesB.size());
-  std::vector<std::uint32_t> numbersA, numbersB;
-  numbersA.reserve(linesA.size());
-  numbersB.reserve(linesB.size());
-  for (const std::string_view line : linesA) numbersA.push_back(numbering.numberOf(line));
-  for (const std::string_view line : linesB) numbersB.push_back(numbering.numberOf(line));
-
-  // Lines the texts share at their start and end are kept first, so that the search below
-  // cannot align them elsewhere.
-  std::vector<bool> keptA(linesA.size()), keptB(linesB.size());
-  std::size_t head = 0;
-  while (head < numbersA.size() && head < numbersB.size() && numbersA[head] == numbersB[head]) {
-    keptA[head] = keptB[head] = true;
-    ++head;
-  }
-  std::size_t endA = numbersA.size(), endB = numbersB.size();
-  while (endA > head && endB > head && numbersA[endA - 1] == numbersB[endB - 1]) {
-    keptA[--endA] = keptB[--endB] = true;
-  }
-
-  // A line that the other text lacks is in no common subsequence: leaving such lines out before
-  // the search keeps the result exact and shrinks the search to the lines that could match.
-  // Typically a changed line is new, so scattered edits leave two equal sequences.
-  std::vector<bool> inA(numbering.count() + 1), inB(numbering.count() + 1);
-  for (std::size_t i = head; i < endA; ++i) inA[numbersA[i]] = true;
-  for (std::size_t i = head; i < endB; ++i) inB[numbersB[i]] = true;
-  std::vector<std::uint32_t> candidatesA, candidatesB;  // numbers of lines that could match
-  std::vector<std::size_t> indexA, indexB;              // their places in the texts
-  for (std::size_t i = head; i < endA; ++i) {
-    if (!inB[numbersA[i]]) continue;
-    candidatesA.push_back(numbersA[i]);
-    indexA.push_back(i);
-  }
-  for (std::size_t i = head; i < endB; ++i) {
-    if (!inA[numbersB[i]]) continue;
-    candidatesB.push_back(numbersB[i]);
-    indexB.push_back(i);
-  }
-
-  Myers myers(candidatesA, candidatesB);
-  myers.compare(0, static_cast<std::ptrdiff_t>(candidatesA.size()), 0,
-                static_cast<std::ptrdiff_t>(candidatesB.size()));
-  for (std::size_t i = 0; i < indexA.size(); ++i) keptA[indexA[i]] = myers.keptA()[i];
-  for (std::size_t i = 0; i < indexB.size(); ++i) keptB[indexB[i]] = myers.keptB()[i];
+  const KeptLines kept = keptLines(linesA, linesB);
+  const std::vector<bool>& keptA = kept.a;
+  const std::vector<bool>& keptB = kept.b;
 
   LineDiff diff;
-  diff.rows.reserve(std::max(linesA.size(), linesB.size()));
+  // A row per line of a, and one more per line of b that a lacks: reserved exactly, as a vector
+  // grown by doubling would hold its rows three times over as it moves them.
+  const auto sameRows = static_cast<std::size_t>(std::count(keptB.begin(), keptB.end(), true));
+  diff.rows.reserve(linesA.size() + linesB.size() - sameRows);
   std::size_t i = 0, j = 0;
   while (i < linesA.size() || j < linesB.size()) {
     if (i < linesA.size() && j < linesB.size() && keptA[i] && keptB[j]) {
