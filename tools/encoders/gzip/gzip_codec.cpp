@@ -107,7 +107,7 @@ bool allZero(std::string_view bytes) {
 
 // One block on its way through the threads. Its input either lies in the caller's memory or in
 // `owned`, its own, which is reused for a later block like `output`.
-struct Block {
+struct GzipBlock {
   std::string_view dictionary;  // the 32 KiB (or fewer) before the block
   std::string_view input;
   bool last = false;
@@ -121,9 +121,9 @@ struct Block {
 
 namespace {
 
-// A thread's stream for its blocks, set up once and reset for each: at zlib's own level 6, a
-// shorter search than the single stream's, since on many cores the time is what counts and the
-// output stays within a fraction of a percent of gzip -6's.
+// A thread's stream for its blocks, set up once and reset for each: a shorter search than the
+// single stream's (kBlock...), since on many cores the time is what counts and the output stays
+// within a fraction of a percent of gzip -6's.
 class BlockStream {
  public:
   BlockStream() {
@@ -147,7 +147,7 @@ class BlockStream {
 };
 
 // The block as a raw DEFLATE stream primed with its dictionary.
-void compressBlock(BlockStream& blockStream, Block& block) {
+void compressBlock(BlockStream& blockStream, GzipBlock& block) {
   z_stream& stream = blockStream.reset();
   if (!block.dictionary.empty()) {
     deflateSetDictionary(&stream, reinterpret_cast<const Bytef*>(block.dictionary.data()),
@@ -187,16 +187,16 @@ void putLittleEndian(char* at, std::uint32_t value) {
 // Blocks handed in order to threads on every core, their compressed bytes handed out in the same
 // order as they are done, between the header and the trailer of the one member. Only a few blocks
 // per thread are in flight at once: the one who hands them in waits, writing, while more are.
-class BlockPipeline {
+class GzipPipeline {
  public:
-  explicit BlockPipeline(GzipWriter::Write write) : write_(std::move(write)) {
+  explicit GzipPipeline(GzipWriter::Write write) : write_(std::move(write)) {
     write_({reinterpret_cast<const char*>(kGzipHeader), sizeof kGzipHeader});
     const unsigned threads = usableCores();
     maxInFlight_ = kBlocksInFlightPerThread * threads;
     for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
   }
 
-  ~BlockPipeline() {
+  ~GzipPipeline() {
     {
       const std::scoped_lock lock(mutex_);
       stopping_ = true;
@@ -205,19 +205,19 @@ class BlockPipeline {
     threads_.clear();
   }
 
-  BlockPipeline(const BlockPipeline&) = delete;
-  BlockPipeline& operator=(const BlockPipeline&) = delete;
+  GzipPipeline(const GzipPipeline&) = delete;
+  GzipPipeline& operator=(const GzipPipeline&) = delete;
 
   // A block for the caller to fill: one already written, if any, with its buffers.
-  std::unique_ptr<Block> spareBlock() {
-    if (spare_.empty()) return std::make_unique<Block>();
-    std::unique_ptr<Block> block = std::move(spare_.back());
+  std::unique_ptr<GzipBlock> spareBlock() {
+    if (spare_.empty()) return std::make_unique<GzipBlock>();
+    std::unique_ptr<GzipBlock> block = std::move(spare_.back());
     spare_.pop_back();
     block->done = false;
     return block;
   }
 
-  void add(std::unique_ptr<Block> block) {
+  void add(std::unique_ptr<GzipBlock> block) {
     std::unique_lock lock(mutex_);
     if (failed_ != nullptr) std::rethrow_exception(failed_);
     inFlight_.push_back(std::move(block));
@@ -248,7 +248,7 @@ class BlockPipeline {
       for (;;) {
         toStart_.wait(lock, [this] { return stopping_ || started_ < written_ + inFlight_.size(); });
         if (stopping_) return;
-        Block& block = *inFlight_[started_++ - written_];
+        GzipBlock& block = *inFlight_[started_++ - written_];
         lock.unlock();
         compressBlock(stream, block);
         lock.lock();
@@ -271,7 +271,7 @@ class BlockPipeline {
   // Writes the finished blocks at the front, in order.
   void writeDone(std::unique_lock<std::mutex>& lock) {
     while (failed_ == nullptr && !inFlight_.empty() && inFlight_.front()->done) {
-      std::unique_ptr<Block> block = std::move(inFlight_.front());
+      std::unique_ptr<GzipBlock> block = std::move(inFlight_.front());
       inFlight_.pop_front();
       ++written_;
       lock.unlock();
@@ -288,12 +288,12 @@ class BlockPipeline {
   std::mutex mutex_;
   std::condition_variable toStart_;
   std::condition_variable done_;
-  std::deque<std::unique_ptr<Block>> inFlight_;  // in order, the first not yet written
-  std::size_t written_ = 0;                      // blocks written so far
-  std::size_t started_ = 0;                      // blocks a thread has taken so far
+  std::deque<std::unique_ptr<GzipBlock>> inFlight_;  // in order, the first not yet written
+  std::size_t written_ = 0;                          // blocks written so far
+  std::size_t started_ = 0;                          // blocks a thread has taken so far
   bool stopping_ = false;
   std::exception_ptr failed_;
-  std::vector<std::unique_ptr<Block>> spare_;
+  std::vector<std::unique_ptr<GzipBlock>> spare_;
   uLong crc_ = 0;
   std::uint64_t size_ = 0;
   std::vector<std::jthread> threads_;  // last: they stop before what they use goes
@@ -307,14 +307,14 @@ ByteBuffer gzipInBlocks(std::string_view bytes) {
   out.reserve(sizeof kGzipHeader + 8 + blocks * (kBlockBytes + kBlockBytes / 1000 + 64));
   std::size_t size = 0;
   {
-    BlockPipeline pipeline([&](std::string_view compressed) {
+    GzipPipeline pipeline([&](std::string_view compressed) {
       // A block that does not shrink takes a few bytes more than it had.
       out.reserve(size + compressed.size());
       std::copy(compressed.begin(), compressed.end(), out.data() + size);
       size += compressed.size();
     });
     for (std::size_t at = 0; at < bytes.size(); at += kBlockBytes) {
-      std::unique_ptr<Block> block = pipeline.spareBlock();
+      std::unique_ptr<GzipBlock> block = pipeline.spareBlock();
       const std::size_t primed = std::min(at, kDictionaryBytes);
       block->dictionary = bytes.substr(at - primed, primed);
       block->input = bytes.substr(at, kBlockBytes);
@@ -341,27 +341,27 @@ void GzipWriter::add(std::string_view bytes) {
   // Which block is the last is only known at the end, and a whole input of up to a few blocks
   // goes through the single stream: the threads start once more than that has come.
   if (start_.size() <= kParallelFrom) return;
-  pipeline_ = std::make_unique<BlockPipeline>(write_);
-  const std::string start = std::move(start_);
-  start_ = std::string();
+  pipeline_ = std::make_unique<GzipPipeline>(write_);
+  std::string start;
+  start.swap(start_);
   addToBlocks(start);
 }
 
 void GzipWriter::addToBlocks(std::string_view bytes) {
   while (!bytes.empty()) {
     if (!current_ || current_->input.size() == kBlockBytes) nextBlock();
-    const std::size_t take = std::min(bytes.size(), kBlockBytes - current_->input.size());
-    char* end = std::copy_n(bytes.data(), take,
-                            const_cast<char*>(current_->input.data() + current_->input.size()));
-    current_->input = {current_->input.data(),
-                       static_cast<std::size_t>(end - current_->input.data())};
+    const std::size_t filled = current_->input.size();
+    const std::size_t take = std::min(bytes.size(), kBlockBytes - filled);
+    char* input = current_->owned.get() + kDictionaryBytes;
+    std::copy_n(bytes.data(), take, input + filled);
+    current_->input = {input, filled + take};
     bytes.remove_prefix(take);
   }
 }
 
 // Hands the full block on and starts the next, primed with the full one's last 32 KiB.
 void GzipWriter::nextBlock() {
-  std::unique_ptr<Block> next = pipeline_->spareBlock();
+  std::unique_ptr<GzipBlock> next = pipeline_->spareBlock();
   if (!next->owned)
     next->owned = std::make_unique_for_overwrite<char[]>(kDictionaryBytes + kBlockBytes);
   char* input = next->owned.get() + kDictionaryBytes;

@@ -32,8 +32,8 @@ inline constexpr std::size_t kMaxGunzippedBytes = std::size_t{256} << 20;
 // a large input in blocks on every core, at most a few tenths of a percent larger.
 ByteBuffer gzipBytes(std::string_view bytes);
 
-struct Block;
-class BlockPipeline;
+struct GzipBlock;
+class GzipPipeline;
 
 // Compresses bytes as they come into the one GZip member gzipBytes makes of the whole of them,
 // handing it on to `write` in pieces, in order: from a few blocks on, on every core while more is
@@ -56,8 +56,8 @@ class GzipWriter {
 
   Write write_;
   std::string start_;  // what has come before the threads start
-  std::unique_ptr<BlockPipeline> pipeline_;
-  std::unique_ptr<Block> current_;  // the block being filled
+  std::unique_ptr<GzipPipeline> pipeline_;
+  std::unique_ptr<GzipBlock> current_;  // the block being filled
 };
 
 // The data of one or more GZip members one after another, as gzip -d reads them: each member is
