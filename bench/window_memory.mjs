@@ -1,8 +1,8 @@
 // Memory of the window after large work: "JSON 格式化" formats a compact JSON text of SIZE MiB,
-// ROUNDS times over, then its field is emptied and the view left for the catalogue. It reports
-// the resident memory (RSS) of the window's processes together, and of the web process alone,
-// idle before the work, right after it, and 30 s and 60 s later; beside an older build's window
-// when one is given (each window in turn, for each round of the whole measurement).
+// ROUNDS times over, then its field is emptied, the view cleared ("清空") and left for the
+// catalogue. It reports the resident memory (RSS) of the window's processes together, and of the
+// web process alone, idle before the work, right after it, and 30 s and 60 s later; beside an
+// older build's window when one is given (each window in turn, for each round of the measurement).
 //
 //   QUILLBARN_BUILD_DIR=build xvfb-run -a -s '-screen 0 1600x1000x24' \
 //     node bench/window_memory.mjs [SIZE MiB, default 100] [ROUNDS, default 3] [older quillbarn]
@@ -65,8 +65,9 @@ async function measure(binary) {
       const field = document.getElementById('json-fmt-input');
       field.value = '';
       field.dispatchEvent(new Event('input', {bubbles: true}));
-      quillbarn.goBackToGrid();
     });
+    await app.click('#tool-clear-btn');
+    await app.execute(() => quillbarn.goBackToGrid());
     figures.after = memory(app);
     await sleep(30000);
     figures.at30s = memory(app);

@@ -160,6 +160,13 @@ function forgetWritten(prefix) {
   }
 }
 
+// The names of the texts written under `prefix` that are not among `names`: a field emptied since,
+// or a result that came without a long text. Their texts would otherwise stay in memory, and on
+// disk, for the rest of the run.
+function textsNoLongerNamed(prefix, names) {
+  return [...written.keys()].filter((name) => name.startsWith(prefix) && !names.includes(name));
+}
+
 // Every write is asked for at once, so that whatever is asked for after them comes after them all;
 // the texts go before the small file that names them.
 function save(view, parts) {
@@ -168,22 +175,31 @@ function save(view, parts) {
   const disk = onDisk(view, record);
   const base = keptBase(view.name);
   const writes = [];
-  const writeTexts = (texts) => {
-    for (const [suffix, text] of texts) writes.push(writeText(`${base}${suffix}`, text));
+  const stale = [];
+  // The texts a part names now, written before it; those it named before, removed after it.
+  const writeTexts = (prefixes, texts) => {
+    const names = texts.map(([suffix]) => `${base}${suffix}`);
+    texts.forEach(([, text], i) => writes.push(writeText(names[i], text)));
+    for (const prefix of prefixes) stale.push(...textsNoLongerNamed(`${base}${prefix}`, names));
   };
   if (parts.has('fields')) {
     const fields = setTextsApart(disk.fields, 'text.');
-    writeTexts(fields.texts);
+    writeTexts(['text.'], fields.texts);
     writes.push(writeKept(`${base}fields`, JSON.stringify(fields.small)));
   }
   if (parts.has('result') && disk.result) {
     const args = setTextsApart(disk.result.args, 'arg.');
     const output = setTextsApart({output: disk.result.output}, 'result.');
-    writeTexts([...args.texts, ...output.texts]);
+    writeTexts(['arg.', 'result.'], [...args.texts, ...output.texts]);
     const result = {button: disk.result.button, args: args.small, output: output.small.output};
     writes.push(writeKept(`${base}result`, JSON.stringify(result)));
   } else if (parts.has('result')) {
+    writeTexts(['arg.', 'result.'], []);
     writes.push(removeKept(`${base}result`));
+  }
+  for (const name of stale) {
+    written.delete(name);
+    writes.push(removeKept(name));
   }
   return Promise.all(writes);
 }

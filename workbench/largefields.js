@@ -44,11 +44,16 @@ function showNote(field) {
       countText(shown)} 个字符；全选后可复制、剪切、删除或替换全部内容`;
 }
 
+// A short part of a long text as a string of its own: a slice shares the whole text's memory, and
+// the engine held on to a field's shown part after the field was emptied and its view opened
+// afresh (50,000 characters that kept 200 MiB). Two parts joined are copied into one new string.
+const ownCopy = (part) => part.length < 2 ? part : part.slice(0, 1) + part.slice(1);
+
 // A field keeps line breaks as single line feeds, as it does for what the user types.
 function setWholeText(field, value) {
   const text = value.includes('\r') ? value.replace(/\r\n?/g, '\n') : value;
   const shown = previewLength(text, FIELD_PREVIEW_LIMIT);
-  const parts = {text, shown: text.slice(0, shown), rest: text.slice(shown)};
+  const parts = {text, shown: ownCopy(text.slice(0, shown)), rest: text.slice(shown)};
   if (parts.rest) {
     longTexts.set(field, parts);
   } else {

@@ -315,6 +315,23 @@ describe('kept tool state', () => {
         before);
   });
 
+  test('long texts no longer kept are let go of, their files too', async () => {
+    await openTool(app, 'JSON 格式化');
+    const formatted = async (text) => {
+      await app.fill('#json-fmt-input', text);
+      await app.click('#json-fmt-format-btn');
+      await app.waitFor('#json-fmt-format-btn:not([disabled])');
+      await settleSaves();
+      // What follows "tool.NAME.", the tool's name having no dot of its own.
+      return toolFiles().map((name) => name.split('.').slice(2).join('.'));
+    };
+    // The field's text, the argument it gave and the result, each long enough for a file.
+    assert.deepEqual(
+        await formatted(`[${'1,'.repeat(40000)}1]`),
+        ['arg.text', 'fields', 'result', 'result.output', 'text.json-fmt-input'].sort());
+    assert.deepEqual(await formatted('[1]'), ['fields', 'result']);
+  });
+
   test('"清空" puts the tool back as it opens fresh, now and after a restart', async () => {
     const tool = TOOLS[1];
     const fresh = await freshValues(tool);

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/failure.h"
@@ -29,6 +31,34 @@ inline constexpr std::size_t kMaxGunzippedBytes = std::size_t{256} << 20;
 // `bytes` as one GZip member (RFC 1952) of DEFLATE data (RFC 1951), compressed as gzip -6 does;
 // a large input in blocks on every core, at most a few tenths of a percent larger.
 ByteBuffer gzipBytes(std::string_view bytes);
+
+struct GzipBlock;
+class GzipPipeline;
+
+// Compresses bytes as they come into the one GZip member gzipBytes makes of the whole of them,
+// handing it on to `write` in pieces, in order: from a few blocks on, on every core while more is
+// still coming, holding a few blocks per core.
+class GzipWriter {
+ public:
+  using Write = std::function<void(std::string_view)>;
+  explicit GzipWriter(Write write);
+  ~GzipWriter();
+  GzipWriter(const GzipWriter&) = delete;
+  GzipWriter& operator=(const GzipWriter&) = delete;
+
+  void add(std::string_view bytes);
+  // Writes the rest of the member, once every byte has been added.
+  void finish();
+
+ private:
+  void addToBlocks(std::string_view bytes);
+  void nextBlock();
+
+  Write write_;
+  std::string start_;  // what has come before the threads start
+  std::unique_ptr<GzipPipeline> pipeline_;
+  std::unique_ptr<GzipBlock> current_;  // the block being filled
+};
 
 // The data of one or more GZip members one after another, as gzip -d reads them: each member is
 // checked against its CRC-32 and size, and zero bytes after the last member are ignored. Fails

@@ -173,6 +173,26 @@ TEST(Gzip, CompressesALargeInputInBlocksToOneMember) {
   }
 }
 
+// Bytes handed in as they are read, in pieces that do not fall on blocks, come out as the member
+// the whole of them makes: sizes on both sides of where the threads start and of a block's end.
+TEST(GzipWriter, WritesTheMemberOfTheWholeInput) {
+  const std::string text = prose((std::size_t{3} << 19) + 1);
+  for (const std::size_t size :
+       {std::size_t{0}, std::size_t{1}, (std::size_t{1} << 20) - 1, std::size_t{1} << 20,
+        (std::size_t{1} << 20) + 1, std::size_t{5} << 18, text.size()}) {
+    for (const std::size_t piece : {std::size_t{1000}, std::size_t{1} << 18}) {
+      std::string written;
+      GzipWriter gzip([&written](std::string_view bytes) { written += bytes; });
+      for (std::size_t at = 0; at < size; at += piece) {
+        gzip.add(std::string_view(text).substr(at, std::min(piece, size - at)));
+      }
+      gzip.finish();
+      EXPECT_EQ(written, gzipBytes(std::string_view(text).substr(0, size)).view())
+          << size << " in pieces of " << piece;
+    }
+  }
+}
+
 // Members of 1 MiB of zeros each: a few kilobytes that expand to the bound, or just past it.
 std::string zeroMembers(std::size_t members, std::string_view last = "") {
   const std::string member(gzipBytes(std::string(1 << 20, '\0')).view());
