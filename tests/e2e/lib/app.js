@@ -33,6 +33,8 @@ export const appOrigin = 'quillbarn://app';
 
 const elementKey = 'element-6066-11e4-a52e-4f735466cecf';
 const defaultTimeoutMs = 10000;
+// The name a running instance holds on its session bus (packaging/io.github.quillbarn.desktop).
+const APP_ID = 'io.github.quillbarn';
 // Web, mail and telephone links, and folders (the file manager's part).
 const recordedTypes = [
   ...['http', 'https', 'mailto', 'tel'].map((scheme) => `x-scheme-handler/${scheme}`),
@@ -597,6 +599,20 @@ class App {
     while (this.appProcesses().some((pid) => !isWebProcess(pid)) && Date.now() < deadline) {
       await sleep(50);
     }
+    // The bus may not yet have seen a killed instance go: a launch that found its name still
+    // owned would hand over to it and end, and the new session would never start.
+    while (this.#instanceOnBus() && Date.now() < deadline) await sleep(50);
+  }
+
+  #instanceOnBus() {
+    const answer = spawnSync(
+        'dbus-send',
+        [
+          '--session', '--print-reply=literal', '--dest=org.freedesktop.DBus',
+          '/org/freedesktop/DBus', 'org.freedesktop.DBus.NameHasOwner', `string:${APP_ID}`
+        ],
+        {env: this.environment, encoding: 'utf8'});
+    return answer.status === 0 && answer.stdout.includes('true');
   }
 
   // Ends the app and starts it again on the same data, downloads and settings.
