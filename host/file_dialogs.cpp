@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/platform/atomic_file.h"
 #include "download_name.h"
 #include "downloads.h"
 
@@ -61,7 +62,8 @@ void answerFromFile(const std::string& question, std::string_view suggestedName,
   }
   std::error_code ignored;
   std::filesystem::remove(*answersFile, ignored);
-  std::ofstream(answersFile->string() + ".asked") << question << '\n';
+  // The test reads the question as soon as the file is there: it must never see half of it.
+  (void)writeFileAtomically(answersFile->string() + ".asked", question + '\n');
   auto* pending = new TestAnswer{std::move(chosen), std::move(answer)};
   g_idle_add(
       [](gpointer data) {
